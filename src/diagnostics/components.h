@@ -1,0 +1,9 @@
+#pragma once
+
+namespace rb {
+
+class Registry;
+
+void RegisterDiagnostics(Registry& registry);
+
+}  // namespace rb

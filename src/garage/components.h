@@ -1,0 +1,9 @@
+#pragma once
+
+namespace rb {
+
+class Registry;
+
+void RegisterGarage(Registry& registry);
+
+}  // namespace rb

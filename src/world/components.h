@@ -1,0 +1,9 @@
+#pragma once
+
+namespace rb {
+
+class Registry;
+
+void RegisterWorld(Registry& registry);
+
+}  // namespace rb

@@ -1,0 +1,7 @@
+#include "bake/steps.h"
+
+namespace rb {
+
+void BakeNavigation(Bakery& /*bakery*/) {}  // TODO(#2)
+
+}  // namespace rb

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "drive/driver.h"
+
+namespace rb {
+
+void AddSceneCommands(CommandTable& commands);    // run, call, find, events, census, clock, background, foreground
+void AddSaveCommands(CommandTable& commands);     // prefs
+void AddInputCommands(CommandTable& commands);    // tap, hold, release, finger, key, back, ui, monkey
+void AddPictureCommands(CommandTable& commands);  // shot, view
+void AddPlayerCommands(CommandTable& commands);   // state, place, goto, fight
+
+// Key -> an integer, a float or a text.
+void StorePrefs(const Json& prefs);
+
+}  // namespace rb
