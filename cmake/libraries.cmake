@@ -1,7 +1,7 @@
 # Debian 12 packages, all named in packages.txt. Which code may include which is checked by tools/check_includes.sh.
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
-pkg_check_modules(LIBRARIES REQUIRED sdl2 glesv2 bullet openal sndfile sqlite3 libcurl gdlib freetype2
+pkg_check_modules(LIBRARIES REQUIRED sdl2 glesv2 bullet-float64 openal sndfile sqlite3 libcurl gdlib freetype2
                   spdlog fmt)
 pkg_check_modules(HTTP_SERVER REQUIRED cpp-httplib)
 find_package(GTest REQUIRED)

@@ -5,11 +5,11 @@
 #include "enemies/components.h"
 #include "garage/components.h"
 #include "multiplayer/components.h"
+#include "platform/modules.h"
+#include "platform/scene/registry.h"
 #include "services/components.h"
 #include "vehicles/components.h"
 #include "world/components.h"
-#include "platform/modules.h"
-#include "platform/scene/registry.h"
 
 namespace rb {
 

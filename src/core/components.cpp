@@ -4,7 +4,6 @@
 
 namespace rb {
 
-void RegisterCore([[maybe_unused]] Registry& registry) {
-}
+void RegisterCore([[maybe_unused]] Registry& registry) {}
 
 }  // namespace rb

@@ -4,7 +4,6 @@
 
 namespace rb {
 
-void RegisterDiagnostics([[maybe_unused]] Registry& registry) {
-}
+void RegisterDiagnostics([[maybe_unused]] Registry& registry) {}
 
 }  // namespace rb

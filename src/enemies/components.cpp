@@ -4,7 +4,6 @@
 
 namespace rb {
 
-void RegisterEnemies([[maybe_unused]] Registry& registry) {
-}
+void RegisterEnemies([[maybe_unused]] Registry& registry) {}
 
 }  // namespace rb

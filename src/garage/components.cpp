@@ -4,7 +4,6 @@
 
 namespace rb {
 
-void RegisterGarage([[maybe_unused]] Registry& registry) {
-}
+void RegisterGarage([[maybe_unused]] Registry& registry) {}
 
 }  // namespace rb

@@ -4,7 +4,6 @@
 
 namespace rb {
 
-void RegisterMultiplayer([[maybe_unused]] Registry& registry) {
-}
+void RegisterMultiplayer([[maybe_unused]] Registry& registry) {}
 
 }  // namespace rb

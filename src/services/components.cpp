@@ -4,7 +4,6 @@
 
 namespace rb {
 
-void RegisterGameServices([[maybe_unused]] Registry& registry) {
-}
+void RegisterGameServices([[maybe_unused]] Registry& registry) {}
 
 }  // namespace rb

@@ -4,7 +4,6 @@
 
 namespace rb {
 
-void RegisterVehicles([[maybe_unused]] Registry& registry) {
-}
+void RegisterVehicles([[maybe_unused]] Registry& registry) {}
 
 }  // namespace rb

@@ -4,7 +4,6 @@
 
 namespace rb {
 
-void RegisterWorld([[maybe_unused]] Registry& registry) {
-}
+void RegisterWorld([[maybe_unused]] Registry& registry) {}
 
 }  // namespace rb

@@ -68,7 +68,8 @@ std::vector<std::string> GameTest::Events(std::string_view topic) {
     for (const Json& entry : entries.items()) unread_.Edit(name).Push(entry);
   }
   std::vector<std::string> texts;
-  for (const Json& entry : unread_[topic].items()) texts.push_back((entry.isObject() ? entry["name"] : entry).AsString());
+  for (const Json& entry : unread_[topic].items())
+    texts.push_back((entry.isObject() ? entry["name"] : entry).AsString());
   unread_.Erase(topic);
   return texts;
 }

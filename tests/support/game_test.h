@@ -28,11 +28,14 @@ class GameTest : public testing::Test {
   // A driver command. One that fails ends the test.
   Json Do(std::string_view command);
   void Run(float seconds) { driver().Run(seconds); }
-  [[nodiscard]] bool RunUntil(const std::function<bool()>& done, float seconds) { return driver().RunUntil(done, seconds); }
+  [[nodiscard]] bool RunUntil(const std::function<bool()>& done, float seconds) {
+    return driver().RunUntil(done, seconds);
+  }
 
   // The nearest object of that name, shown or not. Throws when there is none.
   static Object& Named(std::string_view name);
-  // What has been noted under a topic ("sounds", "ads", "links"; of "analytics", the names) since it was last asked for.
+  // What has been noted under a topic ("sounds", "ads", "links"; of "analytics", the names) since it was last asked
+  // for.
   std::vector<std::string> Events(std::string_view topic);
   // The errors logged so far, for a test that expects some.
   std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }

@@ -18,7 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& file) { return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str(); }
+std::string ReadFile(const fs::path& file) {
+  return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
+}
 
 std::vector<fs::path> FilesBelow(const fs::path& folder) {
   std::vector<fs::path> files;
@@ -76,7 +78,8 @@ void Bakery::Copy(const fs::path& file, const fs::path& asset) {
   wanted_.insert(asset);
   const fs::path copy = output_ / asset;
   std::error_code missing;
-  if (fs::last_write_time(copy, missing) == fs::last_write_time(file) && fs::file_size(copy) == fs::file_size(file)) return;
+  if (fs::last_write_time(copy, missing) == fs::last_write_time(file) && fs::file_size(copy) == fs::file_size(file))
+    return;
   fs::create_directories(copy.parent_path());
   fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
   fs::last_write_time(copy, fs::last_write_time(file));
@@ -113,7 +116,8 @@ void Bakery::Run(const std::vector<Job>& jobs) {
   };
   {
     std::vector<std::jthread> workers;
-    for (size_t i = 1; i < std::min<size_t>(std::thread::hardware_concurrency(), jobs.size()); ++i) workers.emplace_back(work);
+    for (size_t i = 1; i < std::min<size_t>(std::thread::hardware_concurrency(), jobs.size()); ++i)
+      workers.emplace_back(work);
     work();
   }
   if (!faults.empty()) Fail("the bake failed:{}", faults);
@@ -127,7 +131,8 @@ void Bakery::RemoveStale() {
 
 void WriteFile(const fs::path& file, std::string_view bytes) {
   fs::create_directories(file.parent_path());
-  if (!std::ofstream(file, std::ios::binary).write(bytes.data(), std::ssize(bytes)).flush()) Fail("{} cannot be written", file.string());
+  if (!std::ofstream(file, std::ios::binary).write(bytes.data(), std::ssize(bytes)).flush())
+    Fail("{} cannot be written", file.string());
 }
 
 std::string RunProgram(const std::vector<std::string>& arguments) {
@@ -150,7 +155,8 @@ std::string RunProgram(const std::vector<std::string>& arguments) {
   for (ssize_t count; (count = read(ends[0], block, sizeof block)) > 0;) printed.append(block, count);
   close(ends[0]);
   if (!started) Fail("{} cannot be run; are the packages of packages.txt installed?", arguments.front());
-  if (int status = 0; waitpid(child, &status, 0) < 0 || status != 0) Fail("{} failed: {}", fmt::join(arguments, " "), printed);
+  if (int status = 0; waitpid(child, &status, 0) < 0 || status != 0)
+    Fail("{} failed: {}", fmt::join(arguments, " "), printed);
   return printed;
 }
 

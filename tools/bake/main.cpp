@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
   try {
     const fs::path build = fs::absolute(argv[2]);
     const char* sharedCache = std::getenv("ROTBOROUGH_BAKE_CACHE");
-    rb::Bakery bakery(fs::absolute(argv[1]), build / "assets", sharedCache ? sharedCache : build.parent_path() / "bake-cache");
+    rb::Bakery bakery(fs::absolute(argv[1]), build / "assets",
+                      sharedCache ? sharedCache : build.parent_path() / "bake-cache");
     rb::Assets::SetRoot(bakery.output());
     for (auto step : {rb::BakeFonts, rb::BakeSounds, rb::BakeCity, rb::BakeNavigation}) step(bakery);
     bakery.RemoveStale();

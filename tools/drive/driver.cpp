@@ -49,7 +49,8 @@ float Arguments::Number(size_t index) const {
   const std::string& text = Text(index);
   float value = 0;
   const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (fault != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) Fail("\"{}\" is not a number", text);
+  if (fault != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    Fail("\"{}\" is not a number", text);
   return value;
 }
 

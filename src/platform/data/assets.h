@@ -50,7 +50,8 @@ class Asset {
  public:
   Asset() = default;
   explicit Asset(std::string_view name)
-      : loaded_(Assets::Find(typeid(T), name, [](const std::string& n) -> std::shared_ptr<void> { return T::Load(n); })) {}
+      : loaded_(
+            Assets::Find(typeid(T), name, [](const std::string& n) -> std::shared_ptr<void> { return T::Load(n); })) {}
 
   T* get() const { return loaded_ ? static_cast<T*>(loaded_->value.get()) : nullptr; }
   T* operator->() const {

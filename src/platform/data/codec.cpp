@@ -49,7 +49,8 @@ void PlainCodec<T>::Read(const Json& json, T& value) {
   } else if constexpr (std::same_as<T, std::string>) {
     value = json.AsString();
   } else if constexpr (kIsVector<T>) {
-    if (!json.isNumber() && json.size() != T::length()) Fail("expected {} numbers, found {}", T::length(), json.Dump());
+    if (!json.isNumber() && json.size() != size_t{T::length()})
+      Fail("expected {} numbers, found {}", T::length(), json.Dump());
     for (int i = 0; i < T::length(); ++i) value[i] = (json.isNumber() ? json : json[i]).AsFloat();
   } else if constexpr (std::same_as<T, Quat>) {
     value = json.isNumber() ? Euler(0, json.AsFloat(), 0) : Euler(FromJson<Vec3>(json));

@@ -46,17 +46,18 @@ struct PlainCodec {
 
 // A single number fills a whole vector; a rotation is its Euler angles.
 template <class T>
-  requires(std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, int64_t> || std::same_as<T, float> ||
-           std::same_as<T, double> || std::same_as<T, std::string> || std::same_as<T, Vec2> || std::same_as<T, Vec3> ||
-           std::same_as<T, Vec4> || std::same_as<T, Quat> || std::same_as<T, Color> || std::same_as<T, Json>)
-struct Codec<T> : PlainCodec<T> {};
+requires(std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, int64_t> || std::same_as<T, float> ||
+         std::same_as<T, double> || std::same_as<T, std::string> || std::same_as<T, Vec2> || std::same_as<T, Vec3> ||
+         std::same_as<T, Vec4> || std::same_as<T, Quat> || std::same_as<T, Color> ||
+         std::same_as<T, Json>) struct Codec<T> : PlainCodec<T> {
+};
 
 size_t FindChoice(const Json& json, std::span<const char* const> names);
 
 // An enumeration that counts from 0 is read by name, given beside it:
 //   constexpr auto NamesOf(Align) { return std::array{"left", "centre", "right"}; }
 template <class T>
-  requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct Codec<T> {
   static void Read(const Json& json, T& value) { value = static_cast<T>(FindChoice(json, NamesOf(T{}))); }
   static Json Write(T value) { return NamesOf(T{}).at(static_cast<size_t>(value)); }

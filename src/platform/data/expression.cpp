@@ -196,7 +196,8 @@ Json Scope::Get(std::string_view path) const {
 }
 
 Json Evaluate(std::string_view expression, const Scope& scope) {
-  return InContext([&] { return fmt::format("in \"{}\"", expression); }, [&] { return Parser(expression, scope).Whole(); });
+  return InContext([&] { return fmt::format("in \"{}\"", expression); },
+                   [&] { return Parser(expression, scope).Whole(); });
 }
 
 bool IsTruthy(const Json& value) {

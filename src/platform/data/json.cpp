@@ -108,7 +108,8 @@ const Json& Json::Need(std::string_view key) const {
 
 void Json::AllowOnly(std::initializer_list<std::string_view> keys) const {
   for (const auto& [name, value] : members()) {
-    if (std::ranges::find(keys, name) == keys.end()) Fail("unknown key \"{}\" (known: {})", name, fmt::join(keys, ", "));
+    if (std::ranges::find(keys, name) == keys.end())
+      Fail("unknown key \"{}\" (known: {})", name, fmt::join(keys, ", "));
   }
 }
 

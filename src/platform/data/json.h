@@ -25,8 +25,7 @@ class Json {
   template <std::same_as<bool> T>
   Json(T value) : value_(value) {}
   template <std::integral T>
-    requires(!std::same_as<T, bool>)
-  Json(T value) : value_(static_cast<int64_t>(value)) {}
+  requires(!std::same_as<T, bool>) Json(T value) : value_(static_cast<int64_t>(value)) {}
   Json(double value) : value_(value) {}
   Json(std::string value) : value_(std::move(value)) {}
   Json(std::string_view value) : value_(std::string(value)) {}
@@ -88,7 +87,8 @@ class Json {
   template <class T>
   T& Own();
 
-  std::variant<std::monostate, bool, int64_t, double, std::string, std::shared_ptr<Items>, std::shared_ptr<Members>> value_;
+  std::variant<std::monostate, bool, int64_t, double, std::string, std::shared_ptr<Items>, std::shared_ptr<Members>>
+      value_;
 };
 
 }  // namespace rb

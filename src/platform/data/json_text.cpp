@@ -16,7 +16,9 @@ class Builder {
   bool null() { return Add({}); }
   bool boolean(bool value) { return Add(value); }
   bool number_integer(int64_t value) { return Add(value); }
-  bool number_unsigned(uint64_t value) { return std::in_range<int64_t>(value) ? Add(value) : Add(static_cast<double>(value)); }
+  bool number_unsigned(uint64_t value) {
+    return std::in_range<int64_t>(value) ? Add(value) : Add(static_cast<double>(value));
+  }
   bool number_float(double value, const std::string&) { return Add(value); }
   bool string(std::string& value) { return Add(std::move(value)); }
   bool binary(nlohmann::json::binary_t&) { return false; }
@@ -85,7 +87,8 @@ nlohmann::ordered_json Native(const Json& value) {
 
 Json Json::Parse(std::string_view text) {
   Builder builder;
-  nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
+  nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, /*strict=*/true,
+                            /*ignore_comments=*/true);
   return std::move(builder.result);
 }
 

@@ -73,7 +73,9 @@ Vec3 Slerp(Vec3 from, Vec3 to, float t) {
   return Slerp(kNoRotation, FromToRotation(from, to), t) * Normalized(from) * Lerp(Length(from), Length(to), t);
 }
 
-Quat Euler(Vec3 angles) { return AngleAxis(angles.y, kUp) * AngleAxis(angles.x, kRight) * AngleAxis(angles.z, kForward); }
+Quat Euler(Vec3 angles) {
+  return AngleAxis(angles.y, kUp) * AngleAxis(angles.x, kRight) * AngleAxis(angles.z, kForward);
+}
 
 Vec3 EulerAngles(Quat rotation) {
   const glm::mat3 axes = glm::mat3_cast(glm::normalize(rotation));

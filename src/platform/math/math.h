@@ -83,7 +83,9 @@ struct Pose {
 
   Vec3 Apply(Vec3 point) const { return position + rotation * (scale * point); }
   Vec3 Unapply(Vec3 point) const;
-  Pose operator*(const Pose& child) const { return {Apply(child.position), rotation * child.rotation, scale * child.scale}; }
+  Pose operator*(const Pose& child) const {
+    return {Apply(child.position), rotation * child.rotation, scale * child.scale};
+  }
   Mat4 Matrix() const;
 };
 

@@ -136,7 +136,8 @@ void SortAll(Blueprint& object) {
 Blueprint ReadBlueprint(const Json& data, std::string_view file) {
   return InContext([&] { return (data.Has("name") ? data["name"] : data["prefab"]).Dump(); },
                    [&] {
-                     Blueprint object = data.Has("prefab") ? ReadPrefab(data["prefab"].AsString(), data["with"]) : Blueprint();
+                     Blueprint object =
+                         data.Has("prefab") ? ReadPrefab(data["prefab"].AsString(), data["with"]) : Blueprint();
                      object.file = file;
                      Apply(object, data, file);
                      return object;

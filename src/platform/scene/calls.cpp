@@ -23,7 +23,8 @@ Call BindVerb(std::string_view verb, std::string_view target, Object& from) {
       if (object) object->SetActive(on);
     };
   }
-  if (verb == "destroy") return [object = Ref<Object>(FindReferredObject(target, from))](const Json&) { Destroy(object); };
+  if (verb == "destroy")
+    return [object = Ref<Object>(FindReferredObject(target, from))](const Json&) { Destroy(object); };
   if (verb == "enable" || verb == "disable") {
     return [component = Ref<Component>(FindReferredComponent(target, from)), on = verb == "enable"](const Json&) {
       if (component) component->SetEnabled(on);
@@ -85,7 +86,8 @@ void Calls::Bind(std::string_view text, Object& from) {
     if (dot == head.npos) Fail("a call reads Type.Operation(arguments)");
     const std::string_view target = head.substr(0, dot);
     const size_t colon = target.rfind(':');
-    Component& component = FindReferredComponent(colon == target.npos ? fmt::format("@{}", target) : std::string(target), from);
+    Component& component =
+        FindReferredComponent(colon == target.npos ? fmt::format("@{}", target) : std::string(target), from);
     bound.operation = head.substr(dot + 1);
     bound.label = head.substr(colon + 1);
     bound.call = BindOperation(component, bound.operation, arguments, from);
@@ -112,7 +114,8 @@ std::vector<std::string> Calls::Describe() const {
 }
 
 bool Calls::HasOperation(std::string_view operation) const {
-  return std::ranges::any_of(bound_, [&](const auto& bound) { return bound->operation == operation || bound->label == operation; });
+  return std::ranges::any_of(
+      bound_, [&](const auto& bound) { return bound->operation == operation || bound->label == operation; });
 }
 
 void Codec<Calls>::Read(const Json& json, Calls& calls) {

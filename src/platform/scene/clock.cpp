@@ -16,7 +16,9 @@ WallClock::Moment::duration Span(double seconds) {
 
 Time::State Time::state_;
 
-WallClock::Moment WallClock::Now() { return origin ? *origin + Span(Time::unscaledNow()) : std::chrono::system_clock::now(); }
+WallClock::Moment WallClock::Now() {
+  return origin ? *origin + Span(Time::unscaledNow()) : std::chrono::system_clock::now();
+}
 void WallClock::Set(Moment moment) { origin = moment - Span(Time::unscaledNow()); }
 void WallClock::Advance(double seconds) { Set(Now() + Span(seconds)); }
 void WallClock::UseSystemClock() { origin.reset(); }

@@ -35,7 +35,9 @@ Ref<Object> Object::child(int index) const { return index >= 0 && index < childC
 Ref<Object> Object::Find(std::string_view path) const {
   const size_t slash = path.find('/');
   const std::string_view step = path.substr(0, slash);
-  const auto rest = [&](Object* next) { return slash == path.npos || !next ? next : next->Find(path.substr(slash + 1)).get(); };
+  const auto rest = [&](Object* next) {
+    return slash == path.npos || !next ? next : next->Find(path.substr(slash + 1)).get();
+  };
   if (step == ".") return rest(const_cast<Object*>(this));
   if (step == "..") return rest(parent());
   for (Object* child : children_) {
@@ -52,7 +54,9 @@ Ref<Object> Object::FindDescendant(std::string_view name) const {
   return {};
 }
 
-bool Object::IsWithin(const Object& ancestor) const { return this == &ancestor || (parent_ && parent_->IsWithin(ancestor)); }
+bool Object::IsWithin(const Object& ancestor) const {
+  return this == &ancestor || (parent_ && parent_->IsWithin(ancestor));
+}
 
 void Object::SetParent(Object* parent, Keep keep) {
   if (!parent) parent = &World::Get().top();
@@ -78,7 +82,9 @@ void Object::NoteReparented() {
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->NoteReparented();
 }
 
-int Object::siblingIndex() const { return static_cast<int>(std::ranges::find(parent_->children_, this) - parent_->children_.begin()); }
+int Object::siblingIndex() const {
+  return static_cast<int>(std::ranges::find(parent_->children_, this) - parent_->children_.begin());
+}
 
 void Object::SetSiblingIndex(int index) {
   auto& siblings = parent_->children_;
@@ -120,11 +126,14 @@ const Pose& Object::RefreshWorld() const {
 
 void Object::SetPosition(Vec3 position) { SetLocalPosition(parent() ? parent_->ToLocal(position) : position); }
 
-void Object::SetRotation(Quat rotation) { SetLocalRotation(glm::normalize(glm::conjugate(parent_->rotation()) * rotation)); }
+void Object::SetRotation(Quat rotation) {
+  SetLocalRotation(glm::normalize(glm::conjugate(parent_->rotation()) * rotation));
+}
 
 void Object::SetPose(Vec3 position, Quat rotation) {
   if (!parent()) return SetLocalPose({position, rotation, local_.scale});
-  SetLocalPose({parent_->ToLocal(position), glm::normalize(glm::conjugate(parent_->rotation()) * rotation), local_.scale});
+  SetLocalPose(
+      {parent_->ToLocal(position), glm::normalize(glm::conjugate(parent_->rotation()) * rotation), local_.scale});
 }
 
 void Object::LookAt(Vec3 point) {

@@ -46,8 +46,7 @@ class Ref : private RefBase {
   template <std::same_as<T> U>
   Ref(U& target) : Ref(&target) {}
   template <class U>
-    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-  Ref(const Ref<U>& other) : Ref(other.get()) {}
+  requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other) : Ref(other.get()) {}
 
   T* get() const { return alive() ? target_ : nullptr; }
   operator T*() const { return get(); }

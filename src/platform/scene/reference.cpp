@@ -22,7 +22,8 @@ class Nearest {
     if (at.doomed()) return;
     int down = 0;
     auto shared = chain_.end();
-    for (Object* object = &at; object && (shared = std::ranges::find(chain_, object)) == chain_.end(); object = object->parent()) {
+    for (Object* object = &at; object && (shared = std::ranges::find(chain_, object)) == chain_.end();
+         object = object->parent()) {
       ++down;
     }
     // An object kept from an earlier scene gives way to this scene's copy of it.
@@ -102,7 +103,9 @@ ReferenceOrigin::ReferenceOrigin(Object& from) : outer_(std::exchange(origin, &f
 ReferenceOrigin::~ReferenceOrigin() { origin = outer_; }
 Object& ReferenceOrigin::Current() { return origin ? *origin : World::Get().top(); }
 
-Object& BindObject(const Json& reference) { return FindReferredObject(reference.AsString(), ReferenceOrigin::Current()); }
+Object& BindObject(const Json& reference) {
+  return FindReferredObject(reference.AsString(), ReferenceOrigin::Current());
+}
 
 Component& BindComponent(const Json& reference, bool (*fits)(Component&)) {
   return FindReferredComponent(reference.AsString(), ReferenceOrigin::Current(), fits);

@@ -16,11 +16,13 @@ namespace rb {
 class SceneLoad {
  public:
   explicit SceneLoad(std::string_view name)
-      : result_(std::async(std::launch::async, [this, name = std::string(name)] { return ReadScene(name, &progress_); })) {}
+      : result_(
+            std::async(std::launch::async, [this, name = std::string(name)] { return ReadScene(name, &progress_); })) {}
 
   // Asked once a frame. Without a window the load takes a fixed number of frames, so that runs repeat.
   bool Poll(bool headless) {
-    return ++frames_ >= kLeastFrames && (headless || result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+    return ++frames_ >= kLeastFrames &&
+           (headless || result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
   }
   float progress(bool headless) const {
     const float byFrames = Clamp01(static_cast<float>(frames_ + 1) / kLeastFrames);
@@ -192,7 +194,9 @@ const std::string& Scenes::activeName() { return Runtime::Get().sceneName_; }
 int Scenes::activeIndex() { return Runtime::Get().sceneIndex_; }
 void Scenes::Load(std::string_view name) { Runtime::Get().load_ = std::make_unique<SceneLoad>(name); }
 bool Scenes::loading() { return Runtime::Get().load_ != nullptr; }
-float Scenes::loadProgress() { return loading() ? Runtime::Get().load_->progress(Runtime::Get().options().headless) : 0; }
+float Scenes::loadProgress() {
+  return loading() ? Runtime::Get().load_->progress(Runtime::Get().options().headless) : 0;
+}
 DestroyReason Scenes::destroyReason() { return World::Get().destroyReason(); }
 void Scenes::Quit() { Runtime::Get().quitRequested_ = true; }
 

@@ -48,7 +48,9 @@ class FramePool {
 void* Sequence::promise_type::operator new(size_t size) { return pool.Take(size); }
 void Sequence::promise_type::operator delete(void* frame, size_t size) { pool.Give(frame, size); }
 
-void Wait::await_suspend(std::coroutine_handle<> sequence) const { Runtime::Get().scheduler().Suspend(*this, sequence); }
+void Wait::await_suspend(std::coroutine_handle<> sequence) const {
+  Runtime::Get().scheduler().Suspend(*this, sequence);
+}
 
 Task& Scheduler::NewTask(Component& host) {
   Task& task = *host.tasks_.emplace_back(std::make_unique<Task>());
@@ -100,7 +102,8 @@ void Scheduler::CancelCalls(Component& host, std::string_view name) {
 }
 
 bool Scheduler::IsCallPending(const Component& host, std::string_view name) {
-  return std::ranges::any_of(host.tasks_, [name](const auto& task) { return task->call && !task->stopped && task->name == name; });
+  return std::ranges::any_of(host.tasks_,
+                             [name](const auto& task) { return task->call && !task->stopped && task->name == name; });
 }
 
 void Scheduler::Suspend(const Wait& wait, std::coroutine_handle<> sequence) {

@@ -40,9 +40,11 @@ class Schema {
   Schema& Optional(const char* name, F Owner::*member) {
     Shown(name, member);
     info_.fields.back().read = [member](void* owner, const Json& json) { Codec<F>::Read(json, Self(owner).*member); };
-    if constexpr (kNumberCount<F> > 0) {
+    if constexpr (kNumberCount < F >> 0) {
       info_.fields.back().numberCount = kNumberCount<F>;
-      info_.fields.back().setNumbers = [member](void* owner, const Vec4& v) { Self(owner).*member = FromNumbers<F>(v); };
+      info_.fields.back().setNumbers = [member](void* owner, const Vec4& v) {
+        Self(owner).*member = FromNumbers<F>(v);
+      };
     }
     return *this;
   }
@@ -53,7 +55,7 @@ class Schema {
     using Value = std::remove_cvref_t<F>;
     Shown(name, get);
     info_.fields.back().read = [set](void* owner, const Json& json) { (Self(owner).*set)(FromJson<Value>(json)); };
-    if constexpr (kNumberCount<Value> > 0) {
+    if constexpr (kNumberCount < Value >> 0) {
       info_.fields.back().numberCount = kNumberCount<Value>;
       info_.fields.back().setNumbers = [set](void* owner, const Vec4& v) { (Self(owner).*set)(FromNumbers<Value>(v)); };
     }
@@ -63,7 +65,9 @@ class Schema {
   // State (a member or a getter) that the driver's `find` shows and data cannot set.
   template <class Getter>
   Schema& Shown(const char* name, Getter get) {
-    AddField(name).write = [get](const void* owner) { return ToJson(std::invoke(get, Self(const_cast<void*>(owner)))); };
+    AddField(name).write = [get](const void* owner) {
+      return ToJson(std::invoke(get, Self(const_cast<void*>(owner))));
+    };
     return *this;
   }
 
@@ -86,7 +90,9 @@ class Schema {
     return AddOperation<Params...>(name, method);
   }
   // For a family of operations made from a table.
-  Schema& Operation(std::string name, std::function<void(T&)> call) { return AddOperation<>(std::move(name), std::move(call)); }
+  Schema& Operation(std::string name, std::function<void(T&)> call) {
+    return AddOperation<>(std::move(name), std::move(call));
+  }
 
  private:
   template <class F>
@@ -135,7 +141,9 @@ class Schema {
 };
 
 template <class T>
-concept Described = requires(Schema<T>& type) { T::Describe(type); };
+concept Described = requires(Schema<T>& type) {
+  T::Describe(type);
+};
 
 template <class T>
 TypeInfo& TypeOf() {
@@ -152,8 +160,7 @@ TypeInfo& TypeOf() {
 
 // A record with a Describe of its own. `FromJson<Record>(Assets::ReadData("config/cars"))` reads one from a file.
 template <class T>
-  requires(std::is_class_v<T> && Described<T> && !std::is_base_of_v<Component, T>)
-struct Codec<T> {
+requires(std::is_class_v<T>&& Described<T> && !std::is_base_of_v<Component, T>) struct Codec<T> {
   static void Read(const Json& json, T& record) { TypeOf<T>().Read(json, &record); }
   static Json Write(const T& record) { return TypeOf<T>().Write(&record); }
 };

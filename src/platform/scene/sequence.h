@@ -36,8 +36,9 @@ class [[nodiscard]] Sequence {
   struct promise_type {
     promise_type() = default;
     template <class Self, class... Args>
-      requires std::is_base_of_v<Component, std::remove_cvref_t<Self>>
-    explicit promise_type(Self& self, Args&...) : owner(const_cast<std::remove_cvref_t<Self>*>(&self)), hasOwner(true) {}
+    requires std::is_base_of_v<Component, std::remove_cvref_t<Self>>
+    explicit promise_type(Self& self, Args&...)
+        : owner(const_cast<std::remove_cvref_t<Self>*>(&self)), hasOwner(true) {}
 
     // Frames are pooled, so steady play allocates nothing.
     static void* operator new(size_t size);

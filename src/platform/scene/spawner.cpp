@@ -14,7 +14,8 @@ Spawner* binding = nullptr;
 struct SharedPrefab {
   static std::unique_ptr<SharedPrefab> Load(const std::string& key) {
     const Json data = Json::Parse(key);
-    Blueprint blueprint = data.isString() ? ReadPrefab(data.AsString()) : ReadBlueprint(data, "a prefab written in place");
+    Blueprint blueprint =
+        data.isString() ? ReadPrefab(data.AsString()) : ReadBlueprint(data, "a prefab written in place");
     return std::make_unique<SharedPrefab>(SharedPrefab{std::make_shared<const Blueprint>(std::move(blueprint))});
   }
   std::shared_ptr<const Blueprint> blueprint;
@@ -91,7 +92,8 @@ void Spawner::Anchor(Object& object) {
   Object& anchor = InContext([&] { return fmt::format("{}: {}: at", blueprint.file, object.path()); },
                              [&]() -> Object& { return FindReferredObject(blueprint.anchor, *object.parent_); });
   Anchor(anchor);
-  object.SetPose(anchor.position() + anchor.rotation() * blueprint.pose.position, anchor.rotation() * blueprint.pose.rotation);
+  object.SetPose(anchor.position() + anchor.rotation() * blueprint.pose.position,
+                 anchor.rotation() * blueprint.pose.rotation);
 }
 
 void Spawner::Bind() {

@@ -9,7 +9,8 @@ namespace {
 Json Describe(const Object& object) {
   Json components = Json::MakeObject();
   for (const auto& component : object.components()) {
-    components.Set(component->type().name, component->type().Write(component.get()).Set("enabled", component->enabled()));
+    components.Set(component->type().name,
+                   component->type().Write(component.get()).Set("enabled", component->enabled()));
   }
   return Json::MakeObject({{"name", object.name()},
                            {"path", object.path()},
@@ -52,8 +53,10 @@ Object& FirstWithType(std::string_view type) {
 Json Call(Driver&, const Arguments& arguments) {
   const std::string& target = arguments.Text(0);
   std::vector<std::string> values;
-  for (size_t i = 1; i < arguments.size(); ++i) values.push_back(Json::TryParse(arguments.Text(i)).value_or(arguments.Text(i)).Dump());
-  Object& from = target.find(':') == target.npos ? FirstWithType(target.substr(0, target.find('.'))) : World::Get().top();
+  for (size_t i = 1; i < arguments.size(); ++i)
+    values.push_back(Json::TryParse(arguments.Text(i)).value_or(arguments.Text(i)).Dump());
+  Object& from =
+      target.find(':') == target.npos ? FirstWithType(target.substr(0, target.find('.'))) : World::Get().top();
   Calls calls;
   calls.Bind(fmt::format("{}({})", target, fmt::join(values, ",")), from);
   calls.Fire();
