@@ -47,17 +47,21 @@ TEST(SoundBake, SoundsOfACategoryAreEquallyLoud) {
 }
 
 TEST(SoundBake, FaultyRecipesAreRefused) {
-  const std::pair<const char*, const char*> cases[] = {
-      {R"("sine": 440, "len": 1, "gain": 0)", "silent"},  {R"("sine": 440, "len": 1, "level": 20)", "clips"},
-      {R"("sine": 440, "len": 1, "lowpass": 3)", "lowpass"}, {R"("sine": 440)", "\"len\""},
-      {R"("use": "test/a")", "uses itself"},              {R"("use": "test/b")", "test/b"}};
-  for (const auto& fault : cases) EXPECT_THAT([&] { Make(fault.first); }, ThrowsMessage<Error>(HasSubstr(fault.second)));
+  const std::pair<const char*, const char*> cases[] = {{R"("sine": 440, "len": 1, "gain": 0)", "silent"},
+                                                       {R"("sine": 440, "len": 1, "level": 20)", "clips"},
+                                                       {R"("sine": 440, "len": 1, "lowpass": 3)", "lowpass"},
+                                                       {R"("sine": 440)", "\"len\""},
+                                                       {R"("use": "test/a")", "uses itself"},
+                                                       {R"("use": "test/b")", "test/b"}};
+  for (const auto& fault : cases)
+    EXPECT_THAT([&] { Make(fault.first); }, ThrowsMessage<Error>(HasSubstr(fault.second)));
 }
 
 TEST(SoundBake, AChangeTouchesOnlyTheSoundsThatUseIt) {
   const auto book = [](const char* hz) {
     return Recipes(fmt::format(R"({{"name": "a", "sine": {}, "len": 1}}, {{"name": "b", "use": "test/a"}},
-                                  {{"name": "c", "saw": 100, "len": 1}})", hz));
+                                  {{"name": "c", "saw": 100, "len": 1}})",
+                               hz));
   };
   const std::vector<SoundRecipe> before = book("440"), after = book("441");
   EXPECT_NE(before[0].fingerprint, after[0].fingerprint);

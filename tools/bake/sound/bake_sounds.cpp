@@ -31,7 +31,8 @@ void AddMusic(const Digest& code, std::vector<Bakery::Job>& jobs) {
 
 void AddEffects(const Digest& code, std::vector<Bakery::Job>& jobs) {
   std::map<std::string, Json> files;
-  for (const std::string& file : Assets::List("sounds")) files[file.substr(file.find('/') + 1)] = Assets::ReadData(file);
+  for (const std::string& file : Assets::List("sounds"))
+    files[file.substr(file.find('/') + 1)] = Assets::ReadData(file);
   for (const SoundRecipe& recipe : ReadRecipes(files)) {
     jobs.push_back({"sounds/" + recipe.name, Digest(code).Add(recipe.fingerprint), [recipe](const fs::path& folder) {
                       std::vector<Signal> channels{Synthesize(recipe)};

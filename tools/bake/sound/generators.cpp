@@ -47,10 +47,14 @@ Signal Tone(const SoundLayer& layer, const SoundHit& hit) {
   Transform(signal, false, [&](size_t i, float) {
     const auto step = static_cast<float>(cycles[i + 1] - cycles[i]);
     switch (layer.source) {
-      case Source::kSaw: return Saw(cycles[i], step);
-      case Source::kSquare: return Saw(cycles[i], step) - Saw(cycles[i] + 0.5, step);
-      case Source::kTriangle: return 4 * std::abs(Fraction(cycles[i] + 0.75) - 0.5f) - 1;
-      default: return static_cast<float>(std::sin(kTurn * cycles[i]));
+      case Source::kSaw:
+        return Saw(cycles[i], step);
+      case Source::kSquare:
+        return Saw(cycles[i], step) - Saw(cycles[i] + 0.5, step);
+      case Source::kTriangle:
+        return 4 * std::abs(Fraction(cycles[i] + 0.75) - 0.5f) - 1;
+      default:
+        return static_cast<float>(std::sin(kTurn * cycles[i]));
     }
   });
   return signal;
@@ -80,7 +84,8 @@ Signal Crackle(const SoundLayer& layer, const SoundHit& hit, Dice& dice) {
   for (size_t i = 0; i < hit.length; ++i) {
     if (dice.Unit() * kSampleRate >= layer.hz.At(Progress(i, hit))) continue;
     float strength = 0.1f + std::pow(dice.Unit(), 3.0f);
-    for (size_t k = 0; k < kPopSamples; ++k, strength *= 0.95f) signal[(i + k) % hit.length] += dice.Signed() * strength;
+    for (size_t k = 0; k < kPopSamples; ++k, strength *= 0.95f)
+      signal[(i + k) % hit.length] += dice.Signed() * strength;
   }
   return signal;
 }
@@ -101,12 +106,18 @@ Signal Ring(const SoundLayer& layer, const SoundHit& hit) {
 
 std::array<float, 3> Formants(char vowel) {
   switch (vowel) {
-    case 'a': return {760, 1200, 2550};
-    case 'e': return {520, 1800, 2500};
-    case 'i': return {310, 2250, 3000};
-    case 'o': return {500, 850, 2500};
-    case 'u': return {330, 750, 2350};
-    default: Fail("no such vowel: {}", vowel);
+    case 'a':
+      return {760, 1200, 2550};
+    case 'e':
+      return {520, 1800, 2500};
+    case 'i':
+      return {310, 2250, 3000};
+    case 'o':
+      return {500, 850, 2500};
+    case 'u':
+      return {330, 750, 2350};
+    default:
+      Fail("no such vowel: {}", vowel);
   }
 }
 
@@ -166,12 +177,18 @@ float WholeCycles(float hz, float seconds) { return hz > 0 ? std::max(1.0f, std:
 Signal Generate(const SoundLayer& layer, const SoundHit& hit, Dice& dice) {
   if (hit.length == 0) Fail("a layer outside a loop needs \"len\" or \"decay\"");
   switch (layer.source) {
-    case Source::kNoise: return Noise(hit, dice);
-    case Source::kCrackle: return Crackle(layer, hit, dice);
-    case Source::kRing: return Ring(layer, hit);
-    case Source::kThroat: return Throat(layer, hit, dice);
-    case Source::kEngine: return Engine(layer, hit, dice);
-    default: return Tone(layer, hit);
+    case Source::kNoise:
+      return Noise(hit, dice);
+    case Source::kCrackle:
+      return Crackle(layer, hit, dice);
+    case Source::kRing:
+      return Ring(layer, hit);
+    case Source::kThroat:
+      return Throat(layer, hit, dice);
+    case Source::kEngine:
+      return Engine(layer, hit, dice);
+    default:
+      return Tone(layer, hit);
   }
 }
 

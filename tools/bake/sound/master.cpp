@@ -1,6 +1,5 @@
 #include "bake/sound/master.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -13,11 +12,11 @@ namespace {
 
 // dB. Set so that a source at volume 1 sits right in the mix, where mono sounds are shared between two speakers and
 // music is not.
-const std::map<std::string, float> kCategoryLoudness = {{"weapon", -17},    {"effect", -19}, {"voice", -18},
-                                                        {"interface", -21}, {"engine", -23}, {"music", -24},
+const std::map<std::string, float> kCategoryLoudness = {{"weapon", -17},    {"effect", -19},  {"voice", -18},
+                                                        {"interface", -21}, {"engine", -23},  {"music", -24},
                                                         {"step", -31},      {"ambience", -29}};
 
-constexpr float kSilence = -80;  // dB
+constexpr float kSilence = -80;   // dB
 constexpr float kCeiling = 0.7f;  // leaves 3 dB for a recipe's own level
 
 float FromDecibels(float decibels) { return std::pow(10.0f, decibels / 20); }

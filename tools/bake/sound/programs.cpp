@@ -62,7 +62,7 @@ Signal Speak(const std::string& words, const std::string& voice, int pitch, int 
   const Workbench bench;
   // At its full amplitude of 100 some of espeak's voices clip.
   RunProgram({"espeak-ng", "-v", voice, "-p", std::to_string(pitch), "-s", std::to_string(wordsPerMinute), "-a", "60",
-             "-w", bench.Path("out.wav"), "-f", bench.Write("words.txt", words)});
+              "-w", bench.Path("out.wav"), "-f", bench.Write("words.txt", words)});
   Signal speech = bench.ReadSound("out.wav").front();
   speech.resize(AudibleLength(speech));
   return speech;
@@ -78,9 +78,9 @@ std::string AbcToMidi(const std::string& abc) {
 std::vector<Signal> PlayMidi(const std::string& midi) {
   const Workbench bench;
   // Float samples cannot clip. Loading only the instruments in use saves unpacking the whole sound font.
-  RunProgram({"fluidsynth", "-niq", "-o", "synth.dynamic-sample-loading=1", "-o", "synth.lock-memory=0", "-C", "0", "-r",
-             std::to_string(kSampleRate), "-O", "float", "-F", bench.Path("out.wav"), kSoundFont,
-             bench.Write("in.mid", midi)});
+  RunProgram({"fluidsynth", "-niq", "-o", "synth.dynamic-sample-loading=1", "-o", "synth.lock-memory=0", "-C", "0",
+              "-r", std::to_string(kSampleRate), "-O", "float", "-F", bench.Path("out.wav"), kSoundFont,
+              bench.Write("in.mid", midi)});
   return bench.ReadSound("out.wav");
 }
 

@@ -17,7 +17,19 @@ struct Wobble {
 // One voice of a sound, or a mix of other layers. docs/content/sound.md describes the fields.
 struct SoundLayer {
   enum class Source {
-    kMix, kUse, kSine, kTriangle, kSaw, kSquare, kNoise, kCrackle, kRing, kThroat, kEngine, kSay, kTune
+    kMix,
+    kUse,
+    kSine,
+    kTriangle,
+    kSaw,
+    kSquare,
+    kNoise,
+    kCrackle,
+    kRing,
+    kThroat,
+    kEngine,
+    kSay,
+    kTune
   };
 
   Source source = Source::kMix;
@@ -31,9 +43,9 @@ struct SoundLayer {
   int pitch = 50, pace = 155;    // of speech: 0..99, words a minute
   int program = 0, tempo = 140;  // of a tune: General MIDI instrument, beats a minute
 
-  float loop = 0;                             // seconds; only on a whole sound
+  float loop = 0;                                // seconds; only on a whole sound
   float at = 0, len = 0, attack = 0, decay = 0;  // seconds
-  Sweep shape, swell;                         // volume over one hit, and over all the repeats
+  Sweep shape, swell;                            // volume over one hit, and over all the repeats
   float gain = 1, speed = 1;
   std::vector<float> steps{0};  // semitones, one for each repeat
   float every = 0;              // seconds between repeats

@@ -113,7 +113,8 @@ class RecipeReader {
     members.Read("at", layer.at).Read("len", layer.len).Read("attack", layer.attack).Read("decay", layer.decay);
     members.Read("shape", layer.shape).Read("swell", layer.swell).Read("gain", layer.gain).Read("speed", layer.speed);
     members.Read("steps", layer.steps).Read("every", layer.every).Read("scatter", layer.scatter);
-    members.Read("vibrato", layer.vibrato.hz, layer.vibrato.depth).Read("tremolo", layer.tremolo.hz, layer.tremolo.depth);
+    members.Read("vibrato", layer.vibrato.hz, layer.vibrato.depth)
+        .Read("tremolo", layer.tremolo.hz, layer.tremolo.depth);
     members.Read("low", layer.low).Read("band", layer.band).Read("high", layer.high).Read("q", layer.q);
     members.Read("drive", layer.drive).Read("echo", layer.echoSeconds, layer.echoFeedback);
     members.Read("reverb", layer.reverbSeconds, layer.reverbWet).Finish();

@@ -1,6 +1,5 @@
 #include "bake/sound/score.h"
 
-
 #include <algorithm>
 #include <cstdio>
 #include <sstream>
@@ -15,7 +14,7 @@ namespace {
 
 constexpr int kWholeNoteTicks = 4 * 480;  // as abc2midi counts
 constexpr int kDrumChannel = 9;
-constexpr int kFirstBandChannel = 2;  // the tune has those below
+constexpr int kFirstBandChannel = 2;   // the tune has those below
 constexpr double kShortestPiece = 45;  // seconds
 constexpr int kNoteOff = 0x80, kNoteOn = 0x90, kControl = 0xB0, kProgram = 0xC0;
 constexpr int kVolume = 7, kPan = 10, kReverb = 91;
@@ -128,18 +127,24 @@ std::vector<int> Keys(char step, const Chord& chord, int from) {
   const auto lowest = [&](int tone) { return from + (chord.root + tone - from % 12 + 24) % 12; };
   const int root = lowest(0);
   switch (step) {
-    case '1': return {root};
-    case '3': return {root + chord.tones[1]};
-    case '5': return {root + chord.tones[2]};
-    case '8': return {root + 12};
-    case 'p': return {root, root + chord.tones[2], root + 12};
+    case '1':
+      return {root};
+    case '3':
+      return {root + chord.tones[1]};
+    case '5':
+      return {root + chord.tones[2]};
+    case '8':
+      return {root + 12};
+    case 'p':
+      return {root, root + chord.tones[2], root + 12};
     case 'c': {
       // Kept within one octave, so that each chord lies close to the one before.
       std::vector<int> keys;
       for (int tone : chord.tones) keys.push_back(lowest(tone));
       return keys;
     }
-    default: Fail("no such step in a pattern: {}", step);
+    default:
+      Fail("no such step in a pattern: {}", step);
   }
 }
 

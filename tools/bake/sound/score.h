@@ -23,8 +23,8 @@ using Bands = std::map<std::string, std::vector<BandPlayer>>;
 
 // A score with its accompaniment written out.
 struct Arrangement {
-  std::string abc;         // the tune
-  std::string bandTrack;   // a MIDI track
+  std::string abc;        // the tune
+  std::string bandTrack;  // a MIDI track
   double seconds = 0;
   bool loops = true;
 };

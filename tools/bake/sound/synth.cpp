@@ -108,7 +108,8 @@ class Synth {
 
 Signal Synthesize(const SoundRecipe& recipe) {
   constexpr float kVariantSemitones[] = {0, 1.7f, -1.6f, 3, -2.8f, 0.8f};
-  const float semitones = kVariantSemitones[static_cast<size_t>(recipe.variant.value_or(0)) % std::size(kVariantSemitones)];
+  const float semitones =
+      kVariantSemitones[static_cast<size_t>(recipe.variant.value_or(0)) % std::size(kVariantSemitones)];
   return Synth(recipe).Sound(recipe.sound, std::exp2(semitones / 12));
 }
 
