@@ -1,8 +1,18 @@
 #include "platform/modules.h"
+#include "platform/net/workers.h"
 #include "platform/scene/registry.h"
 
 namespace rb {
+namespace {
 
-void InstallNet(Registry& /*registry*/) {}
+// No worker outlives its run.
+class WorkerSystem : public System {
+ public:
+  ~WorkerSystem() override { Workers::StopAll(); }
+};
+
+}  // namespace
+
+void InstallNet(Registry& registry) { registry.AddSystem<WorkerSystem>(); }
 
 }  // namespace rb

@@ -80,6 +80,12 @@ class Schema {
     return *this;
   }
 
+  // Puts back, when a new run starts, a static that cannot be copied.
+  Schema& AtNewRun(std::function<void()> reset) {
+    info_.staticResets.push_back(std::move(reset));
+    return *this;
+  }
+
   // A method that data and the driver can call. Its parameters are anything that a field can be.
   template <class Result, class Owner, class... Params>
   Schema& Operation(const char* name, Result (Owner::*method)(Params...)) {

@@ -1,0 +1,46 @@
+#include "core/prefs/saved_values.h"
+
+#include "platform/storage/prefs.h"
+#include "platform/storage/text.h"
+
+namespace rb {
+namespace {
+
+using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
+
+constexpr Ticks kYearOneToEpoch = std::chrono::days(719'162);
+constexpr uint64_t kLocalTimeBit = uint64_t{1} << 63;
+constexpr uint64_t kTickBits = (uint64_t{1} << 62) - 1;
+
+}  // namespace
+
+int MirrorNumber(std::string_view key, int fallback) {
+  return static_cast<int>(ParseInteger(Prefs::GetString(key)).value_or(fallback));
+}
+
+std::string EncodeTime(WallClock::Moment moment) {
+  const Ticks ticks = std::chrono::floor<Ticks>(moment.time_since_epoch()) + kYearOneToEpoch;
+  return std::to_string(static_cast<int64_t>(kLocalTimeBit | (ticks.count() & kTickBits)));
+}
+
+std::optional<WallClock::Moment> DecodeTime(std::string_view text) {
+  const auto number = ParseInteger(text);
+  if (!number) return std::nullopt;
+  const Ticks sinceEpoch = Ticks(*number & kTickBits) - kYearOneToEpoch;
+  // Half the clock's range, so that the span between two moments fits as well.
+  constexpr Ticks kFarthest = std::chrono::floor<Ticks>(WallClock::Moment::duration::max() / 2);
+  if (std::chrono::abs(sinceEpoch) > kFarthest) return std::nullopt;
+  return WallClock::Moment(sinceEpoch);
+}
+
+void SaveTime(std::string_view key, WallClock::Moment moment) { Prefs::SetString(key, EncodeTime(moment)); }
+
+std::optional<WallClock::Moment> SavedTime(std::string_view key) { return DecodeTime(Prefs::GetString(key)); }
+
+std::optional<double> SecondsSinceSavedTime(std::string_view key) {
+  const auto saved = SavedTime(key);
+  if (!saved) return std::nullopt;
+  return std::chrono::duration<double>(WallClock::Now() - *saved).count();
+}
+
+}  // namespace rb

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/scene/clock.h"
+
+namespace rb {
+
+// The number in a remote value's mirror key, such as "RCONF_REPAIR_COST". A missing key, or text that is no number,
+// gives `fallback`. Mirrors hold 64 bits, of which readers keep the low 32.
+int MirrorNumber(std::string_view key, int fallback);
+
+// A point in time as saves hold it: the decimal text of 100-nanosecond ticks since the year 1, with the top bit set.
+std::string EncodeTime(WallClock::Moment moment);
+// Empty for text that is no number, or for a date that the clock cannot hold.
+std::optional<WallClock::Moment> DecodeTime(std::string_view text);
+
+void SaveTime(std::string_view key, WallClock::Moment moment = WallClock::Now());
+std::optional<WallClock::Moment> SavedTime(std::string_view key);
+// Negative when the clock has been set back.
+std::optional<double> SecondsSinceSavedTime(std::string_view key);
+
+}  // namespace rb

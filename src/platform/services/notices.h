@@ -1,0 +1,36 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "platform/scene/ref.h"
+#include "platform/scene/system.h"
+
+namespace rb {
+
+class Sheet;
+
+// Short messages at the top of the screen, one at a time, while play goes on. Each can be dismissed, and goes by
+// itself.
+class Notices : public System {
+ public:
+  // Shown from the next frame on, so it may be called while the systems are still being made.
+  static void Show(std::string title, std::string text);
+  // With a button that copies the text. It answers a tap, so it takes the place of whatever is showing.
+  static void ShowCopyable(std::string title, std::string text);
+
+  void Frame() override;
+
+ private:
+  struct Notice {
+    std::string title;
+    std::string text;
+    bool copyable = false;
+  };
+
+  std::deque<Notice> waiting;
+  Ref<Sheet> shown;
+  float secondsLeft = 0;
+};
+
+}  // namespace rb

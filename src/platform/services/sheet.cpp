@@ -1,0 +1,62 @@
+#include "platform/services/sheet.h"
+
+#include "platform/scene/runtime.h"
+#include "platform/scene/schema.h"
+
+namespace rb {
+namespace {
+
+Ref<Object> Make(std::string_view prefab, Object* parent) {
+  return Instantiate(Prefab(fmt::format("services/{}", prefab)), parent);
+}
+
+}  // namespace
+
+void Sheet::Describe(Schema<Sheet>& type) {
+  type.Static("covering", covering)
+      .Field("coversGame", &Sheet::coversGame)
+      .Operation("Choose", &Sheet::Choose)
+      .Operation("Close", &Sheet::Close);
+}
+
+Sheet& Sheet::Open(std::string_view prefab) {
+  const Ref<Object> object = Make(prefab, nullptr);
+  KeepAcrossScenes(*object);
+  Sheet& sheet = *object->Get<Sheet>();
+  sheet.Cover(+1);
+  return sheet;
+}
+
+// TODO(#5): the widgets.
+void Sheet::SetText(std::string_view, std::string_view) {}
+void Sheet::SetIcon(std::string_view, std::string_view) {}
+void Sheet::SetFill(std::string_view, float) {}
+void Sheet::ShowOnly(std::string_view, int) {}
+Sheet& Sheet::AddRow(std::string_view, std::string_view) { return *this; }
+
+void Sheet::Choose(const std::string& choice) {
+  if (onChoice) onChoice(*this, choice);
+}
+
+void Sheet::Close() {
+  if (object().doomed()) return;
+  Destroy(object());
+  object().Hide();
+  Cover(-1);
+  if (onClosed) onClosed();
+}
+
+void Sheet::Cover(int change) {
+  if (!coversGame) return;
+  covering += change;
+  Time::SetSuspended(covering > 0);
+  Runtime::Get().SetApplicationPaused(covering > 0 || Runtime::Get().inBackground());
+}
+
+Object& Sheet::Widget(std::string_view name) {
+  const Ref<Object> widget = object().FindDescendant(name);
+  if (!widget) Fail("{} has no widget \"{}\"", object().name(), name);
+  return *widget;
+}
+
+}  // namespace rb
