@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace rb {
+
+// Applies the saved control layout: joystick or swipe aiming, the jump control and the inverted look.
+class HubControls : public Component {
+ public:
+  static void Describe(Schema<HubControls>& type);
+
+  static constexpr int kJoystickAiming = 0;
+  static constexpr int kSwipeAiming = 1;
+
+  void ConfigureShootJoystick();
+  void ConfigureJumpUI();
+  void ConfigureShootUI();
+  void SetJoystickMode(int mode);
+  int GetJoystickMode() const;
+  void InvertAxis(bool invert);
+
+  void Open_Steering_Panel();
+  void Exit_Steering_Panel();
+};
+
+}  // namespace rb

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace rb {
+
+// Shows and hides the parts of the city HUD as the player walks, drives, rides the metro or goes indoors.
+class HubHud : public Component {
+ public:
+  static void Describe(Schema<HubHud>& type);
+
+  void PlayerUI_Enable();
+  void PlayerUI_Disable();
+  void Enable_Joysticks();
+  void Disable_Joysticks();
+  void Train_GUI_Enable();
+  void Train_GUI_Disable();
+  void All_GUI_Enable();
+  void All_GUI_Disable();
+
+  // Takes away, or gives back, whichever controls fit how the player is moving: metro, on foot or driving.
+  void HideControls();
+  void RestoreControls();
+
+  void Shoot_OnPointerDown();
+  void Shoot_OnPointerUp();
+  void ShootCar_OnPointerDown();
+  void ShootCar_OnPointerUp();
+
+  void Enable_Map_UI();
+  void Enablebutton_DefaultArea();
+  void DisableButton_InteriorArea();
+  void Enable_Achievements_UI();
+  void UI_Map_Scientist_Revealed();
+  void Torch_Button_UI();
+  void Torch_Button();
+  void Enable_Radioactive_UI();
+  void Disable_Radioactive_UI();
+
+  // The nitro button.
+  void NOS_Checker();
+  void WheelieEnabledMap();
+  void WheelieDisabledMap();
+
+  void Animator_Carselect_Enable();
+  void Animator_Carselect_Disable();
+  void Animator_Weaponselect_Enable();
+  void Animator_Weaponselect_Disable();
+  void Animator_Radio_Change();
+  void Animator_Map_Found();
+  void InvokeCamerChangeEvent();
+
+  // Going in and out of buildings.
+  void LoadScreen_Interior_Enable();
+  void LoadScreen_Interior_Disable();
+  void SoundZones_On();
+  void SoundZones_Off();
+  void Set_FarClip_Inside();
+  void Set_FarClip_Outside();
+
+  // The intro and the tutorials hand out the controls one at a time.
+  void PlayerUI_Disable_OnIntro();
+  void Intro_UI_Off();
+  void AfterIntro_UI_On();
+  void Tutorial_Start_UI();
+  void Tutorial_Enable_Shoot_UI();
+  void Tutorial_Enable_WeaponSelect_UI();
+  void Tutorial_Enable_MapLabel_UI();
+  void Tutorial_Enable_CarSelectUI();
+};
+
+}  // namespace rb

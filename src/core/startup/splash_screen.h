@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace rb {
+
+// Keeps the splash up for a moment at the first visit to the menu in a run.
+class splash_screen : public Component {
+ public:
+  static void Describe(Schema<splash_screen>& type);
+  static inline Ref<splash_screen> Instance;
+
+  static inline bool normalSplashDone = false;  // the splash has run its full time
+
+  void StopSplashAfterAdOpen();
+
+ private:
+  void OnCreate() override;
+};
+
+}  // namespace rb

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace rb {
+
+// The desert's driving HUD.
+class DesertHud : public Component {
+ public:
+  static void Describe(Schema<DesertHud>& type);
+
+  void NOSEnabled();
+  void NOSDisabled();
+};
+
+}  // namespace rb

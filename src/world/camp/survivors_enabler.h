@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace rb {
+
+// Shows the camp's people only while the player is down there.
+class SurvivorsEnabler : public Component {
+ public:
+  static void Describe(Schema<SurvivorsEnabler>& type);
+  static inline Ref<SurvivorsEnabler> Instance;
+
+  void EnableSurvivors();
+  void DisableSurvivors();
+
+ private:
+  void OnCreate() override;
+};
+
+}  // namespace rb

@@ -1,0 +1,20 @@
+#include "world/map/map_hint_counter.h"
+
+#include "platform/scene/schema.h"
+
+namespace rb {
+
+void MapHintCounter::Describe(Schema<MapHintCounter>& type) {
+  type.Shown("mapHintPrice", &MapHintCounter::mapHintPrice)
+      .Operation("SetMapHint", &MapHintCounter::SetMapHint)
+      .Operation("ResetCounter", &MapHintCounter::ResetCounter);
+}
+
+void MapHintCounter::OnCreate() {
+  Instance = this;
+}
+
+void MapHintCounter::SetMapHint() {}  // TODO(#9)
+void MapHintCounter::ResetCounter() {}  // TODO(#9)
+
+}  // namespace rb
