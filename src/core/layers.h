@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-// The layers that code names, as in `LayerMask::Of({layers::kPlayer, layers::kBot})`. assets/config/layers.json numbers them.
+// The layers that code names, as in `LayerMask::Of({layers::kPlayer, layers::kBot})`. assets/config/layers.json numbers
+// them.
 namespace rb::layers {
 
 inline constexpr std::string_view kDefault = "Default";

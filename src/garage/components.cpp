@@ -1,9 +1,42 @@
 #include "garage/components.h"
 
+#include "garage/achievements/achievement_controller.h"
+#include "garage/achievements/achievement_manager.h"
+#include "garage/cars/car_selector.h"
+#include "garage/menu/garage.h"
+#include "garage/menu/menu_launch.h"
+#include "garage/menu/menu_panels.h"
+#include "garage/menu/menu_settings.h"
+#include "garage/menu/menu_showroom.h"
+#include "garage/menu/menu_sounds.h"
+#include "garage/offers/random_offers.h"
+#include "garage/pets/pet_rotation.h"
+#include "garage/pets/pet_selector.h"
+#include "garage/rewards/daily_reward.h"
+#include "garage/skins/skins_controller.h"
+#include "garage/skins/skins_controller_level.h"
+#include "garage/weapons/weapons_selector.h"
 #include "platform/scene/registry.h"
 
 namespace rb {
 
-void RegisterGarage([[maybe_unused]] Registry& registry) {}
+void RegisterGarage(Registry& registry) {
+  registry.Add<AchievementController>("AchievementController");
+  registry.Add<AchievementManager>("AchievementManager");
+  registry.Add<carSelector>("carSelector");
+  registry.Add<garage>("garage");
+  registry.Add<MenuLaunch>("MenuLaunch");
+  registry.Add<MenuPanels>("MenuPanels");
+  registry.Add<MenuSettings>("MenuSettings");
+  registry.Add<MenuShowroom>("MenuShowroom");
+  registry.Add<MenuSounds>("MenuSounds");
+  registry.Add<RandomOffers>("RandomOffers");
+  registry.Add<petRotation>("petRotation");
+  registry.Add<petSelector>("petSelector");
+  registry.Add<DailyReward>("DailyReward");
+  registry.Add<skinsController>("skinsController");
+  registry.Add<skinsControllerLevel>("skinsControllerLevel");
+  registry.Add<weaponsSelector>("weaponsSelector");
+}
 
 }  // namespace rb

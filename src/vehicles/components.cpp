@@ -1,9 +1,42 @@
 #include "vehicles/components.h"
 
 #include "platform/scene/registry.h"
+#include "vehicles/camera/vehicle_camera.h"
+#include "vehicles/car/vehicle_control.h"
+#include "vehicles/car/vehicle_damage.h"
+#include "vehicles/city/add_car_simulator.h"
+#include "vehicles/city/car_nearby.h"
+#include "vehicles/demolition/desert_hud.h"
+#include "vehicles/demolition/desert_options.h"
+#include "vehicles/demolition/desert_run.h"
+#include "vehicles/demolition/desert_sounds.h"
+#include "vehicles/demolition/manager.h"
+#include "vehicles/fuel/fuel_counter.h"
+#include "vehicles/guns/car_shooting.h"
+#include "vehicles/hints/features_gui_controller.h"
+#include "vehicles/radio/asset_car_radio.h"
+#include "vehicles/repair/car_repair_panel.h"
+#include "vehicles/road/move_object.h"
 
 namespace rb {
 
-void RegisterVehicles([[maybe_unused]] Registry& registry) {}
+void RegisterVehicles(Registry& registry) {
+  registry.Add<VehicleCamera>("VehicleCamera");
+  registry.Add<VehicleControl>("VehicleControl");
+  registry.Add<VehicleDamage>("VehicleDamage");
+  registry.Add<AddCarSimulator>("AddCarSimulator");
+  registry.Add<carNearby>("carNearby");
+  registry.Add<DesertHud>("DesertHud");
+  registry.Add<DesertOptions>("DesertOptions");
+  registry.Add<DesertRun>("DesertRun");
+  registry.Add<DesertSounds>("DesertSounds");
+  registry.Add<Manager>("Manager");
+  registry.Add<FuelCounter>("FuelCounter");
+  registry.Add<carShooting>("carShooting");
+  registry.Add<featuresGUIController>("featuresGUIController");
+  registry.Add<AssetCarRadio>("AssetCarRadio");
+  registry.Add<CarRepairPanel>("CarRepairPanel");
+  registry.Add<MoveObject>("MoveObject");
+}
 
 }  // namespace rb

@@ -1,9 +1,48 @@
 #include "world/components.h"
 
 #include "platform/scene/registry.h"
+#include "world/camp/survivors_enabler.h"
+#include "world/camp/trigger_metro_survivors_doors.h"
+#include "world/farm/farm_quest.h"
+#include "world/guidance/destination_panel_controller.h"
+#include "world/guidance/waypoint_ak.h"
+#include "world/guidance/waypoint_controller_ak.h"
+#include "world/hospital/hospital_glass.h"
+#include "world/interiors/enter_building.h"
+#include "world/interiors/respawner_manager.h"
+#include "world/map/map_hint_counter.h"
+#include "world/map/map_pointer.h"
+#include "world/map/touch_camera.h"
+#include "world/metro/enter_subway.h"
+#include "world/metro/subway_controller.h"
+#include "world/props/destroy_and_save_objs.h"
+#include "world/props/destroy_controller.h"
+#include "world/sound/music_manager.h"
+#include "world/tutorial/tutorial_manager.h"
+#include "world/weather/weather_controller.h"
 
 namespace rb {
 
-void RegisterWorld([[maybe_unused]] Registry& registry) {}
+void RegisterWorld(Registry& registry) {
+  registry.Add<SurvivorsEnabler>("SurvivorsEnabler");
+  registry.Add<trigger_MetroSurvivors_doors>("trigger_MetroSurvivors_doors");
+  registry.Add<FarmQuest>("FarmQuest");
+  registry.Add<DestinationPanelController>("DestinationPanelController");
+  registry.Add<WaypointAK>("WaypointAK");
+  registry.Add<WaypointControllerAK>("WaypointControllerAK");
+  registry.Add<hospital_glass>("hospital_glass");
+  registry.Add<enterBuilding>("enterBuilding");
+  registry.Add<respawnerManager>("respawnerManager");
+  registry.Add<MapHintCounter>("MapHintCounter");
+  registry.Add<MapPointer>("MapPointer");
+  registry.Add<TouchCamera>("TouchCamera");
+  registry.Add<enterSubway>("enterSubway");
+  registry.Add<subwayController>("subwayController");
+  registry.Add<destroyAndSaveObjs>("destroyAndSaveObjs");
+  registry.Add<destroyController>("destroyController");
+  registry.Add<musicManager>("musicManager");
+  registry.Add<tutorialManager>("tutorialManager");
+  registry.Add<weatherController>("weatherController");
+}
 
 }  // namespace rb

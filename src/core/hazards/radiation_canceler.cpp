@@ -8,9 +8,7 @@ void radiationCanceler::Describe(Schema<radiationCanceler>& type) {
   type.Operation("Cancel_All_Radiation", &radiationCanceler::Cancel_All_Radiation);
 }
 
-void radiationCanceler::OnCreate() {
-  Instance = this;
-}
+void radiationCanceler::OnCreate() { Instance = this; }
 
 void radiationCanceler::Cancel_All_Radiation() {}  // TODO(#4)
 

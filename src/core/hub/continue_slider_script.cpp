@@ -10,12 +10,10 @@ void continueSliderScript::Describe(Schema<continueSliderScript>& type) {
       .Operation("UnPause_Slider", &continueSliderScript::UnPause_Slider);
 }
 
-void continueSliderScript::OnCreate() {
-  Instance = this;
-}
+void continueSliderScript::OnCreate() { Instance = this; }
 
-void continueSliderScript::Slider_Renew() {}  // TODO(#4)
-void continueSliderScript::Pause_Slider() {}  // TODO(#4)
+void continueSliderScript::Slider_Renew() {}    // TODO(#4)
+void continueSliderScript::Pause_Slider() {}    // TODO(#4)
 void continueSliderScript::UnPause_Slider() {}  // TODO(#4)
 
 }  // namespace rb

@@ -23,16 +23,16 @@ void HubDeath::Describe(Schema<HubDeath>& type) {
       .Operation("ImageFade_Unfade", &HubDeath::ImageFade_Unfade);
 }
 
-void HubDeath::PlayerDeath_UI_Off() {}  // TODO(#4)
-void HubDeath::Open_Continue_Panel() {}  // TODO(#4)
-void HubDeath::Exit_Continue_Panel() {}  // TODO(#4)
-void HubDeath::ShowRewardedAd_Continue() {}  // TODO(#4)
-void HubDeath::ContinueAfterAd() {}  // TODO(#4)
-void HubDeath::ContinueAfter_SaveMe_Coins() {}  // TODO(#4)
-void HubDeath::Start_Wasted_Finish() {}  // TODO(#4)
+void HubDeath::PlayerDeath_UI_Off() {}            // TODO(#4)
+void HubDeath::Open_Continue_Panel() {}           // TODO(#4)
+void HubDeath::Exit_Continue_Panel() {}           // TODO(#4)
+void HubDeath::ShowRewardedAd_Continue() {}       // TODO(#4)
+void HubDeath::ContinueAfterAd() {}               // TODO(#4)
+void HubDeath::ContinueAfter_SaveMe_Coins() {}    // TODO(#4)
+void HubDeath::Start_Wasted_Finish() {}           // TODO(#4)
 void HubDeath::ContinueAfterDeath_NoRestart() {}  // TODO(#4)
-void HubDeath::SetInitialGameSetting() {}  // TODO(#4)
+void HubDeath::SetInitialGameSetting() {}         // TODO(#4)
 void HubDeath::CloseDialogsOnMultiplayerEnd() {}  // TODO(#4)
-void HubDeath::ImageFade_Unfade() {}  // TODO(#4)
+void HubDeath::ImageFade_Unfade() {}              // TODO(#4)
 
 }  // namespace rb

@@ -17,15 +17,23 @@ void HubPause::Describe(Schema<HubPause>& type) {
       .Operation("SetPausedSnapshot", &HubPause::SetPausedSnapshot);
 }
 
-void HubPause::Pause() { if (gamePaused || !mapManager::OnPause.hasHandlers()) return; mapManager::OnPause.Fire(); gamePaused = true; }
+void HubPause::Pause() {
+  if (gamePaused || !mapManager::OnPause.hasHandlers()) return;
+  mapManager::OnPause.Fire();
+  gamePaused = true;
+}
 
-void HubPause::Resume() { if (!gamePaused || !mapManager::OnResume.hasHandlers()) return; gamePaused = false; mapManager::OnResume.Fire(); }
+void HubPause::Resume() {
+  if (!gamePaused || !mapManager::OnResume.hasHandlers()) return;
+  gamePaused = false;
+  mapManager::OnResume.Fire();
+}
 
-void HubPause::pauseMap() {}  // TODO(#4)
-void HubPause::unpauseMap() {}  // TODO(#4)
+void HubPause::pauseMap() {}                // TODO(#4)
+void HubPause::unpauseMap() {}              // TODO(#4)
 void HubPause::unpauseMap_carselector() {}  // TODO(#4)
-void HubPause::restartMap() {}  // TODO(#4)
-void HubPause::garageMap() {}  // TODO(#4)
-void HubPause::SetPausedSnapshot(bool) {}  // TODO(#4)
+void HubPause::restartMap() {}              // TODO(#4)
+void HubPause::garageMap() {}               // TODO(#4)
+void HubPause::SetPausedSnapshot(bool) {}   // TODO(#4)
 
 }  // namespace rb

@@ -44,14 +44,14 @@ class mapManager : public Component {
   bool isMultiplayerGamplay = false;  // both match modes
   bool isMultiplayerCoOp = false;
 
-  int invertAxis = 1;  // -1 while the vertical look is inverted
-  int saveMePrice = 100;  // coins
+  int invertAxis = 1;         // -1 while the vertical look is inverted
+  int saveMePrice = 100;      // coins
   int fastTravelPrice = 100;  // coins
   float defaultCameraFarPlane = 200;
 
   // How often, and after how much movement of the target, zombies ask for a new path.
   float meanDestinationUpdateInterval = 0.5f;  // seconds
-  float destinationUpdateDeviation = 0.1f;  // seconds
+  float destinationUpdateDeviation = 0.1f;     // seconds
   float minimumPositionChangeToRecalcPath = 0.1f;
 
   Ref<Object> playerTransformPos;  // the player, on foot or hidden in his car

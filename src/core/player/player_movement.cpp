@@ -13,15 +13,13 @@ void PlayerMovement::Describe(Schema<PlayerMovement>& type) {
       .Operation("JumpFromCar", &PlayerMovement::JumpFromCar);
 }
 
-void PlayerMovement::OnCreate() {
-  Instance = this;
-}
+void PlayerMovement::OnCreate() { Instance = this; }
 
 void PlayerMovement::StartJoyReferences() {}  // TODO(#4)
-void PlayerMovement::SetYRotation(bool) {}  // TODO(#4)
-void PlayerMovement::Straighten_Player() {}  // TODO(#4)
-void PlayerMovement::JumpFromCar() {}  // TODO(#4)
-void PlayerMovement::SetYRotation(float) {}  // TODO(#4)
-void PlayerMovement::SetPosition(Vec3) {}  // TODO(#4)
+void PlayerMovement::SetYRotation(bool) {}    // TODO(#4)
+void PlayerMovement::Straighten_Player() {}   // TODO(#4)
+void PlayerMovement::JumpFromCar() {}         // TODO(#4)
+void PlayerMovement::SetYRotation(float) {}   // TODO(#4)
+void PlayerMovement::SetPosition(Vec3) {}     // TODO(#4)
 
 }  // namespace rb

@@ -12,12 +12,10 @@ void ScoreManager::Describe(Schema<ScoreManager>& type) {
       .Operation("Update_Score_MetroZombie", &ScoreManager::Update_Score_MetroZombie);
 }
 
-void ScoreManager::OnCreate() {
-  Instance = this;
-}
+void ScoreManager::OnCreate() { Instance = this; }
 
-void ScoreManager::Update_Score() {}  // TODO(#4)
-void ScoreManager::Update_Score_Map() {}  // TODO(#4)
+void ScoreManager::Update_Score() {}              // TODO(#4)
+void ScoreManager::Update_Score_Map() {}          // TODO(#4)
 void ScoreManager::Update_Score_MetroZombie() {}  // TODO(#4)
 
 }  // namespace rb

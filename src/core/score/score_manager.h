@@ -10,7 +10,7 @@ class ScoreManager : public Component {
   static void Describe(Schema<ScoreManager>& type);
   static inline Ref<ScoreManager> Instance;
 
-  static inline int score = 0;  // coins
+  static inline int score = 0;     // coins
   static inline int scoreMap = 0;  // map pieces found, 0..20
 
   void Update_Score();

@@ -12,14 +12,12 @@ void UpdateIndicator::Describe(Schema<UpdateIndicator>& type) {
       .Operation("ShowZombieMetroUpdate", &UpdateIndicator::ShowZombieMetroUpdate);
 }
 
-void UpdateIndicator::OnCreate() {
-  Instance = this;
-}
+void UpdateIndicator::OnCreate() { Instance = this; }
 
 void UpdateIndicator::ShowAmmoUpdate(const std::string&, const std::string&) {}  // TODO(#4)
-void UpdateIndicator::ShowHealthUpdate(const std::string&) {}  // TODO(#4)
-void UpdateIndicator::ShowMoneyUpdate(const std::string&) {}  // TODO(#4)
-void UpdateIndicator::ShowFoodUpdate(const std::string&) {}  // TODO(#4)
-void UpdateIndicator::ShowZombieMetroUpdate(const std::string&) {}  // TODO(#4)
+void UpdateIndicator::ShowHealthUpdate(const std::string&) {}                    // TODO(#4)
+void UpdateIndicator::ShowMoneyUpdate(const std::string&) {}                     // TODO(#4)
+void UpdateIndicator::ShowFoodUpdate(const std::string&) {}                      // TODO(#4)
+void UpdateIndicator::ShowZombieMetroUpdate(const std::string&) {}               // TODO(#4)
 
 }  // namespace rb

@@ -9,9 +9,7 @@ void splash_screen::Describe(Schema<splash_screen>& type) {
       .Operation("StopSplashAfterAdOpen", &splash_screen::StopSplashAfterAdOpen);
 }
 
-void splash_screen::OnCreate() {
-  Instance = this;
-}
+void splash_screen::OnCreate() { Instance = this; }
 
 void splash_screen::StopSplashAfterAdOpen() {}  // TODO(#4)
 

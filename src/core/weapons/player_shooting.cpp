@@ -28,28 +28,26 @@ void PlayerShooting::Describe(Schema<PlayerShooting>& type) {
       .Operation("Check_Car_Ico_Rocket", &PlayerShooting::Check_Car_Ico_Rocket);
 }
 
-void PlayerShooting::OnCreate() {
-  Instance = this;
-}
+void PlayerShooting::OnCreate() { Instance = this; }
 
-void PlayerShooting::Select(int) {}  // TODO(#4)
-void PlayerShooting::Set_Pipe_Speed() {}  // TODO(#4)
-void PlayerShooting::DisableEffects() {}  // TODO(#4)
-void PlayerShooting::GunLight_Off() {}  // TODO(#4)
-void PlayerShooting::Disable_Crosshair() {}  // TODO(#4)
-int PlayerShooting::ammo(int) const { return {}; }  // TODO(#4)
+void PlayerShooting::Select(int) {}                       // TODO(#4)
+void PlayerShooting::Set_Pipe_Speed() {}                  // TODO(#4)
+void PlayerShooting::DisableEffects() {}                  // TODO(#4)
+void PlayerShooting::GunLight_Off() {}                    // TODO(#4)
+void PlayerShooting::Disable_Crosshair() {}               // TODO(#4)
+int PlayerShooting::ammo(int) const { return {}; }        // TODO(#4)
 float PlayerShooting::damageOf(int) const { return {}; }  // TODO(#4)
-int PlayerShooting::TopUp(int) { return {}; }  // TODO(#4)
-void PlayerShooting::Fill(int) {}  // TODO(#4)
-void PlayerShooting::SaveAmmoStats() {}  // TODO(#4)
-void PlayerShooting::AmmoLabelMain_Enable() {}  // TODO(#4)
-void PlayerShooting::AmmoLabelMain_Disable() {}  // TODO(#4)
-void PlayerShooting::AmmoLabelChecker() {}  // TODO(#4)
-void PlayerShooting::AmmoLabelMain_MoveForCar() {}  // TODO(#4)
-void PlayerShooting::AmmoLabelMain_MoveForPlayer() {}  // TODO(#4)
-void PlayerShooting::Check_Bullet_Ico() {}  // TODO(#4)
-void PlayerShooting::Check_Car_Ico_Bullet() {}  // TODO(#4)
-void PlayerShooting::Check_Car_Ico_Rocket() {}  // TODO(#4)
-void PlayerShooting::ShowAmmoCount(int) {}  // TODO(#4)
+int PlayerShooting::TopUp(int) { return {}; }             // TODO(#4)
+void PlayerShooting::Fill(int) {}                         // TODO(#4)
+void PlayerShooting::SaveAmmoStats() {}                   // TODO(#4)
+void PlayerShooting::AmmoLabelMain_Enable() {}            // TODO(#4)
+void PlayerShooting::AmmoLabelMain_Disable() {}           // TODO(#4)
+void PlayerShooting::AmmoLabelChecker() {}                // TODO(#4)
+void PlayerShooting::AmmoLabelMain_MoveForCar() {}        // TODO(#4)
+void PlayerShooting::AmmoLabelMain_MoveForPlayer() {}     // TODO(#4)
+void PlayerShooting::Check_Bullet_Ico() {}                // TODO(#4)
+void PlayerShooting::Check_Car_Ico_Bullet() {}            // TODO(#4)
+void PlayerShooting::Check_Car_Ico_Rocket() {}            // TODO(#4)
+void PlayerShooting::ShowAmmoCount(int) {}                // TODO(#4)
 
 }  // namespace rb

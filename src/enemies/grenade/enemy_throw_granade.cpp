@@ -11,8 +11,8 @@ void EnemyThrowGranade::Describe(Schema<EnemyThrowGranade>& type) {
       .Operation("DestroyGrenade", &EnemyThrowGranade::DestroyGrenade);
 }
 
-void EnemyThrowGranade::Start_Flame() {}  // TODO(#6)
+void EnemyThrowGranade::Start_Flame() {}                         // TODO(#6)
 void EnemyThrowGranade::Start_Throwing(Object&, Vec3, float) {}  // TODO(#6)
-void EnemyThrowGranade::DestroyGrenade() {}  // TODO(#6)
+void EnemyThrowGranade::DestroyGrenade() {}                      // TODO(#6)
 
 }  // namespace rb

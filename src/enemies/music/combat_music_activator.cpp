@@ -9,11 +9,9 @@ void CombatMusicActivator::Describe(Schema<CombatMusicActivator>& type) {
       .Operation("Multi_EndScreen_Music_Stop", &CombatMusicActivator::Multi_EndScreen_Music_Stop);
 }
 
-void CombatMusicActivator::OnCreate() {
-  Instance = this;
-}
+void CombatMusicActivator::OnCreate() { Instance = this; }
 
 void CombatMusicActivator::Multi_EndScreen_Music_Start() {}  // TODO(#6)
-void CombatMusicActivator::Multi_EndScreen_Music_Stop() {}  // TODO(#6)
+void CombatMusicActivator::Multi_EndScreen_Music_Stop() {}   // TODO(#6)
 
 }  // namespace rb

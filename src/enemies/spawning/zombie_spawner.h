@@ -10,7 +10,8 @@ class ZombieSpawner : public Component {
   static void Describe(Schema<ZombieSpawner>& type);
   static inline Ref<ZombieSpawner> Instance;
 
-  void InstantiateZombies(Vec3 centerPointPosition, Quat rotation, int numberOfEnemiesInARow, int numberOfZombies, int numberOfBosses, int numberOfKamikazes, bool paused);
+  void InstantiateZombies(Vec3 centerPointPosition, Quat rotation, int numberOfEnemiesInARow, int numberOfZombies,
+                          int numberOfBosses, int numberOfKamikazes, bool paused);
   void ResumeCurrentZombies();
   void StartZombieCountMonitor();
   void RemoveAllZombies();

@@ -12,7 +12,7 @@ void AchievementController::Describe(Schema<AchievementController>& type) {
       .Operation("Complete", &AchievementController::Complete);
 }
 
-void AchievementController::Discover() {}  // TODO(#8)
+void AchievementController::Discover() {}            // TODO(#8)
 void AchievementController::Complete(bool, bool) {}  // TODO(#8)
 
 }  // namespace rb

@@ -28,11 +28,11 @@ void carSelector::OnCreate() {
   isCharacterActive = Scenes::activeName() == "A_MainMap";
 }
 
-void carSelector::Select_Character_Activate() {}  // TODO(#8)
+void carSelector::Select_Character_Activate() {}    // TODO(#8)
 void carSelector::SetCarSettings_PlayerNearby() {}  // TODO(#8)
-void carSelector::Default_Camera_On() {}  // TODO(#8)
-void carSelector::Check_Ammo_Popup_Icon() {}  // TODO(#8)
-void carSelector::Buy_Ammo_Car_Button() {}  // TODO(#8)
-void carSelector::UpdateAfterRewardedVideo() {}  // TODO(#8)
+void carSelector::Default_Camera_On() {}            // TODO(#8)
+void carSelector::Check_Ammo_Popup_Icon() {}        // TODO(#8)
+void carSelector::Buy_Ammo_Car_Button() {}          // TODO(#8)
+void carSelector::UpdateAfterRewardedVideo() {}     // TODO(#8)
 
 }  // namespace rb

@@ -9,9 +9,7 @@
 
 namespace rb {
 
-void garage::Describe(Schema<garage>& type) {
-  type.Static("afterSplashScreen", afterSplashScreen);
-}
+void garage::Describe(Schema<garage>& type) { type.Static("afterSplashScreen", afterSplashScreen); }
 
 void garage::OnCreate() {
   Instance = this;
@@ -21,7 +19,5 @@ void garage::OnCreate() {
   panels = Get<MenuPanels>();
   sounds = Get<MenuSounds>();
 }
-
-
 
 }  // namespace rb

@@ -17,15 +17,15 @@ void MenuLaunch::Describe(Schema<MenuLaunch>& type) {
       .Operation("Check_Multi_Game_Mode_Order_RC", &MenuLaunch::Check_Multi_Game_Mode_Order_RC);
 }
 
-void MenuLaunch::MainMenu() {}  // TODO(#8)
-void MenuLaunch::race() {}  // TODO(#8)
-void MenuLaunch::backFromLocation() {}  // TODO(#8)
-void MenuLaunch::backFromSteering() {}  // TODO(#8)
-void MenuLaunch::Exit_Multiplayer_Game_modes() {}  // TODO(#8)
+void MenuLaunch::MainMenu() {}                         // TODO(#8)
+void MenuLaunch::race() {}                             // TODO(#8)
+void MenuLaunch::backFromLocation() {}                 // TODO(#8)
+void MenuLaunch::backFromSteering() {}                 // TODO(#8)
+void MenuLaunch::Exit_Multiplayer_Game_modes() {}      // TODO(#8)
 void MenuLaunch::SetActivationEvent_City_Default() {}  // TODO(#8)
-void MenuLaunch::Check_YT_Button_RC() {}  // TODO(#8)
-void MenuLaunch::Check_Default_City_Settings() {}  // TODO(#8)
-void MenuLaunch::Set_No_GPGS() {}  // TODO(#8)
-void MenuLaunch::Check_Multi_Game_Mode_Order_RC() {}  // TODO(#8)
+void MenuLaunch::Check_YT_Button_RC() {}               // TODO(#8)
+void MenuLaunch::Check_Default_City_Settings() {}      // TODO(#8)
+void MenuLaunch::Set_No_GPGS() {}                      // TODO(#8)
+void MenuLaunch::Check_Multi_Game_Mode_Order_RC() {}   // TODO(#8)
 
 }  // namespace rb

@@ -17,13 +17,13 @@ void MenuPanels::Describe(Schema<MenuPanels>& type) {
       .Operation("WatchedAd_Skins", &MenuPanels::WatchedAd_Skins);
 }
 
-void MenuPanels::Open_Rate_Panel() {}  // TODO(#8)
-void MenuPanels::Exit_Rate_Panel() {}  // TODO(#8)
+void MenuPanels::Open_Rate_Panel() {}     // TODO(#8)
+void MenuPanels::Exit_Rate_Panel() {}     // TODO(#8)
 void MenuPanels::Exit_Credits_Panel() {}  // TODO(#8)
-void MenuPanels::Exit_Quit_Panel() {}  // TODO(#8)
-void MenuPanels::Exit_Skins_Panel() {}  // TODO(#8)
-void MenuPanels::Exit_HOF_Panel() {}  // TODO(#8)
-void MenuPanels::Exit_VIP_Panel() {}  // TODO(#8)
-void MenuPanels::WatchedAd_Skins() {}  // TODO(#8)
+void MenuPanels::Exit_Quit_Panel() {}     // TODO(#8)
+void MenuPanels::Exit_Skins_Panel() {}    // TODO(#8)
+void MenuPanels::Exit_HOF_Panel() {}      // TODO(#8)
+void MenuPanels::Exit_VIP_Panel() {}      // TODO(#8)
+void MenuPanels::WatchedAd_Skins() {}     // TODO(#8)
 
 }  // namespace rb

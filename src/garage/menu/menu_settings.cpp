@@ -11,8 +11,8 @@ void MenuSettings::Describe(Schema<MenuSettings>& type) {
       .Operation("RV_Completed_WeatherUnlock", &MenuSettings::RV_Completed_WeatherUnlock);
 }
 
-void MenuSettings::Open_GDPR_Panel() {}  // TODO(#8)
-void MenuSettings::Exit_PP_Panel() {}  // TODO(#8)
+void MenuSettings::Open_GDPR_Panel() {}             // TODO(#8)
+void MenuSettings::Exit_PP_Panel() {}               // TODO(#8)
 void MenuSettings::RV_Completed_WeatherUnlock() {}  // TODO(#8)
 
 }  // namespace rb

@@ -12,10 +12,10 @@ void MenuSounds::Describe(Schema<MenuSounds>& type) {
       .Operation("Audio_Random_Thunder", &MenuSounds::Audio_Random_Thunder);
 }
 
-void MenuSounds::AudioMap_Popup() {}  // TODO(#8)
+void MenuSounds::AudioMap_Popup() {}        // TODO(#8)
 void MenuSounds::AudioMap_ButtonClick() {}  // TODO(#8)
-void MenuSounds::AudioMap_Unlock() {}  // TODO(#8)
-void MenuSounds::AudioMap_Error() {}  // TODO(#8)
+void MenuSounds::AudioMap_Unlock() {}       // TODO(#8)
+void MenuSounds::AudioMap_Error() {}        // TODO(#8)
 void MenuSounds::Audio_Random_Thunder() {}  // TODO(#8)
 
 }  // namespace rb

@@ -10,12 +10,10 @@ void RandomOffers::Describe(Schema<RandomOffers>& type) {
       .Operation("ResetMultiplayerUnlockedWeapons", &RandomOffers::ResetMultiplayerUnlockedWeapons);
 }
 
-void RandomOffers::OnCreate() {
-  Instance = this;
-}
+void RandomOffers::OnCreate() { Instance = this; }
 
-void RandomOffers::UnlockCurrentRandomOffer(bool) {}  // TODO(#8)
+void RandomOffers::UnlockCurrentRandomOffer(bool) {}            // TODO(#8)
 void RandomOffers::ShowRandomMultiplayerWeaponOfferDialog() {}  // TODO(#8)
-void RandomOffers::ResetMultiplayerUnlockedWeapons() {}  // TODO(#8)
+void RandomOffers::ResetMultiplayerUnlockedWeapons() {}         // TODO(#8)
 
 }  // namespace rb

@@ -12,14 +12,12 @@ void petRotation::Describe(Schema<petRotation>& type) {
       .Operation("MoveBackDogsWhenDeath", &petRotation::MoveBackDogsWhenDeath);
 }
 
-void petRotation::OnCreate() {
-  Instance = this;
-}
+void petRotation::OnCreate() { Instance = this; }
 
-void petRotation::Check_Vehicle() {}  // TODO(#8)
-void petRotation::PetsInSubway() {}  // TODO(#8)
-void petRotation::PetsExitSubway() {}  // TODO(#8)
-void petRotation::Set_Bark_Anim() {}  // TODO(#8)
+void petRotation::Check_Vehicle() {}          // TODO(#8)
+void petRotation::PetsInSubway() {}           // TODO(#8)
+void petRotation::PetsExitSubway() {}         // TODO(#8)
+void petRotation::Set_Bark_Anim() {}          // TODO(#8)
 void petRotation::MoveBackDogsWhenDeath() {}  // TODO(#8)
 
 }  // namespace rb

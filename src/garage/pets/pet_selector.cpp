@@ -17,15 +17,13 @@ void petSelector::Describe(Schema<petSelector>& type) {
       .Operation("UpdateAfterRewardedVideo", &petSelector::UpdateAfterRewardedVideo);
 }
 
-void petSelector::OnCreate() {
-  Instance = this;
-}
+void petSelector::OnCreate() { Instance = this; }
 
-void petSelector::CamPets_On() {}  // TODO(#8)
-void petSelector::CamPets_Off() {}  // TODO(#8)
-void petSelector::SelectButton() {}  // TODO(#8)
-void petSelector::Pets_Activator() {}  // TODO(#8)
-void petSelector::Pets_Firebase_Check() {}  // TODO(#8)
+void petSelector::CamPets_On() {}                // TODO(#8)
+void petSelector::CamPets_Off() {}               // TODO(#8)
+void petSelector::SelectButton() {}              // TODO(#8)
+void petSelector::Pets_Activator() {}            // TODO(#8)
+void petSelector::Pets_Firebase_Check() {}       // TODO(#8)
 void petSelector::UpdateAfterRewardedVideo() {}  // TODO(#8)
 
 }  // namespace rb

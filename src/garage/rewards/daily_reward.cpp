@@ -9,11 +9,9 @@ void DailyReward::Describe(Schema<DailyReward>& type) {
       .Operation("CloseDailyRewardPanel", &DailyReward::CloseDailyRewardPanel);
 }
 
-void DailyReward::OnCreate() {
-  Instance = this;
-}
+void DailyReward::OnCreate() { Instance = this; }
 
-void DailyReward::InitDailyReward() {}  // TODO(#8)
+void DailyReward::InitDailyReward() {}        // TODO(#8)
 void DailyReward::CloseDailyRewardPanel() {}  // TODO(#8)
 
 }  // namespace rb

@@ -8,9 +8,7 @@ void skinsController::Describe(Schema<skinsController>& type) {
   type.Operation("RC_Skin2_SquidGame", &skinsController::RC_Skin2_SquidGame);
 }
 
-void skinsController::OnCreate() {
-  Instance = this;
-}
+void skinsController::OnCreate() { Instance = this; }
 
 void skinsController::RC_Skin2_SquidGame() {}  // TODO(#8)
 

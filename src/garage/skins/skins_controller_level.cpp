@@ -12,12 +12,10 @@ void skinsControllerLevel::Describe(Schema<skinsControllerLevel>& type) {
       .Operation("SetStartSkin", &skinsControllerLevel::SetStartSkin);
 }
 
-void skinsControllerLevel::OnCreate() {
-  Instance = this;
-}
+void skinsControllerLevel::OnCreate() { Instance = this; }
 
 void skinsControllerLevel::Check_Skin_OnLevelStart() {}  // TODO(#8)
-void skinsControllerLevel::SetDefaultSkin() {}  // TODO(#8)
-void skinsControllerLevel::SetStartSkin() {}  // TODO(#8)
+void skinsControllerLevel::SetDefaultSkin() {}           // TODO(#8)
+void skinsControllerLevel::SetStartSkin() {}             // TODO(#8)
 
 }  // namespace rb

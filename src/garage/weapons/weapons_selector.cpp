@@ -28,26 +28,24 @@ void weaponsSelector::Describe(Schema<weaponsSelector>& type) {
       .Operation("UpdateAfterRewardedVideo", &weaponsSelector::UpdateAfterRewardedVideo);
 }
 
-void weaponsSelector::OnCreate() {
-  Instance = this;
-}
+void weaponsSelector::OnCreate() { Instance = this; }
 
-void weaponsSelector::SetWeaponActiveAndSave(int) {}  // TODO(#8)
-void weaponsSelector::SetWeaponObjActive(int) {}  // TODO(#8)
-void weaponsSelector::CheckActiveWeapon_Fast() {}  // TODO(#8)
-void weaponsSelector::Weapons_Activator() {}  // TODO(#8)
-void weaponsSelector::CheckActive_Img() {}  // TODO(#8)
-void weaponsSelector::Arrow_Left_Fast() {}  // TODO(#8)
-void weaponsSelector::Arrow_Right_Fast() {}  // TODO(#8)
-void weaponsSelector::ChangeWaterToAcid() {}  // TODO(#8)
-void weaponsSelector::ActivateAmmoOnMap() {}  // TODO(#8)
-void weaponsSelector::Update_Weapon8(Object&) {}  // TODO(#8)
-void weaponsSelector::Activate_Granade_Obj() {}  // TODO(#8)
-void weaponsSelector::CamWeapons_On() {}  // TODO(#8)
-void weaponsSelector::CamWeapons_Off() {}  // TODO(#8)
-void weaponsSelector::SelectButton() {}  // TODO(#8)
-void weaponsSelector::leftRightButtonHandler() {}  // TODO(#8)
+void weaponsSelector::SetWeaponActiveAndSave(int) {}     // TODO(#8)
+void weaponsSelector::SetWeaponObjActive(int) {}         // TODO(#8)
+void weaponsSelector::CheckActiveWeapon_Fast() {}        // TODO(#8)
+void weaponsSelector::Weapons_Activator() {}             // TODO(#8)
+void weaponsSelector::CheckActive_Img() {}               // TODO(#8)
+void weaponsSelector::Arrow_Left_Fast() {}               // TODO(#8)
+void weaponsSelector::Arrow_Right_Fast() {}              // TODO(#8)
+void weaponsSelector::ChangeWaterToAcid() {}             // TODO(#8)
+void weaponsSelector::ActivateAmmoOnMap() {}             // TODO(#8)
+void weaponsSelector::Update_Weapon8(Object&) {}         // TODO(#8)
+void weaponsSelector::Activate_Granade_Obj() {}          // TODO(#8)
+void weaponsSelector::CamWeapons_On() {}                 // TODO(#8)
+void weaponsSelector::CamWeapons_Off() {}                // TODO(#8)
+void weaponsSelector::SelectButton() {}                  // TODO(#8)
+void weaponsSelector::leftRightButtonHandler() {}        // TODO(#8)
 void weaponsSelector::Check_Weapon_Ammo_Popup_Icon() {}  // TODO(#8)
-void weaponsSelector::UpdateAfterRewardedVideo() {}  // TODO(#8)
+void weaponsSelector::UpdateAfterRewardedVideo() {}      // TODO(#8)
 
 }  // namespace rb

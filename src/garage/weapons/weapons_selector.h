@@ -35,7 +35,7 @@ class weaponsSelector : public Component {
   void Check_Weapon_Ammo_Popup_Icon();
   void UpdateAfterRewardedVideo();
 
-  int weapon_number = 1;  // on show
+  int weapon_number = 1;       // on show
   int activeWeaponNumber = 1;  // in hand
   bool isLoadedAnim = false;
 

@@ -25,25 +25,26 @@ void HubMatchDialogs::Describe(Schema<HubMatchDialogs>& type) {
       .Operation("Exit_Dialog_MultiplayerGunOffer_Dismiss", &HubMatchDialogs::Exit_Dialog_MultiplayerGunOffer_Dismiss)
       .Operation("Dialog_MultiplayerUnlockCar", &HubMatchDialogs::Dialog_MultiplayerUnlockCar)
       .Operation("Exit_Dialog_MultiplayerUnlockCar", &HubMatchDialogs::Exit_Dialog_MultiplayerUnlockCar)
-      .Operation("Exit_Dialog_MultiplayerUnlockCar_Dismissed", &HubMatchDialogs::Exit_Dialog_MultiplayerUnlockCar_Dismissed);
+      .Operation("Exit_Dialog_MultiplayerUnlockCar_Dismissed",
+                 &HubMatchDialogs::Exit_Dialog_MultiplayerUnlockCar_Dismissed);
 }
 
-void HubMatchDialogs::Dialog_SearchingForUsers() {}  // TODO(#11)
-void HubMatchDialogs::Exit_Dialog_SearchingForUsers() {}  // TODO(#11)
-void HubMatchDialogs::Dialog_Wave() {}  // TODO(#11)
-void HubMatchDialogs::Exit_Dialog_Wave() {}  // TODO(#11)
-void HubMatchDialogs::Dialog_Cooldown() {}  // TODO(#11)
-void HubMatchDialogs::Exit_Dialog_Cooldown() {}  // TODO(#11)
-void HubMatchDialogs::Dialog_MultiplayerEndRanking() {}  // TODO(#11)
-void HubMatchDialogs::Exit_Dialog_MultiplayerEndRanking() {}  // TODO(#11)
-void HubMatchDialogs::Dialog_MultiplayerCoOpEndRanking() {}  // TODO(#11)
-void HubMatchDialogs::Exit_Dialog_MultiplayerCoOpEndRanking() {}  // TODO(#11)
-void HubMatchDialogs::Dialog_MultiplayerGunOffer() {}  // TODO(#11)
-void HubMatchDialogs::Exit_Dialog_MultiplayerGunOffer() {}  // TODO(#11)
-void HubMatchDialogs::Exit_Dialog_MultiplayerGunOffer_Dismiss() {}  // TODO(#11)
+void HubMatchDialogs::Dialog_SearchingForUsers() {}                                // TODO(#11)
+void HubMatchDialogs::Exit_Dialog_SearchingForUsers() {}                           // TODO(#11)
+void HubMatchDialogs::Dialog_Wave() {}                                             // TODO(#11)
+void HubMatchDialogs::Exit_Dialog_Wave() {}                                        // TODO(#11)
+void HubMatchDialogs::Dialog_Cooldown() {}                                         // TODO(#11)
+void HubMatchDialogs::Exit_Dialog_Cooldown() {}                                    // TODO(#11)
+void HubMatchDialogs::Dialog_MultiplayerEndRanking() {}                            // TODO(#11)
+void HubMatchDialogs::Exit_Dialog_MultiplayerEndRanking() {}                       // TODO(#11)
+void HubMatchDialogs::Dialog_MultiplayerCoOpEndRanking() {}                        // TODO(#11)
+void HubMatchDialogs::Exit_Dialog_MultiplayerCoOpEndRanking() {}                   // TODO(#11)
+void HubMatchDialogs::Dialog_MultiplayerGunOffer() {}                              // TODO(#11)
+void HubMatchDialogs::Exit_Dialog_MultiplayerGunOffer() {}                         // TODO(#11)
+void HubMatchDialogs::Exit_Dialog_MultiplayerGunOffer_Dismiss() {}                 // TODO(#11)
 bool HubMatchDialogs::IsMultiplayerGunOfferDialogDisplayed() const { return {}; }  // TODO(#11)
-void HubMatchDialogs::Dialog_MultiplayerUnlockCar() {}  // TODO(#11)
-void HubMatchDialogs::Exit_Dialog_MultiplayerUnlockCar() {}  // TODO(#11)
-void HubMatchDialogs::Exit_Dialog_MultiplayerUnlockCar_Dismissed() {}  // TODO(#11)
+void HubMatchDialogs::Dialog_MultiplayerUnlockCar() {}                             // TODO(#11)
+void HubMatchDialogs::Exit_Dialog_MultiplayerUnlockCar() {}                        // TODO(#11)
+void HubMatchDialogs::Exit_Dialog_MultiplayerUnlockCar_Dismissed() {}              // TODO(#11)
 
 }  // namespace rb

@@ -6,12 +6,10 @@ namespace rb {
 
 void MultiplayerStats::Describe(Schema<MultiplayerStats>&) {}
 
-void MultiplayerStats::OnCreate() {
-  Instance = this;
-}
+void MultiplayerStats::OnCreate() { Instance = this; }
 
-void MultiplayerStats::AddKillScoreForAttacker(Ref<Object>) {}  // TODO(#11)
+void MultiplayerStats::AddKillScoreForAttacker(Ref<Object>) {}      // TODO(#11)
 int MultiplayerStats::GetCurrentPlayerKills() const { return {}; }  // TODO(#11)
-void MultiplayerStats::SaveStats(int, int, int, bool) {}  // TODO(#11)
+void MultiplayerStats::SaveStats(int, int, int, bool) {}            // TODO(#11)
 
 }  // namespace rb

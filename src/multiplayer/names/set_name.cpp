@@ -5,11 +5,10 @@
 namespace rb {
 
 void SetName::Describe(Schema<SetName>& type) {
-  type.Shown("characterName", &SetName::characterName)
-      .Operation("OverrideName", &SetName::OverrideName);
+  type.Shown("characterName", &SetName::characterName).Operation("OverrideName", &SetName::OverrideName);
 }
 
-void SetName::SetNameOnHealthBar(Object&) {}  // TODO(#11)
+void SetName::SetNameOnHealthBar(Object&) {}       // TODO(#11)
 void SetName::OverrideName(const std::string&) {}  // TODO(#11)
 
 }  // namespace rb

@@ -30,29 +30,27 @@ void VehicleCamera::Describe(Schema<VehicleCamera>& type) {
       .Operation("Signals_Car_TurnOFF", &VehicleCamera::Signals_Car_TurnOFF);
 }
 
-void VehicleCamera::OnCreate() {
-  Instance = this;
-}
+void VehicleCamera::OnCreate() { Instance = this; }
 
-void VehicleCamera::Target_Choose() {}  // TODO(#7)
-void VehicleCamera::SwitchView_Choose() {}  // TODO(#7)
-void VehicleCamera::Speedometer_Choose() {}  // TODO(#7)
+void VehicleCamera::Target_Choose() {}          // TODO(#7)
+void VehicleCamera::SwitchView_Choose() {}      // TODO(#7)
+void VehicleCamera::Speedometer_Choose() {}     // TODO(#7)
 void VehicleCamera::CameraCheck_Nearplane() {}  // TODO(#7)
-void VehicleCamera::Manage_Kratka_Car() {}  // TODO(#7)
-void VehicleCamera::Manage_Kratka_All_ON() {}  // TODO(#7)
-void VehicleCamera::CameraSwitch() {}  // TODO(#7)
-void VehicleCamera::FPS_Cam_Pipe_Fix() {}  // TODO(#7)
-void VehicleCamera::Cam_Car_On() {}  // TODO(#7)
-void VehicleCamera::Cam_Car_Off() {}  // TODO(#7)
-void VehicleCamera::MapCam_Switch() {}  // TODO(#7)
-void VehicleCamera::MapCamOff() {}  // TODO(#7)
-void VehicleCamera::CarAccelForward(float) {}  // TODO(#7)
-void VehicleCamera::CarAccelBack(float) {}  // TODO(#7)
-void VehicleCamera::CarSteer(float) {}  // TODO(#7)
-void VehicleCamera::CarHandBrake(bool) {}  // TODO(#7)
-void VehicleCamera::CarShift(bool) {}  // TODO(#7)
-void VehicleCamera::Horn_Car() {}  // TODO(#7)
-void VehicleCamera::PoliceLightSwitch() {}  // TODO(#7)
-void VehicleCamera::Signals_Car_TurnOFF() {}  // TODO(#7)
+void VehicleCamera::Manage_Kratka_Car() {}      // TODO(#7)
+void VehicleCamera::Manage_Kratka_All_ON() {}   // TODO(#7)
+void VehicleCamera::CameraSwitch() {}           // TODO(#7)
+void VehicleCamera::FPS_Cam_Pipe_Fix() {}       // TODO(#7)
+void VehicleCamera::Cam_Car_On() {}             // TODO(#7)
+void VehicleCamera::Cam_Car_Off() {}            // TODO(#7)
+void VehicleCamera::MapCam_Switch() {}          // TODO(#7)
+void VehicleCamera::MapCamOff() {}              // TODO(#7)
+void VehicleCamera::CarAccelForward(float) {}   // TODO(#7)
+void VehicleCamera::CarAccelBack(float) {}      // TODO(#7)
+void VehicleCamera::CarSteer(float) {}          // TODO(#7)
+void VehicleCamera::CarHandBrake(bool) {}       // TODO(#7)
+void VehicleCamera::CarShift(bool) {}           // TODO(#7)
+void VehicleCamera::Horn_Car() {}               // TODO(#7)
+void VehicleCamera::PoliceLightSwitch() {}      // TODO(#7)
+void VehicleCamera::Signals_Car_TurnOFF() {}    // TODO(#7)
 
 }  // namespace rb

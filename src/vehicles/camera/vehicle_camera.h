@@ -39,7 +39,7 @@ class VehicleCamera : public Component {
   void PoliceLightSwitch();
   void Signals_Car_TurnOFF();
 
-  float Angle = 20;  // pitch, degrees
+  float Angle = 20;            // pitch, degrees
   bool isCameraActive = true;  // false while someone else moves the camera
 
  private:

@@ -11,11 +11,9 @@ void VehicleControl::Describe(Schema<VehicleControl>& type) {
       .Operation("AccelZero", &VehicleControl::AccelZero);
 }
 
-void VehicleControl::OnCreate() {
-  Instance = this;
-}
+void VehicleControl::OnCreate() { Instance = this; }
 
 void VehicleControl::StopPointEventsWhenCrash() {}  // TODO(#7)
-void VehicleControl::AccelZero() {}  // TODO(#7)
+void VehicleControl::AccelZero() {}                 // TODO(#7)
 
 }  // namespace rb

@@ -14,7 +14,7 @@ class VehicleControl : public Component {
   void StopPointEventsWhenCrash();
   void AccelZero();
 
-  float speed = 0;  // km/h
+  float speed = 0;             // km/h
   float playerPosXstatic = 0;  // where along x the endless road starts
 
  private:

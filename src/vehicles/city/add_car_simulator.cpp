@@ -9,12 +9,10 @@ void AddCarSimulator::Describe(Schema<AddCarSimulator>& type) {
       .Operation("Player_Character", &AddCarSimulator::Player_Character);
 }
 
-void AddCarSimulator::OnCreate() {
-  Instance = this;
-}
+void AddCarSimulator::OnCreate() { Instance = this; }
 
-void AddCarSimulator::ConfigureCar(int) {}  // TODO(#7)
+void AddCarSimulator::ConfigureCar(int) {}    // TODO(#7)
 void AddCarSimulator::Set_Player_Parent() {}  // TODO(#7)
-void AddCarSimulator::Player_Character() {}  // TODO(#7)
+void AddCarSimulator::Player_Character() {}   // TODO(#7)
 
 }  // namespace rb

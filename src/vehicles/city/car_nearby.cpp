@@ -12,13 +12,11 @@ void carNearby::Describe(Schema<carNearby>& type) {
       .Operation("DisableCarNearByButtons", &carNearby::DisableCarNearByButtons);
 }
 
-void carNearby::OnCreate() {
-  Instance = this;
-}
+void carNearby::OnCreate() { Instance = this; }
 
-void carNearby::Enter_Car() {}  // TODO(#7)
-void carNearby::Exit_Car() {}  // TODO(#7)
-void carNearby::Car_Blocked() {}  // TODO(#7)
+void carNearby::Enter_Car() {}                // TODO(#7)
+void carNearby::Exit_Car() {}                 // TODO(#7)
+void carNearby::Car_Blocked() {}              // TODO(#7)
 void carNearby::DisableCarNearByButtons() {}  // TODO(#7)
 
 }  // namespace rb

@@ -9,7 +9,7 @@ void DesertOptions::Describe(Schema<DesertOptions>& type) {
       .Operation("closeOptionsPanel", &DesertOptions::closeOptionsPanel);
 }
 
-void DesertOptions::openOptionsPanel() {}  // TODO(#7)
+void DesertOptions::openOptionsPanel() {}   // TODO(#7)
 void DesertOptions::closeOptionsPanel() {}  // TODO(#7)
 
 }  // namespace rb

@@ -12,6 +12,6 @@ void DesertRun::Describe(Schema<DesertRun>& type) {
 }
 
 void DesertRun::AddPoints_Demolishion() {}  // TODO(#7)
-void DesertRun::ContinueDemolition() {}  // TODO(#7)
+void DesertRun::ContinueDemolition() {}     // TODO(#7)
 
 }  // namespace rb

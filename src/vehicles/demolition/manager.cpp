@@ -8,9 +8,7 @@
 
 namespace rb {
 
-void Manager::Describe(Schema<Manager>& type) {
-  type.Static("isShootingCarEnabled", isShootingCarEnabled);
-}
+void Manager::Describe(Schema<Manager>& type) { type.Static("isShootingCarEnabled", isShootingCarEnabled); }
 
 void Manager::OnCreate() {
   Instance = this;
@@ -19,7 +17,5 @@ void Manager::OnCreate() {
   hud = Get<DesertHud>();
   sounds = Get<DesertSounds>();
 }
-
-
 
 }  // namespace rb

@@ -12,14 +12,12 @@ void FuelCounter::Describe(Schema<FuelCounter>& type) {
       .Operation("UnMuteVehicleSound", &FuelCounter::UnMuteVehicleSound);
 }
 
-void FuelCounter::OnCreate() {
-  Instance = this;
-}
+void FuelCounter::OnCreate() { Instance = this; }
 
 void FuelCounter::StartCountingDownFuel(int) {}  // TODO(#7)
-void FuelCounter::StopCountingDownFuel() {}  // TODO(#7)
-void FuelCounter::RefillFuel() {}  // TODO(#7)
-void FuelCounter::CheckIfInstantRefill() {}  // TODO(#7)
-void FuelCounter::UnMuteVehicleSound() {}  // TODO(#7)
+void FuelCounter::StopCountingDownFuel() {}      // TODO(#7)
+void FuelCounter::RefillFuel() {}                // TODO(#7)
+void FuelCounter::CheckIfInstantRefill() {}      // TODO(#7)
+void FuelCounter::UnMuteVehicleSound() {}        // TODO(#7)
 
 }  // namespace rb

@@ -22,20 +22,18 @@ void carShooting::Describe(Schema<carShooting>& type) {
       .Operation("SaveAmmoStats_Car", &carShooting::SaveAmmoStats_Car);
 }
 
-void carShooting::OnCreate() {
-  Instance = this;
-}
+void carShooting::OnCreate() { Instance = this; }
 
-void carShooting::Select_Tank() {}  // TODO(#7)
-void carShooting::Select_Car_Rifle() {}  // TODO(#7)
-void carShooting::Select_Car_Rifle2() {}  // TODO(#7)
-void carShooting::Select_Car_Rifle3() {}  // TODO(#7)
-void carShooting::Car_With_Gun() {}  // TODO(#7)
-void carShooting::Car_Without_Gun() {}  // TODO(#7)
-void carShooting::Ammo_Tank_Update() {}  // TODO(#7)
-void carShooting::Ammo_Rifle_Update() {}  // TODO(#7)
-void carShooting::Ammo_Tank_Update_New_Car() {}  // TODO(#7)
+void carShooting::Select_Tank() {}                // TODO(#7)
+void carShooting::Select_Car_Rifle() {}           // TODO(#7)
+void carShooting::Select_Car_Rifle2() {}          // TODO(#7)
+void carShooting::Select_Car_Rifle3() {}          // TODO(#7)
+void carShooting::Car_With_Gun() {}               // TODO(#7)
+void carShooting::Car_Without_Gun() {}            // TODO(#7)
+void carShooting::Ammo_Tank_Update() {}           // TODO(#7)
+void carShooting::Ammo_Rifle_Update() {}          // TODO(#7)
+void carShooting::Ammo_Tank_Update_New_Car() {}   // TODO(#7)
 void carShooting::Ammo_Rifle_Update_New_Car() {}  // TODO(#7)
-void carShooting::SaveAmmoStats_Car() {}  // TODO(#7)
+void carShooting::SaveAmmoStats_Car() {}          // TODO(#7)
 
 }  // namespace rb

@@ -14,16 +14,14 @@ void featuresGUIController::Describe(Schema<featuresGUIController>& type) {
       .Operation("ExitCar_UI_Disabled", &featuresGUIController::ExitCar_UI_Disabled);
 }
 
-void featuresGUIController::OnCreate() {
-  Instance = this;
-}
+void featuresGUIController::OnCreate() { Instance = this; }
 
-void featuresGUIController::FunctionSelector() {}  // TODO(#7)
-void featuresGUIController::Enable_CarNearby() {}  // TODO(#7)
-void featuresGUIController::Disable_CarNearby() {}  // TODO(#7)
-void featuresGUIController::Enable_CarNotUnblocked() {}  // TODO(#7)
+void featuresGUIController::FunctionSelector() {}         // TODO(#7)
+void featuresGUIController::Enable_CarNearby() {}         // TODO(#7)
+void featuresGUIController::Disable_CarNearby() {}        // TODO(#7)
+void featuresGUIController::Enable_CarNotUnblocked() {}   // TODO(#7)
 void featuresGUIController::Disable_CarNotUnblocked() {}  // TODO(#7)
-void featuresGUIController::ExitCar_UI_Enabled() {}  // TODO(#7)
-void featuresGUIController::ExitCar_UI_Disabled() {}  // TODO(#7)
+void featuresGUIController::ExitCar_UI_Enabled() {}       // TODO(#7)
+void featuresGUIController::ExitCar_UI_Disabled() {}      // TODO(#7)
 
 }  // namespace rb

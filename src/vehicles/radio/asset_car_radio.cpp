@@ -11,13 +11,11 @@ void AssetCarRadio::Describe(Schema<AssetCarRadio>& type) {
       .Operation("UnMute", &AssetCarRadio::UnMute);
 }
 
-void AssetCarRadio::OnCreate() {
-  Instance = this;
-}
+void AssetCarRadio::OnCreate() { Instance = this; }
 
-void AssetCarRadio::InitRadio() {}  // TODO(#7)
+void AssetCarRadio::InitRadio() {}         // TODO(#7)
 void AssetCarRadio::NextRadioStation() {}  // TODO(#7)
-void AssetCarRadio::Mute() {}  // TODO(#7)
-void AssetCarRadio::UnMute() {}  // TODO(#7)
+void AssetCarRadio::Mute() {}              // TODO(#7)
+void AssetCarRadio::UnMute() {}            // TODO(#7)
 
 }  // namespace rb

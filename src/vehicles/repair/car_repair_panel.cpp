@@ -4,13 +4,9 @@
 
 namespace rb {
 
-void CarRepairPanel::Describe(Schema<CarRepairPanel>& type) {
-  type.Operation("FixDamage", &CarRepairPanel::FixDamage);
-}
+void CarRepairPanel::Describe(Schema<CarRepairPanel>& type) { type.Operation("FixDamage", &CarRepairPanel::FixDamage); }
 
-void CarRepairPanel::OnCreate() {
-  Instance = this;
-}
+void CarRepairPanel::OnCreate() { Instance = this; }
 
 void CarRepairPanel::FixDamage(bool) {}  // TODO(#7)
 

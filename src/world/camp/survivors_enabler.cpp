@@ -9,11 +9,9 @@ void SurvivorsEnabler::Describe(Schema<SurvivorsEnabler>& type) {
       .Operation("DisableSurvivors", &SurvivorsEnabler::DisableSurvivors);
 }
 
-void SurvivorsEnabler::OnCreate() {
-  Instance = this;
-}
+void SurvivorsEnabler::OnCreate() { Instance = this; }
 
-void SurvivorsEnabler::EnableSurvivors() {}  // TODO(#9)
+void SurvivorsEnabler::EnableSurvivors() {}   // TODO(#9)
 void SurvivorsEnabler::DisableSurvivors() {}  // TODO(#9)
 
 }  // namespace rb

@@ -14,14 +14,12 @@ void FarmQuest::Describe(Schema<FarmQuest>& type) {
       .Operation("Check_Speedup_RV_Status", &FarmQuest::Check_Speedup_RV_Status);
 }
 
-void FarmQuest::OnCreate() {
-  Instance = this;
-}
+void FarmQuest::OnCreate() { Instance = this; }
 
-void FarmQuest::StartFoodProduction() {}  // TODO(#9)
-void FarmQuest::CollectFood() {}  // TODO(#9)
+void FarmQuest::StartFoodProduction() {}       // TODO(#9)
+void FarmQuest::CollectFood() {}               // TODO(#9)
 void FarmQuest::UpdateAfterRewardedVideo() {}  // TODO(#9)
-void FarmQuest::Check_Claim_RV_Status() {}  // TODO(#9)
-void FarmQuest::Check_Speedup_RV_Status() {}  // TODO(#9)
+void FarmQuest::Check_Claim_RV_Status() {}     // TODO(#9)
+void FarmQuest::Check_Speedup_RV_Status() {}   // TODO(#9)
 
 }  // namespace rb

@@ -13,14 +13,12 @@ void DestinationPanelController::Describe(Schema<DestinationPanelController>& ty
       .Operation("FastTravelToCurrentMetroTarget", &DestinationPanelController::FastTravelToCurrentMetroTarget);
 }
 
-void DestinationPanelController::OnCreate() {
-  Instance = this;
-}
+void DestinationPanelController::OnCreate() { Instance = this; }
 
-void DestinationPanelController::UpdateChooseDestinationBar() {}  // TODO(#9)
-void DestinationPanelController::DisplayFastTravelBar() {}  // TODO(#9)
-void DestinationPanelController::DisableFastTravelBar() {}  // TODO(#9)
+void DestinationPanelController::UpdateChooseDestinationBar() {}            // TODO(#9)
+void DestinationPanelController::DisplayFastTravelBar() {}                  // TODO(#9)
+void DestinationPanelController::DisableFastTravelBar() {}                  // TODO(#9)
 void DestinationPanelController::CloseRecommendedDestinationPanel(bool) {}  // TODO(#9)
-void DestinationPanelController::FastTravelToCurrentMetroTarget() {}  // TODO(#9)
+void DestinationPanelController::FastTravelToCurrentMetroTarget() {}        // TODO(#9)
 
 }  // namespace rb

@@ -16,19 +16,17 @@ void WaypointControllerAK::Describe(Schema<WaypointControllerAK>& type) {
       .Operation("FastTravelToCurrentWaypoint", &WaypointControllerAK::FastTravelToCurrentWaypoint);
 }
 
-void WaypointControllerAK::OnCreate() {
-  Instance = this;
-}
+void WaypointControllerAK::OnCreate() { Instance = this; }
 
-void WaypointControllerAK::SetQuest(const std::string&) {}  // TODO(#9)
-void WaypointControllerAK::ChangeQuestOrDisplayDialog(const std::string&) {}  // TODO(#9)
-void WaypointControllerAK::SetPossibleQuestActive() {}  // TODO(#9)
-void WaypointControllerAK::SetControllerActive(bool) {}  // TODO(#9)
-void WaypointControllerAK::DisableWaypointArrow() {}  // TODO(#9)
-void WaypointControllerAK::SetDisabledWaypointSet() {}  // TODO(#9)
-void WaypointControllerAK::SwitchOffQuestAndDisableWaypointArrow() {}  // TODO(#9)
-void WaypointControllerAK::ResetExitWaypointFromLastInterior() {}  // TODO(#9)
+void WaypointControllerAK::SetQuest(const std::string&) {}                        // TODO(#9)
+void WaypointControllerAK::ChangeQuestOrDisplayDialog(const std::string&) {}      // TODO(#9)
+void WaypointControllerAK::SetPossibleQuestActive() {}                            // TODO(#9)
+void WaypointControllerAK::SetControllerActive(bool) {}                           // TODO(#9)
+void WaypointControllerAK::DisableWaypointArrow() {}                              // TODO(#9)
+void WaypointControllerAK::SetDisabledWaypointSet() {}                            // TODO(#9)
+void WaypointControllerAK::SwitchOffQuestAndDisableWaypointArrow() {}             // TODO(#9)
+void WaypointControllerAK::ResetExitWaypointFromLastInterior() {}                 // TODO(#9)
 bool WaypointControllerAK::CanFastTravelToCurrentWaypoint() const { return {}; }  // TODO(#9)
-void WaypointControllerAK::FastTravelToCurrentWaypoint() {}  // TODO(#9)
+void WaypointControllerAK::FastTravelToCurrentWaypoint() {}                       // TODO(#9)
 
 }  // namespace rb

@@ -4,10 +4,6 @@
 
 namespace rb {
 
-void enterBuilding::Describe(Schema<enterBuilding>& type) {
-  type.Static("isInsideBuilding", isInsideBuilding);
-}
-
-
+void enterBuilding::Describe(Schema<enterBuilding>& type) { type.Static("isInsideBuilding", isInsideBuilding); }
 
 }  // namespace rb

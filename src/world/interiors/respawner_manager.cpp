@@ -9,11 +9,9 @@ void respawnerManager::Describe(Schema<respawnerManager>& type) {
       .Operation("Respawner_OFF", &respawnerManager::Respawner_OFF);
 }
 
-void respawnerManager::OnCreate() {
-  Instance = this;
-}
+void respawnerManager::OnCreate() { Instance = this; }
 
-void respawnerManager::Respawner_ON() {}  // TODO(#9)
+void respawnerManager::Respawner_ON() {}   // TODO(#9)
 void respawnerManager::Respawner_OFF() {}  // TODO(#9)
 
 }  // namespace rb

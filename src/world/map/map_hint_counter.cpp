@@ -10,11 +10,9 @@ void MapHintCounter::Describe(Schema<MapHintCounter>& type) {
       .Operation("ResetCounter", &MapHintCounter::ResetCounter);
 }
 
-void MapHintCounter::OnCreate() {
-  Instance = this;
-}
+void MapHintCounter::OnCreate() { Instance = this; }
 
-void MapHintCounter::SetMapHint() {}  // TODO(#9)
+void MapHintCounter::SetMapHint() {}    // TODO(#9)
 void MapHintCounter::ResetCounter() {}  // TODO(#9)
 
 }  // namespace rb

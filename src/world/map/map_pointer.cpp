@@ -4,14 +4,8 @@
 
 namespace rb {
 
-void MapPointer::Describe(Schema<MapPointer>& type) {
-  type.Shown("isTargetSet", &MapPointer::isTargetSet);
-}
+void MapPointer::Describe(Schema<MapPointer>& type) { type.Shown("isTargetSet", &MapPointer::isTargetSet); }
 
-void MapPointer::OnCreate() {
-  Instance = this;
-}
-
-
+void MapPointer::OnCreate() { Instance = this; }
 
 }  // namespace rb

@@ -4,10 +4,6 @@
 
 namespace rb {
 
-void enterSubway::Describe(Schema<enterSubway>& type) {
-  type.Static("isInSubway", isInSubway);
-}
-
-
+void enterSubway::Describe(Schema<enterSubway>& type) { type.Static("isInSubway", isInSubway); }
 
 }  // namespace rb

@@ -16,18 +16,16 @@ void subwayController::Describe(Schema<subwayController>& type) {
       .Operation("Subway_Horn", &subwayController::Subway_Horn);
 }
 
-void subwayController::OnCreate() {
-  Instance = this;
-}
+void subwayController::OnCreate() { Instance = this; }
 
-void subwayController::SplineObj_On() {}  // TODO(#10)
-void subwayController::SplineObj_Off() {}  // TODO(#10)
-void subwayController::Exit_Subyway_Unocked() {}  // TODO(#10)
+void subwayController::SplineObj_On() {}             // TODO(#10)
+void subwayController::SplineObj_Off() {}            // TODO(#10)
+void subwayController::Exit_Subyway_Unocked() {}     // TODO(#10)
 void subwayController::TrainAcce_OnPointerDown() {}  // TODO(#10)
-void subwayController::TrainAcce_OnPointerUp() {}  // TODO(#10)
-void subwayController::TrainRev_OnPointerDown() {}  // TODO(#10)
-void subwayController::TrainRev_OnPointerUp() {}  // TODO(#10)
-void subwayController::CameraSwitch() {}  // TODO(#10)
-void subwayController::Subway_Horn() {}  // TODO(#10)
+void subwayController::TrainAcce_OnPointerUp() {}    // TODO(#10)
+void subwayController::TrainRev_OnPointerDown() {}   // TODO(#10)
+void subwayController::TrainRev_OnPointerUp() {}     // TODO(#10)
+void subwayController::CameraSwitch() {}             // TODO(#10)
+void subwayController::Subway_Horn() {}              // TODO(#10)
 
 }  // namespace rb

@@ -8,9 +8,7 @@ void destroyAndSaveObjs::Describe(Schema<destroyAndSaveObjs>& type) {
   type.Operation("UpdateArray", &destroyAndSaveObjs::UpdateArray);
 }
 
-void destroyAndSaveObjs::OnCreate() {
-  Instance = this;
-}
+void destroyAndSaveObjs::OnCreate() { Instance = this; }
 
 void destroyAndSaveObjs::UpdateArray() {}  // TODO(#9)
 

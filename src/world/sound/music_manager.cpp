@@ -14,16 +14,14 @@ void musicManager::Describe(Schema<musicManager>& type) {
       .Operation("Audio_Music_OFF", &musicManager::Audio_Music_OFF);
 }
 
-void musicManager::OnCreate() {
-  Instance = this;
-}
+void musicManager::OnCreate() { Instance = this; }
 
-void musicManager::Audio_Music_MainTutorial() {}  // TODO(#9)
+void musicManager::Audio_Music_MainTutorial() {}      // TODO(#9)
 void musicManager::Audio_Music_SurvivorTutorial() {}  // TODO(#9)
 void musicManager::Audio_Music_UnlockedHospital() {}  // TODO(#9)
-void musicManager::Audio_Music_Church() {}  // TODO(#9)
-void musicManager::Audio_Music_MapsCollected() {}  // TODO(#9)
-void musicManager::Audio_Music_ScientistKilled() {}  // TODO(#9)
-void musicManager::Audio_Music_OFF() {}  // TODO(#9)
+void musicManager::Audio_Music_Church() {}            // TODO(#9)
+void musicManager::Audio_Music_MapsCollected() {}     // TODO(#9)
+void musicManager::Audio_Music_ScientistKilled() {}   // TODO(#9)
+void musicManager::Audio_Music_OFF() {}               // TODO(#9)
 
 }  // namespace rb

@@ -13,21 +13,20 @@ void tutorialManager::Describe(Schema<tutorialManager>& type) {
       .Operation("Tutorial_SelectCar", &tutorialManager::Tutorial_SelectCar)
       .Operation("Tutorial_Map", &tutorialManager::Tutorial_Map)
       .Operation("MultiplayerTutorialWeaponSelect", &tutorialManager::MultiplayerTutorialWeaponSelect)
-      .Operation("FinishMultiplayerTutorialIfNotFinishedYet", &tutorialManager::FinishMultiplayerTutorialIfNotFinishedYet);
+      .Operation("FinishMultiplayerTutorialIfNotFinishedYet",
+                 &tutorialManager::FinishMultiplayerTutorialIfNotFinishedYet);
 }
 
-void tutorialManager::OnCreate() {
-  Instance = this;
-}
+void tutorialManager::OnCreate() { Instance = this; }
 
-void tutorialManager::Tutorial_EndDiscussionSurvivor() {}  // TODO(#9)
-void tutorialManager::Tutorial_EnterCar() {}  // TODO(#9)
-void tutorialManager::Tutorial_EnterCarOff() {}  // TODO(#9)
-void tutorialManager::Tutorial_EnterCar_Done() {}  // TODO(#9)
-void tutorialManager::Arrow_SafeHouse_Start() {}  // TODO(#9)
-void tutorialManager::Tutorial_SelectCar() {}  // TODO(#9)
-void tutorialManager::Tutorial_Map() {}  // TODO(#9)
-void tutorialManager::MultiplayerTutorialWeaponSelect() {}  // TODO(#9)
+void tutorialManager::Tutorial_EndDiscussionSurvivor() {}             // TODO(#9)
+void tutorialManager::Tutorial_EnterCar() {}                          // TODO(#9)
+void tutorialManager::Tutorial_EnterCarOff() {}                       // TODO(#9)
+void tutorialManager::Tutorial_EnterCar_Done() {}                     // TODO(#9)
+void tutorialManager::Arrow_SafeHouse_Start() {}                      // TODO(#9)
+void tutorialManager::Tutorial_SelectCar() {}                         // TODO(#9)
+void tutorialManager::Tutorial_Map() {}                               // TODO(#9)
+void tutorialManager::MultiplayerTutorialWeaponSelect() {}            // TODO(#9)
 void tutorialManager::FinishMultiplayerTutorialIfNotFinishedYet() {}  // TODO(#9)
 
 }  // namespace rb

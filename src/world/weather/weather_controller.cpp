@@ -12,14 +12,12 @@ void weatherController::Describe(Schema<weatherController>& type) {
       .Operation("Set_Light_Default", &weatherController::Set_Light_Default);
 }
 
-void weatherController::OnCreate() {
-  Instance = this;
-}
+void weatherController::OnCreate() { Instance = this; }
 
-void weatherController::W_Day() {}  // TODO(#9)
-void weatherController::W_Night() {}  // TODO(#9)
-void weatherController::W_Sunset() {}  // TODO(#9)
-void weatherController::W_Rain() {}  // TODO(#9)
+void weatherController::W_Day() {}              // TODO(#9)
+void weatherController::W_Night() {}            // TODO(#9)
+void weatherController::W_Sunset() {}           // TODO(#9)
+void weatherController::W_Rain() {}             // TODO(#9)
 void weatherController::Set_Light_Default() {}  // TODO(#9)
 
 }  // namespace rb
