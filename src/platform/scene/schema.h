@@ -133,8 +133,10 @@ class Schema {
   template <class... Params, class Method>
   Schema& AddOperation(std::string name, Method method) {
     auto bind = [method]([[maybe_unused]] const Json& arguments) -> OperationInfo::Call {
-      [[maybe_unused]] size_t next = 0;
-      std::tuple<std::remove_cvref_t<Params>...> values{FromJson<std::remove_cvref_t<Params>>(arguments[next++])...};
+      const auto values = [&]<size_t... I>(std::index_sequence<I...>) {
+        return std::tuple<std::remove_cvref_t<Params>...>{FromJson<std::remove_cvref_t<Params>>(arguments[I])...};
+      }
+      (std::index_sequence_for<Params...>());
       return [method, values](Component& component) {
         std::apply([&](const auto&... value) { std::invoke(method, static_cast<T&>(component), value...); }, values);
       };
