@@ -40,7 +40,6 @@ void RegisterGameServices(Registry& registry) {
   registry.Add<anzu_enabler_rconf>("anzu_enabler_rconf");
   registry.Add<mediaCheckerCity>("mediaCheckerCity");
   registry.Add<rotateAnzuAd>("rotateAnzuAd");
-
 }
 
 }  // namespace rb

@@ -43,7 +43,8 @@ void CityAds::ShowInterstitial_AfterDeath() {
 
 void CityAds::ShowInterstitial_Restart_Multiplayer() {
   if (InterstitialsAreOff()) return;
-  TryInterstitial(mapManager::Instance->isMultiplayerCoOp ? "Interstitial_MultiCoop_Restart" : "Interstitial_Multi_Restart");
+  TryInterstitial(mapManager::Instance->isMultiplayerCoOp ? "Interstitial_MultiCoop_Restart"
+                                                          : "Interstitial_Multi_Restart");
   LoadInterstitialSoon();
 }
 

@@ -7,7 +7,7 @@
 namespace rb {
 namespace {
 
-constexpr float kReloadDelay = 2;   // seconds
+constexpr float kReloadDelay = 2;  // seconds
 constexpr float kPopupSeconds = 2;
 
 }  // namespace
@@ -28,7 +28,9 @@ void HubAds::WaitBeforeLoadAdInvoke() {
   if (!AdNetwork::IsInterstitialReady()) AdNetwork::LoadInterstitial();
 }
 
-void HubAds::LoadInterstitialSoon() { CallAfter("WaitBeforeLoadAdInvoke", kReloadDelay, &HubAds::WaitBeforeLoadAdInvoke); }
+void HubAds::LoadInterstitialSoon() {
+  CallAfter("WaitBeforeLoadAdInvoke", kReloadDelay, &HubAds::WaitBeforeLoadAdInvoke);
+}
 
 void HubAds::NoInternetConnection() {
   if (no_internet) Run(_noInternetConnection());

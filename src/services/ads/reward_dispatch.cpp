@@ -19,6 +19,7 @@
 #include "multiplayer/bots/bot_spawner.h"
 #include "multiplayer/match/hub_match_dialogs.h"
 #include "multiplayer/match/multiplayer_controller.h"
+#include "platform/base/log.h"
 #include "services/ads/menu_ads.h"
 #include "services/analytics/menu_analytics.h"
 #include "vehicles/car/vehicle_control.h"
@@ -94,41 +95,36 @@ void TravelFast() {
   if (VehicleControl::Instance) VehicleControl::Instance->StopPointEventsWhenCrash();
 }
 
-struct Reward {
-  bool (*isOpen)();
-  void (*grant)();
-  const char* event;  // null where the grant logs its own
-};
-
 // Only the first that is open is granted.
-constexpr Reward kCityRewards[] = {
-    {[] { return IsShown(City().panels->selectPetPanel); }, [] { petSelector::Instance->UpdateAfterRewardedVideo(); },
-     "ad_rewardedReward_pet1"},
-    {[] { return City().death->isInContinuePanel; }, [] { City().death->ContinueAfterAd(); }, nullptr},
-    {[] { return IsShown(City().panels->repairCarPanel); }, [] { CarRepairPanel::Instance->FixDamage(true); },
+constexpr CityReward kCityRewards[] = {
+    {"pet", [] { return IsShown(City().panels->selectPetPanel); },
+     [] { petSelector::Instance->UpdateAfterRewardedVideo(); }, "ad_rewardedReward_pet1"},
+    {"continue", [] { return City().death->isInContinuePanel; }, [] { City().death->ContinueAfterAd(); }, nullptr},
+    {"repair", [] { return IsShown(City().panels->repairCarPanel); }, [] { CarRepairPanel::Instance->FixDamage(true); },
      "ad_rewardedReward_carRepaired"},
-    {[] { return IsShown(City().offers->emptyFuelTankPanel); }, FillTank, "ad_rewardedReward_fuel"},
-    {[] { return FarmOffers(&FarmQuest::button_RV_claim); }, ClaimFood, "ad_rewardedReward_foodClaimed"},
-    {[] { return IsShown(City().offers->doubleRewardForQuestPanel); }, DoubleQuestReward,
+    {"fuel", [] { return IsShown(City().offers->emptyFuelTankPanel); }, FillTank, "ad_rewardedReward_fuel"},
+    {"food claim", [] { return FarmOffers(&FarmQuest::button_RV_claim); }, ClaimFood, "ad_rewardedReward_foodClaimed"},
+    {"double reward", [] { return IsShown(City().offers->doubleRewardForQuestPanel); }, DoubleQuestReward,
      "ad_rewardedReward_doubleRewardForQuest"},
-    {[] { return IsShown(City().panels->selectWeaponPanel); },
+    {"weapon", [] { return IsShown(City().panels->selectWeaponPanel); },
      [] { weaponsSelector::Instance->UpdateAfterRewardedVideo(); }, "ad_rewardedReward_uzi"},
-    {[] { return IsShown(City().panels->selectCarPanel); }, [] { carSelector::Instance->UpdateAfterRewardedVideo(); },
-     "ad_rewardedReward_sheriffcar"},
-    {[] { return FarmOffers(&FarmQuest::rvFoodSpeedUpButton); }, [] { FarmQuest::Instance->UpdateAfterRewardedVideo(); },
-     "ad_rewardedReward_foodspeedup"},
-    {[] { return IsShown(City().offers->dialog_maphint); }, GiveMapHint, "ad_rewardedReward_mapHint"},
-    {[] { return IsShown(City().offers->dialog_randomOffer); }, GiveRandomOffer, "ad_rewardedReward_randomOffer"},
-    {[] { return IsShown(City().matchDialogs->dialog_multiplayerGunOffer); }, LendMatchGun,
+    {"car", [] { return IsShown(City().panels->selectCarPanel); },
+     [] { carSelector::Instance->UpdateAfterRewardedVideo(); }, "ad_rewardedReward_sheriffcar"},
+    {"food speed-up", [] { return FarmOffers(&FarmQuest::rvFoodSpeedUpButton); },
+     [] { FarmQuest::Instance->UpdateAfterRewardedVideo(); }, "ad_rewardedReward_foodspeedup"},
+    {"map hint", [] { return IsShown(City().offers->dialog_maphint); }, GiveMapHint, "ad_rewardedReward_mapHint"},
+    {"random offer", [] { return IsShown(City().offers->dialog_randomOffer); }, GiveRandomOffer,
+     "ad_rewardedReward_randomOffer"},
+    {"match gun", [] { return IsShown(City().matchDialogs->dialog_multiplayerGunOffer); }, LendMatchGun,
      "ad_rewardedReward_multiplayerGunOffer"},
-    {[] { return IsShown(City().matchDialogs->dialog_multiplayerUnlockCar); }, LendMatchCar,
+    {"match car", [] { return IsShown(City().matchDialogs->dialog_multiplayerUnlockCar); }, LendMatchCar,
      "ad_rewardedReward_multiplayerUnlockCar"},
-    {[] { return DestinationPanelController::Instance->fastTravelAddActive; }, TravelFast, nullptr},
+    {"fast travel", [] { return DestinationPanelController::Instance->fastTravelAddActive; }, TravelFast, nullptr},
 };
 
-void GrantInCity() {
-  const Reward* reward = std::ranges::find_if(kCityRewards, [](const Reward& each) { return each.isOpen(); });
-  if (reward == std::end(kCityRewards)) return;
+void GrantInCity(const CityReward* reward) {
+  if (!reward) return;
+  Log::Info("Video reward: {}", reward->name);
   reward->grant();
   if (reward->event) LogEvent(reward->event);
 }
@@ -147,10 +143,16 @@ void GrantInMenu(garage& menu) {
 
 }  // namespace
 
+const CityReward* OpenCityReward() {
+  const auto found = std::ranges::find_if(kCityRewards, [](const CityReward& reward) { return reward.isOpen(); });
+  return found == std::end(kCityRewards) ? nullptr : found;
+}
+
 void GrantRewardOfOpenPanel() {
-  if (mapManager::Instance) GrantInCity();
+  if (mapManager::Instance) GrantInCity(OpenCityReward());
   if (garage::Instance) GrantInMenu(*garage::Instance);
-  if (Manager::Instance && IsShown(Manager::Instance->run->secondChancePanel)) Manager::Instance->run->ContinueDemolition();
+  if (Manager::Instance && IsShown(Manager::Instance->run->secondChancePanel))
+    Manager::Instance->run->ContinueDemolition();
 }
 
 }  // namespace rb

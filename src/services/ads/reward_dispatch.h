@@ -4,6 +4,17 @@
 
 namespace rb {
 
+// One thing that a video can earn in the city.
+struct CityReward {
+  const char* name;
+  bool (*isOpen)();
+  void (*grant)();
+  const char* event;  // null where the grant logs its own
+};
+
+// The one that a video ending now would earn; null when there is none.
+const CityReward* OpenCityReward();
+
 // Grants what a watched video has earned. The open panel decides, never the placement.
 void GrantRewardOfOpenPanel();
 

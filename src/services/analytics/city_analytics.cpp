@@ -16,15 +16,18 @@ constexpr int kMapPieces = 20;
 
 constexpr std::array kWeaponNames = {"pipe",    "TMPSMG",  "revolver",     "shotgun", "assaultrifle",
                                      "bazooka", "minigun", "flamethrower", "tnt",     "acid"};
-constexpr std::array kCarNames = {"dune_buggy", "sheriff",   "muscle",     "schoolbus", "hotrod",   "firetruck", "tank",
-                                  "monster",    "ambulance", "bigmonster", "troopcar",  "wartruck", "armytruck", "buggya"};
+constexpr std::array kCarNames = {"dune_buggy", "sheriff",  "muscle",    "schoolbus", "hotrod",
+                                  "firetruck",  "tank",     "monster",   "ambulance", "bigmonster",
+                                  "troopcar",   "wartruck", "armytruck", "buggya"};
 constexpr std::array<std::string_view, 5> kPlayerSideKillers = {"Player", "Dog", "wagon", "bike", "CarGun"};
 
 std::string WeaponEvent(int weapon, std::string_view what) {
   return fmt::format("weapon_{}_{}_{}", weapon, kWeaponNames.at(weapon - 1), what);
 }
 
-std::string_view NameInKill(std::string_view tag) { return tag == "ZombieTag" ? "Zombie" : tag == "bike" ? "PlayerCar" : tag; }
+std::string_view NameInKill(std::string_view tag) {
+  return tag == "ZombieTag" ? "Zombie" : tag == "bike" ? "PlayerCar" : tag;
+}
 
 }  // namespace
 

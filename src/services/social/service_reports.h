@@ -10,9 +10,9 @@ namespace rb {
 
 // One leaderboard or achievement. Nothing is reported during play: each is worked out from the saved statistics.
 struct ServiceReport {
-  const char* name;     // on a platform that goes by names
-  const char* setting;  // holds the id on one that goes by ids
-  std::string_view key;      // the saved statistic
+  const char* name;      // on a platform that goes by names
+  const char* setting;   // holds the id on one that goes by ids
+  std::string_view key;  // the saved statistic
   const char* title;
   const char* hint;
   const char* icon;

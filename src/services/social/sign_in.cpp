@@ -14,7 +14,8 @@ constexpr double kComplete = 100.0;  // percent
 
 void UpdateLeaderboards() {
   if (!GameServices::IsAuthenticated()) return;
-  for (const ServiceReport& board : Leaderboards()) GameServices::ReportScore(ScoreOf(board), IdOf(board, Addressing::kById));
+  for (const ServiceReport& board : Leaderboards())
+    GameServices::ReportScore(ScoreOf(board), IdOf(board, Addressing::kById));
 }
 
 void UpdateAchievements() {
