@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/scene/component.h"
+#include "platform/ui/placement.h"
+
+namespace rb {
+
+// The root of a tree of widgets: the whole screen, or a flat sign that stands in the world.
+class Canvas : public Component {
+ public:
+  static void Describe(Schema<Canvas>& type);
+
+  // The screen is at least this many canvas units wide and high, whatever the window's shape.
+  static constexpr Vec2 kLeastScreen{1400, 788};
+  static Placement ScreenPlacement();
+
+  Placement placement() const;
+  int order() const { return order_; }
+  bool inWorld() const { return inWorld_; }
+
+  // These three are for the world, where a canvas reads rightly to someone who looks along its z.
+  Vec2 size{100};           // canvas units
+  float unitSize = 0.01f;   // world units for each canvas unit
+  bool facesCamera = false;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  int order_ = 0;  // a higher one lies on top
+  bool inWorld_ = false;
+};
+
+}  // namespace rb
