@@ -17,7 +17,9 @@ void FeedMouseButton(std::string_view button, bool down);
 void FeedWheel(float notches);
 // Lets go of every finger and key, as when the window loses the foreground.
 void ReleaseAll();
-bool IsKeyName(std::string_view key);
+// The name as the game spells it, from one in any letter case; empty when there is no such key.
+std::string FindKeyName(std::string_view key);
+inline bool IsKeyName(std::string_view key) { return !key.empty() && FindKeyName(key) == key; }
 
 void BeginFrame();
 void EndPhysicsStep();

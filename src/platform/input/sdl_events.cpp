@@ -31,11 +31,14 @@ void HandleButton(const SDL_MouseButtonEvent& button) {
   if (button.button == SDL_BUTTON_RIGHT) FeedMouseButton(kRightMouseKey, button.state == SDL_PRESSED);
 }
 
+std::string NameOf(SDL_Scancode code) {
+  return code == SDL_SCANCODE_AC_BACK ? std::string(kBackKey) : SDL_GetScancodeName(code);
+}
+
 void HandleKey(const SDL_KeyboardEvent& key) {
-  if (key.repeat) return;
+  if (key.repeat || key.keysym.scancode == SDL_SCANCODE_UNKNOWN) return;
   // By position, so that W A S D lie together on every keyboard.
-  const SDL_Scancode code = key.keysym.scancode;
-  FeedKey(code == SDL_SCANCODE_AC_BACK ? kBackKey : SDL_GetScancodeName(code), key.state == SDL_PRESSED);
+  FeedKey(NameOf(key.keysym.scancode), key.state == SDL_PRESSED);
 }
 
 }  // namespace
@@ -71,10 +74,10 @@ void ApplyMouseCapture() {
   if (SDL_GetRelativeMouseMode() != wanted) SDL_SetRelativeMouseMode(wanted);
 }
 
-bool IsKeyName(std::string_view key) {
-  if (key == kLeftMouseKey || key == kRightMouseKey) return true;
+std::string FindKeyName(std::string_view key) {
+  if (key == kLeftMouseKey || key == kRightMouseKey) return std::string(key);
   const SDL_Scancode code = SDL_GetScancodeFromName(std::string(key).c_str());
-  return code != SDL_SCANCODE_UNKNOWN && key == SDL_GetScancodeName(code);
+  return code == SDL_SCANCODE_UNKNOWN ? "" : NameOf(code);
 }
 
 }  // namespace rb::input

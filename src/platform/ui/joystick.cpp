@@ -137,7 +137,7 @@ void Joystick::ReadStandIns(bool reachable) {
     if (standIn_ != StandIn::kNone) Reposition();
     return;
   }
-  if (input::KeyPressed(tapKey_)) tappedInFrame_ = Time::frame();
+  if (!tapKey_.empty() && input::KeyPressed(tapKey_)) tappedInFrame_ = Time::frame();
   if (!touched() || standIn_ == StandIn::kKeys) ReadKeys();
   if (followsMouse_ && (!touched() || standIn_ == StandIn::kMouse)) ReadMouse();
 }
