@@ -19,8 +19,8 @@ class Canvas : public Component {
   bool inWorld() const { return inWorld_; }
 
   // These three are for the world, where a canvas reads rightly to someone who looks along its z.
-  Vec2 size{100};           // canvas units
-  float unitSize = 0.01f;   // world units for each canvas unit
+  Vec2 size{100};          // canvas units
+  float unitSize = 0.01f;  // world units for each canvas unit
   bool facesCamera = false;
 
  private:

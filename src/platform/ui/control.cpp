@@ -60,7 +60,8 @@ void Control::Style(Brush& brush) const {
   brush.tint = brush.tint * (!interactable ? kDisabledTint : pressed() ? pressedColor : normalColor);
   const bool hovered = interactable && GetSystem<InputRouter>().hovered() == this;
   const float growth = pressed() ? -kPressDepth : hovered ? kHoverRise : 0;
-  if (growth != 0) brush.Transform(Vec2(0), 0, 1 + growth / std::max({brush.box().size().x, brush.box().size().y, 1.f}));
+  if (growth != 0)
+    brush.Transform(Vec2(0), 0, 1 + growth / std::max({brush.box().size().x, brush.box().size().y, 1.f}));
 }
 
 void Control::PaintOver(const Brush& brush) const {

@@ -34,7 +34,9 @@ constexpr float kPulseSpread = 8;
 constexpr float kRingWidth = 3.5f;
 constexpr float kRim = 1.5f;
 
-float Fading(double since, float seconds) { return 1 - Clamp01(static_cast<float>(Time::unscaledNow() - since) / seconds); }
+float Fading(double since, float seconds) {
+  return 1 - Clamp01(static_cast<float>(Time::unscaledNow() - since) / seconds);
+}
 
 void PaintSight(const Brush& brush, const Sight& sight, float spread, float rim, Color color) {
   const Vec2 middle = brush.box().center();

@@ -1,14 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/math/math.h"
 
 namespace rb {
-
-class Texture;
 
 enum class Font { kRegular, kBold, kBlack, kIcons };
 constexpr auto NamesOf(Font) { return std::array{"regular", "bold", "black", "icons"}; }
@@ -18,21 +18,17 @@ namespace fonts {
 
 inline constexpr float kCapHeight = 0.66f;
 
-// A letter's picture in the shared atlas.
-struct Glyph {
-  Vec2 low{0}, high{0};  // from the pen's place on the baseline, in shares of the font size
-  Vec2 uvLow{0}, uvHigh{0};
-};
-
 float Advance(Font font, char32_t letter);
 // The letter of the icon font that goes by this name, such as "pause".
 std::optional<char32_t> FindIcon(std::string_view name);
 
-// Drawn for a font size of about `pixels`, and fattened on all sides by `outline`, a share of that size.
-const Glyph& Rasterise(Font font, char32_t letter, float pixels, float outline = 0);
-const Texture& Atlas();
-// Call before painting a picture: makes room in an atlas that has filled up.
-void RecycleAtlas();
+struct Coverage {
+  glm::ivec2 size{0};
+  glm::ivec2 topLeft{0};        // pixels from the pen, y up
+  std::vector<uint8_t> alphas;  // top row first
+};
+// At a font size of `pixels`, and fattened on all sides by `outline`, a share of that size.
+Coverage Rasterise(Font font, char32_t letter, int pixels, float outline);
 
 }  // namespace fonts
 }  // namespace rb

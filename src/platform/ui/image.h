@@ -19,8 +19,8 @@ class Image : public Widget {
   bool Catches(const Placement& placement, Vec2 pixel) const override;
 
   Sprite sprite;
-  Color color;            // multiplies the sprite's own
-  float fillAmount = 1;   // the share of its width, or of its height, that it fills
+  Color color;           // multiplies the sprite's own
+  float fillAmount = 1;  // the share of its width, or of its height, that it fills
   bool fillsUp = false;
   bool touchable = false;  // takes the fingers that land on it, even while it is clear
   // Asked about every finger inside a touchable image; false lets it through.

@@ -27,8 +27,8 @@ Reach ReachOf(const Widget& widget) {
   const auto* control = dynamic_cast<const Control*>(&widget);
   if (!widget.enabled() || (control && !control->interactable)) return {{}, "disabled"};
   const auto* stick = dynamic_cast<const Joystick*>(&widget);
-  const Vec2 pixel = stick ? stick->FreePoint().value_or(stick->restCenter())
-                           : Placement::Of(widget.object()).OnScreen().center();
+  const Vec2 pixel =
+      stick ? stick->FreePoint().value_or(stick->restCenter()) : Placement::Of(widget.object()).OnScreen().center();
   if (!Canvas::ScreenPlacement().Contains(pixel)) return {{}, "off screen"};
 
   const Widget* top = WidgetAt(pixel);
@@ -66,7 +66,9 @@ void InputRouter::Step() {
   }
 }
 
-bool InputRouter::IsOverWidget(int touchId) const { return std::ranges::find(grips_, touchId, &Grip::id) != grips_.end(); }
+bool InputRouter::IsOverWidget(int touchId) const {
+  return std::ranges::find(grips_, touchId, &Grip::id) != grips_.end();
+}
 
 void InputRouter::Route(const Touch& touch) {
   if (touch.phase == TouchPhase::kBegan) {
@@ -82,7 +84,8 @@ void InputRouter::Route(const Touch& touch) {
 }
 
 void InputRouter::Route(const input::Key& key) {
-  if (key.phase == input::KeyPhase::kPressed) std::erase_if(grips_, [&](const Grip& grip) { return grip.key == key.name; });
+  if (key.phase == input::KeyPhase::kPressed)
+    std::erase_if(grips_, [&](const Grip& grip) { return grip.key == key.name; });
   const auto grip = std::ranges::find(grips_, key.name, &Grip::key);
   if (grip != grips_.end() && grip->widget) {
     // A panel that has opened over the control since the press takes the click away.
@@ -129,7 +132,8 @@ void InputRouter::LetGo(Grip& grip, Vec2 position, bool clicks) {
 }
 
 void InputRouter::RouteMouse() {
-  const bool playing = openPanels.empty() && std::ranges::any_of(sticks, [](const Joystick* s) { return s->wantsMouse(); });
+  const bool playing =
+      openPanels.empty() && std::ranges::any_of(sticks, [](const Joystick* s) { return s->wantsMouse(); });
   input::SetMouseCaptured(playing && !input::TouchSeen() && !input::KeyHeld(kFreeMouseKey));
   hovered_ = input::Hover() ? WidgetAt(*input::Hover()) : nullptr;
   if (input::Wheel() == 0 || input::MouseCaptured()) return;

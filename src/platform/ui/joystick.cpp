@@ -13,9 +13,9 @@ namespace {
 constexpr float kBaseAreaScale = 1.35f;
 constexpr float kDeadZone = 0.12f;  // of the travel of a stick that can be seen
 
-constexpr double kLongestTap = 0.3;     // seconds
+constexpr double kLongestTap = 0.3;      // seconds
 constexpr double kLongestTapGap = 0.35;  // seconds from one lift to the next landing
-constexpr float kTapSlack = 25;         // canvas units
+constexpr float kTapSlack = 25;          // canvas units
 
 constexpr float kUnitsPerMouseCount = 0.6f;
 constexpr double kMouseRestSeconds = 0.12;

@@ -45,13 +45,13 @@ class Motion : public Widget {
  private:
   void OnEnable() override { shownAt_ = Time::unscaledNow(); }
 
-  bool pop_ = false;   // eases in when shown, as a panel does
-  float period_ = 1;   // seconds, for the next three
-  float pulse_ = 0;    // share of its size
-  float blink_ = 0;    // share of its alpha
-  Vec2 sway_{0};       // canvas units
-  float spin_ = 0;     // degrees a second, clockwise
-  Vec2 drift_{0};      // canvas units a second
+  bool pop_ = false;  // eases in when shown, as a panel does
+  float period_ = 1;  // seconds, for the next three
+  float pulse_ = 0;   // share of its size
+  float blink_ = 0;   // share of its alpha
+  Vec2 sway_{0};      // canvas units
+  float spin_ = 0;    // degrees a second, clockwise
+  Vec2 drift_{0};     // canvas units a second
   double shownAt_ = 0;
 };
 

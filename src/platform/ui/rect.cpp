@@ -7,11 +7,22 @@ namespace rb {
 Box2 AnchorShares(Anchor anchor) {
   constexpr float kHalf = 0.5f;
   // Left, bottom, right and top, in the order of the enumeration.
-  static constexpr float kShares[][4] = {
-      {kHalf, kHalf, kHalf, kHalf}, {0, kHalf, 0, kHalf}, {1, kHalf, 1, kHalf}, {kHalf, 1, kHalf, 1},
-      {kHalf, 0, kHalf, 0},         {0, 1, 0, 1},         {1, 1, 1, 1},         {0, 0, 0, 0},
-      {1, 0, 1, 0},                 {0, 0, 1, 1},         {0, kHalf, 1, kHalf}, {kHalf, 0, kHalf, 1},
-      {0, 0, 0, 1},                 {1, 0, 1, 1},         {0, 1, 1, 1},         {0, 0, 1, 0}};
+  static constexpr float kShares[][4] = {{kHalf, kHalf, kHalf, kHalf},
+                                         {0, kHalf, 0, kHalf},
+                                         {1, kHalf, 1, kHalf},
+                                         {kHalf, 1, kHalf, 1},
+                                         {kHalf, 0, kHalf, 0},
+                                         {0, 1, 0, 1},
+                                         {1, 1, 1, 1},
+                                         {0, 0, 0, 0},
+                                         {1, 0, 1, 0},
+                                         {0, 0, 1, 1},
+                                         {0, kHalf, 1, kHalf},
+                                         {kHalf, 0, kHalf, 1},
+                                         {0, 0, 0, 1},
+                                         {1, 0, 1, 1},
+                                         {0, 1, 1, 1},
+                                         {0, 0, 1, 0}};
   const float* shares = kShares[static_cast<int>(anchor)];
   return {{shares[0], shares[1]}, {shares[2], shares[3]}};
 }

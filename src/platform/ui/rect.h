@@ -10,12 +10,26 @@ namespace rb {
 
 // What a rectangle holds on to in its parent: a point, or a line or the whole area, along which it stretches.
 enum class Anchor {
-  kCenter, kLeft, kRight, kTop, kBottom, kTopLeft, kTopRight, kBottomLeft, kBottomRight,
-  kFill, kRow, kColumn, kLeftEdge, kRightEdge, kTopEdge, kBottomEdge
+  kCenter,
+  kLeft,
+  kRight,
+  kTop,
+  kBottom,
+  kTopLeft,
+  kTopRight,
+  kBottomLeft,
+  kBottomRight,
+  kFill,
+  kRow,
+  kColumn,
+  kLeftEdge,
+  kRightEdge,
+  kTopEdge,
+  kBottomEdge
 };
 constexpr auto NamesOf(Anchor) {
-  return std::array{"center", "left", "right", "top", "bottom", "top-left", "top-right", "bottom-left", "bottom-right",
-                    "fill", "row", "column", "left-edge", "right-edge", "top-edge", "bottom-edge"};
+  return std::array{"center",       "left", "right", "top",    "bottom",    "top-left",   "top-right", "bottom-left",
+                    "bottom-right", "fill", "row",   "column", "left-edge", "right-edge", "top-edge",  "bottom-edge"};
 }
 // In shares of the parent.
 Box2 AnchorShares(Anchor anchor);

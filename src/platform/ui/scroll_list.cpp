@@ -16,7 +16,9 @@ constexpr float kLeastThumbShare = 0.12f;
 }  // namespace
 
 void ScrollList::Describe(Schema<ScrollList>& type) {
-  type.Field("content", &ScrollList::content).Shown("value", &ScrollList::value).Operation("SetValue", &ScrollList::SetValue);
+  type.Field("content", &ScrollList::content)
+      .Shown("value", &ScrollList::value)
+      .Operation("SetValue", &ScrollList::SetValue);
 }
 
 float ScrollList::range() const { return std::max(content->size.y - Placement::Of(object()).box.size().y, 0.f); }

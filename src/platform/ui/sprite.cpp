@@ -1,6 +1,5 @@
 #include "platform/ui/sprite.h"
 
-#include "platform/render/texture.h"
 #include "platform/scene/schema.h"
 #include "platform/ui/brush.h"
 
@@ -53,7 +52,8 @@ class SpriteSheet {
     auto sheet = std::make_unique<SpriteSheet>();
     for (const std::string& file : Assets::List(folder)) {
       for (const Json entries = Assets::ReadData(file); const auto& [name, entry] : entries.members()) {
-        if (!sheet->entries_.emplace(name, Entry{entry, {}}).second) Fail("{}.json: a second sprite \"{}\"", file, name);
+        if (!sheet->entries_.emplace(name, Entry{entry, {}}).second)
+          Fail("{}.json: a second sprite \"{}\"", file, name);
       }
     }
     return sheet;
@@ -95,14 +95,6 @@ void PaintShape(const SpriteLook& look, const Brush& brush, Box2 box) {
   if (look.border > 0) brush.Outline(box, look.radius, look.border, look.borderColor);
 }
 
-void PaintModel(const SpriteLook& look, const Brush& brush, Box2 box) {
-  // In a few steps, so that a box that grows or shrinks does not ask for a new picture in every frame.
-  constexpr float kPixelStep = 64;
-  const glm::ivec2 pixels(glm::ceil(brush.PixelsOf(box.size()) / kPixelStep) * kPixelStep);
-  const Vec2 size = Vec2(pixels) * std::min(box.size().x / pixels.x, box.size().y / pixels.y);
-  brush.Picture(Box2::Around(box.center(), size), Texture::OfModel(look.model, pixels, look.yaw, look.pitch), {});
-}
-
 }  // namespace
 
 Sprite::Sprite(std::string_view name) : Sprite(FromJson<Sprite>(name)) {}
@@ -125,7 +117,6 @@ void Sprite::Paint(const Brush& outer, Box2 box) const {
 
   PaintShape(look, brush, box);
   if (look.iconLetter) brush.Icon(look.iconLetter, box.center(), Shorter(box), look.iconColor);
-  if (!look.model.empty()) PaintModel(look, brush, box);
   if (look.texture) brush.Picture(box, *look.texture, {});
   for (const Sprite& layer : look.layers) layer.Paint(brush, box);
 }

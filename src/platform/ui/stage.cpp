@@ -2,7 +2,6 @@
 
 #include <ranges>
 
-#include "platform/render/view.h"
 #include "platform/ui/brush.h"
 #include "platform/ui/canvas.h"
 
@@ -18,20 +17,6 @@ bool Clips(const Object& object) {
   return clips;
 }
 
-void PaintTree(const Object& object, Brush brush) {
-  ForEachWidget(object, [&](const Widget& widget) { widget.PaintBehind(brush); });
-  ForEachWidget(object, [&](const Widget& widget) { widget.Style(brush); });
-  if (brush.tint.a <= 0) return;
-  ForEachWidget(object, [&](const Widget& widget) { widget.Paint(brush); });
-  const bool clips = Clips(object);
-  if (clips) brush.Clip();
-  for (const Object* child : object.children()) {
-    if (IsShownPart(*child)) PaintTree(*child, brush.ForChild(*child));
-  }
-  if (clips) brush.Unclip();
-  ForEachWidget(object, [&](const Widget& widget) { widget.PaintOver(brush); });
-}
-
 Widget* FindUnder(const Object& object, const Placement& placement, Vec2 pixel) {
   Widget* found = nullptr;
   if (!Clips(object) || placement.Contains(pixel)) {
@@ -45,7 +30,8 @@ Widget* FindUnder(const Object& object, const Placement& placement, Vec2 pixel) 
   return found;
 }
 
-void VisitTree(Object& object, const Placement& placement, const std::function<void(Object&, const Placement&)>& visit) {
+void VisitTree(Object& object, const Placement& placement,
+               const std::function<void(Object&, const Placement&)>& visit) {
   visit(object, placement);
   for (Object* child : object.children()) {
     if (IsShownPart(*child)) VisitTree(*child, placement.OfChild(*child), visit);
@@ -71,34 +57,6 @@ Widget* Stage::WidgetAt(Vec2 pixel) const {
 
 void Stage::ForEachShown(const std::function<void(Object&, const Placement&)>& visit) const {
   for (const Canvas* canvas : onScreen_) VisitTree(canvas->object(), canvas->placement(), visit);
-}
-
-void Stage::PaintWorld(Overlay& overlay, const View& view) {
-  byDistance_.clear();
-  for (const Canvas* canvas : inWorld_) {
-    const Pose& pose = canvas->object().pose();
-    const float reach = glm::length(canvas->size * Vec2(pose.scale)) * canvas->unitSize / 2;
-    const int layer = canvas->object().layer();
-    const float distance = Distance(pose.position, view.position);
-    const bool tooFar = view.layerDistances[layer] > 0 && distance > view.layerDistances[layer];
-    if (LayerMask{view.layers}.Has(layer) && !tooFar && view.Sees(pose.position, reach)) {
-      byDistance_.emplace_back(distance, canvas);
-    }
-  }
-  // The far ones first, so that the near ones blend over them.
-  std::ranges::sort(byDistance_, std::greater(), [](const auto& entry) { return entry.first; });
-  for (const auto& [distance, canvas] : byDistance_) {
-    Pose pose = canvas->object().DrawnPose();
-    if (canvas->facesCamera) pose.rotation = view.rotation;
-    pose.scale *= canvas->unitSize;
-    const Mat4 toWorld = pose.Matrix();
-    PaintTree(canvas->object(), Brush(overlay, canvas->placement(), &toWorld));
-  }
-}
-
-void Stage::PaintScreen(Overlay& overlay) {
-  fonts::RecycleAtlas();
-  for (const Canvas* canvas : onScreen_) PaintTree(canvas->object(), Brush(overlay, canvas->placement()));
 }
 
 }  // namespace rb

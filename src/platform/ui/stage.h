@@ -3,7 +3,6 @@
 #include <functional>
 #include <vector>
 
-#include "platform/render/overlay.h"
 #include "platform/scene/system.h"
 #include "platform/ui/widget.h"
 
@@ -12,7 +11,7 @@ namespace rb {
 class Canvas;
 
 // The canvases that are showing. It paints them and tells what lies under a point of the screen.
-class Stage : public System, private OverlayPainter {
+class Stage : public System {
  public:
   void Add(Canvas& canvas);
   void Remove(Canvas& canvas);
@@ -23,9 +22,6 @@ class Stage : public System, private OverlayPainter {
   void ForEachShown(const std::function<void(Object&, const Placement&)>& visit) const;
 
  private:
-  void PaintWorld(Overlay& overlay, const View& view) override;
-  void PaintScreen(Overlay& overlay) override;
-
   std::vector<Canvas*> onScreen_;  // from the back to the front
   std::vector<Canvas*> inWorld_;
   std::vector<std::pair<float, const Canvas*>> byDistance_;
