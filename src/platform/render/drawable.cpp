@@ -1,0 +1,18 @@
+#include "platform/render/drawable.h"
+
+#include "platform/render/renderer.h"
+#include "platform/render/view.h"
+
+namespace rb {
+
+void Drawable::OnEnable() { Renderer::Get().Add(*this); }
+void Drawable::OnDisable() { Renderer::Get().Remove(*this); }
+
+bool Drawable::IsIn(const View& view, Vec3 centre, float radius) const {
+  const int layer = object().layer();
+  const float limit = view.layerDistances[layer];
+  if (limit > 0 && Distance(centre, view.position) - radius > limit) return false;
+  return (view.layers >> layer & 1) && view.Sees(centre, radius);
+}
+
+}  // namespace rb

@@ -1,0 +1,164 @@
+#include "platform/render/gl/device.h"
+
+#include <bit>
+#include <cstddef>
+#include <string_view>
+
+#include "platform/render/pattern.h"
+#include "platform/render/texture.h"
+
+namespace rb::gl {
+
+// A picture has a texture of its own; a render target has the one that it draws into.
+struct TextureCopy {
+  std::unique_ptr<Texture2d> picture;
+  std::unique_ptr<Target> target;
+};
+
+namespace {
+
+int LevelsFor(glm::ivec2 size) { return std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))); }
+
+// Layer 0 is white, for faces without a texture.
+void UploadPatterns() {
+  const auto& all = Patterns::All();
+  constexpr int kSize = Pattern::kSize;
+  glTexStorage3D(GL_TEXTURE_2D_ARRAY, LevelsFor({kSize, kSize}), GL_RGBA8, kSize, kSize, static_cast<GLsizei>(all.size() + 1));
+  const auto upload = [](const Image& image, int layer) {
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, kSize, kSize, 1, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  };
+  upload(Image(kSize, kSize, {255, 255, 255, 255}), 0);
+  for (const Pattern& pattern : all) upload(pattern.image, pattern.layer);
+  glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+}  // namespace
+
+Device& Device::Get() {
+  // Never destroyed: at exit the driver may be gone before it.
+  static Device& device = *new Device();
+  return device;
+}
+
+Device::Device()
+    : spriteGeometry(sizeof(SpriteList::Corner), {{3, GL_FLOAT, offsetof(SpriteList::Corner, position)},
+                                                  {2, GL_FLOAT, offsetof(SpriteList::Corner, shape)},
+                                                  {4, GL_FLOAT, offsetof(SpriteList::Corner, color)}}),
+      overlayGeometry(sizeof(Overlay::Point), {{3, GL_FLOAT, offsetof(Overlay::Point, position)},
+                                               {2, GL_FLOAT, offsetof(Overlay::Point, uv)},
+                                               {4, GL_UNSIGNED_BYTE, offsetof(Overlay::Point, color), true}}) {
+  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  software = name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+  glFrontFace(GL_CW);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_DITHER);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glActiveTexture(GL_TEXTURE0 + kPatternUnit);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, patterns);
+  UploadPatterns();
+  glActiveTexture(GL_TEXTURE0 + kMainUnit);
+  SetView({});
+}
+
+void Device::SetView(const ViewBlock& block) {
+  viewBlock.Fill(GL_UNIFORM_BUFFER, std::span(&block, 1));
+  glBindBufferBase(GL_UNIFORM_BUFFER, kViewBinding, viewBlock);
+}
+
+void Device::DrawIndexed(size_t first, size_t count, size_t instances) {
+  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                          reinterpret_cast<const void*>(first * sizeof(uint32_t)), static_cast<GLsizei>(instances));
+  ++counts.calls;
+  counts.triangles += static_cast<int>(count / 3 * instances);
+}
+
+void Device::DrawQuads(const Geometry& geometry, size_t first, size_t count, size_t instances) {
+  if (count == 0) return;
+  geometry.Bind(quadIndices);
+  if (first + count > quadCapacity) {
+    quadCapacity = std::bit_ceil(first + count);
+    std::vector<uint32_t> indices;
+    AppendQuadIndices(indices, 0, quadCapacity);
+    quadIndices.Fill(GL_ELEMENT_ARRAY_BUFFER, indices, GL_STATIC_DRAW);
+  }
+  DrawIndexed(first * 6, count * 6, instances);
+}
+
+void Device::DrawSprites(const SpriteList& sprites, unsigned kind) {
+  if (sprites.corners.empty()) return;
+  shaders.Use(kind);
+  spriteGeometry.vertices.Fill(GL_ARRAY_BUFFER, sprites.corners);
+  DrawQuads(spriteGeometry, 0, sprites.corners.size() / 4);
+}
+
+void Device::DrawOverlay(const Overlay& overlay, const Mat4& toClip) {
+  if (overlay.batches().empty()) return;
+  overlayGeometry.vertices.Fill(GL_ARRAY_BUFFER, overlay.points());
+  overlayGeometry.Bind(overlayIndices);
+  overlayIndices.Fill(GL_ELEMENT_ARRAY_BUFFER, overlay.indices());
+  for (const Overlay::Batch& batch : overlay.batches()) {
+    if (batch.texture) Uploaded(*batch.texture);
+    const auto& program = shaders.Use(Shaders::kOverlay | (batch.texture ? Shaders::kMainTexture : 0u));
+    glUniformMatrix4fv(program.matrix, 1, GL_FALSE, &toClip[0][0]);
+    if (batch.clipped) {
+      const glm::ivec2 low = glm::round(batch.clip.low), high = glm::round(batch.clip.high);
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    }
+    DrawIndexed(batch.first, batch.count);
+    glDisable(GL_SCISSOR_TEST);
+  }
+}
+
+void AppendQuadIndices(std::vector<uint32_t>& indices, size_t first, size_t count) {
+  indices.resize(indices.size() + count * 6);
+  uint32_t* out = indices.data() + indices.size() - count * 6;
+  for (auto corner = static_cast<uint32_t>(first * 4); corner < (first + count) * 4; corner += 4) {
+    for (const uint32_t offset : {0u, 1u, 2u, 0u, 2u, 3u}) *out++ = corner + offset;
+  }
+}
+
+const Texture2d& Uploaded(const Texture& texture) {
+  if (texture.kind() == Texture::Kind::kTarget) {
+    if (!texture.copy) CanvasOf(texture);
+    glBindTexture(GL_TEXTURE_2D, texture.copy->target->color);
+    return texture.copy->target->color;
+  }
+  const Image& image = texture.image();
+  const glm::ivec2 size(image.width, image.height);
+  const bool mipmapped = texture.kind() != Texture::Kind::kSheet;
+  Texture::Rows rows = texture.TakeChangedRows();
+  if (!texture.copy || texture.copy->picture->size != size) {
+    texture.copy = std::make_shared<TextureCopy>();
+    texture.copy->picture = std::make_unique<Texture2d>(size, GL_RGBA8, mipmapped ? LevelsFor(size) : 1);
+    if (texture.kind() == Texture::Kind::kPattern) {
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    }
+    rows = {0, size.y};
+  }
+  glBindTexture(GL_TEXTURE_2D, *texture.copy->picture);
+  if (rows.end > rows.first) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, size.x, rows.end - rows.first, GL_RGBA, GL_UNSIGNED_BYTE, &image.at(0, rows.first));
+    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+  }
+  return *texture.copy->picture;
+}
+
+Canvas CanvasOf(const Texture& target) {
+  if (!target.copy) {
+    Device::Get();
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    target.copy = std::make_shared<TextureCopy>();
+    target.copy->target = std::make_unique<Target>(target.size(), false);
+    glClearBufferfv(GL_COLOR, 0, std::array{0.0f, 0.0f, 0.0f, 1.0f}.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, bound);
+  }
+  return *target.copy->target;
+}
+
+}  // namespace rb::gl

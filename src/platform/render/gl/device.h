@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/gl/objects.h"
+#include "platform/render/gl/shaders.h"
+#include "platform/render/renderer.h"
+
+namespace rb::gl {
+
+// What all passes share: the programs, the common buffers and the counters.
+class Device {
+ public:
+  static Device& Get();  // makes the context if there is none
+
+  void SetView(const ViewBlock& block);
+  // Draws faces of `geometry`, whose vertices come in fours.
+  void DrawQuads(const Geometry& geometry, size_t first, size_t count, size_t instances = 1);
+  void DrawIndexed(size_t first, size_t count, size_t instances = 1);
+  void DrawSprites(const SpriteList& sprites, unsigned kind);
+  void DrawOverlay(const Overlay& overlay, const Mat4& toClip);
+
+  Shaders shaders;
+  DrawCounts counts;
+  bool software = false;  // the processor does the drawing
+
+ private:
+  Device();
+
+  Buffer viewBlock;
+  Buffer quadIndices;
+  size_t quadCapacity = 0;
+  Geometry spriteGeometry;
+  Geometry overlayGeometry;
+  Buffer overlayIndices;
+  Handle patterns{glGenTextures, glDeleteTextures};
+};
+
+// Appends the two triangles of each face.
+void AppendQuadIndices(std::vector<uint32_t>& indices, size_t first, size_t count);
+
+// The texture's copy in the driver, made or brought up to date. It is left bound.
+const Texture2d& Uploaded(const Texture& texture);
+Canvas CanvasOf(const Texture& target);
+
+}  // namespace rb::gl

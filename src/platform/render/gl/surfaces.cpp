@@ -1,0 +1,159 @@
+#include "platform/render/gl/surfaces.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <tuple>
+
+#include "platform/render/material.h"
+#include "platform/render/model.h"
+#include "platform/render/pattern.h"
+#include "platform/render/texture.h"
+
+namespace rb::gl {
+namespace {
+
+constexpr float kGlassOpacity = 0.42f;
+
+Geometry FaceGeometry() {
+  return Geometry(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
+                                   {4, GL_BYTE, offsetof(Vertex, normal)},
+                                   {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
+                                   {2, GL_SHORT, offsetof(Vertex, uv)}});
+}
+
+}  // namespace
+
+// A mesh's faces in the driver.
+struct MeshCopy {
+  MeshCopy(std::vector<Face> faces, const std::vector<std::string>& textures) {
+    std::vector<uint8_t> layers{0};
+    for (const std::string& name : textures) layers.push_back(static_cast<uint8_t>(Patterns::Get(name).layer));
+    for (Face& face : faces) {
+      for (Vertex& vertex : face.corners) vertex.texture = layers.at(vertex.texture);
+    }
+    geometry.vertices.Fill(GL_ARRAY_BUFFER, faces, GL_STATIC_DRAW);
+  }
+
+  Geometry geometry = FaceGeometry();
+  std::vector<float> areas;  // of a model's opaque faces, which are sorted from large to small
+};
+
+namespace {
+
+const MeshCopy& CopyOf(const Model& model) {
+  if (!model.copy) {
+    const auto area = [](const Face& face) { return glm::length(face.AreaVector()); };
+    std::vector<Face> faces = model.mesh.faces;
+    std::ranges::stable_sort(faces, std::greater(), area);
+    faces.insert(faces.end(), model.mesh.glass.begin(), model.mesh.glass.end());
+    model.copy = std::make_shared<MeshCopy>(faces, model.mesh.textures);
+    for (size_t i = 0; i < model.mesh.faces.size(); ++i) model.copy->areas.push_back(area(faces[i]));
+  }
+  return *model.copy;
+}
+
+const MeshCopy& CopyOf(const StaticMesh& mesh) {
+  if (!mesh.copy) mesh.copy = std::make_shared<MeshCopy>(mesh.ReadFaces(), mesh.textures);
+  return *mesh.copy;
+}
+
+size_t RowsOf(const Model& model) { return DrawList::kLeadingRows + 3 * std::max<size_t>(model.mesh.joints.size(), 1); }
+
+size_t FacesWorthDrawing(const DrawList::Instance& instance, float smallestFace) {
+  // Figures are made of small faces only, so they keep them longer than scenery does.
+  constexpr float kLeniency = 0.4f;
+  const std::vector<float>& areas = CopyOf(*instance.model).areas;
+  const float smallest = smallestFace * kLeniency / (instance.pixelsPerUnit * instance.pixelsPerUnit);
+  return std::ranges::upper_bound(areas, smallest, std::greater()) - areas.begin();
+}
+
+bool DepthOnly(const Surfaces::Pass& pass) { return (pass.features & Shaders::kKindMask) == Shaders::kDepth; }
+
+}  // namespace
+
+Surfaces::Surfaces() : loose(FaceGeometry()), rows(kInstanceRows) {}
+
+void Surfaces::Sort(DrawList& list) {
+  std::ranges::sort(list.instances, [](const DrawList::Instance& a, const DrawList::Instance& b) {
+    if (a.faded || b.faded) return std::tuple(a.faded, b.distance) < std::tuple(b.faded, a.distance);
+    return std::tuple(a.model, a.material, b.pixelsPerUnit) < std::tuple(b.model, b.material, a.pixelsPerUnit);
+  });
+}
+
+void Surfaces::DrawOpaque(const DrawList& list, const Pass& pass) {
+  DrawModels(list, pass, false, false);
+  if (!list.loose.empty() && !DepthOnly(pass)) {
+    glUniform4f(Device::Get().shaders.Use(pass.features).draw, 0, 1, 0, 0);
+    loose.vertices.Fill(GL_ARRAY_BUFFER, list.loose);
+    Device::Get().DrawQuads(loose, 0, list.loose.size());
+  }
+  DrawScenery(list, pass, StaticMesh::kPlain);
+  DrawScenery(list, pass, StaticMesh::kTextured);
+}
+
+void Surfaces::DrawFaded(const DrawList& list, const Pass& pass) { DrawModels(list, pass, true, false); }
+
+void Surfaces::DrawGlass(const DrawList& list, const Pass& pass) {
+  DrawScenery(list, pass, StaticMesh::kGlass);
+  DrawModels(list, pass, false, true);
+  DrawModels(list, pass, true, true);
+}
+
+void Surfaces::DrawModels(const DrawList& list, const Pass& pass, bool faded, bool glass) {
+  for (auto first = list.instances.begin(), end = first; first != list.instances.end(); first = end) {
+    end = first + 1;
+    const Mesh& mesh = first->model->mesh;
+    if (first->faded != faded || (glass && mesh.glass.empty())) continue;
+    // A batch is drawn in the detail of its nearest member, so it ends where far less would do.
+    const size_t count = glass ? mesh.glass.size() : FacesWorthDrawing(*first, pass.smallestFace);
+    const auto room = static_cast<ptrdiff_t>(kInstanceRows / RowsOf(*first->model));
+    while (end != list.instances.end() && end - first < room && end->model == first->model &&
+           end->material == first->material && end->faded == faded &&
+           (glass || FacesWorthDrawing(*end, pass.smallestFace) * 2 >= count)) {
+      ++end;
+    }
+    DrawBatch(list, pass, {first, end}, glass ? mesh.faces.size() : 0, count, glass ? kGlassOpacity : 1);
+  }
+}
+
+void Surfaces::DrawBatch(const DrawList& list, const Pass& pass, std::span<const DrawList::Instance> batch, size_t first,
+                         size_t count, float opacity) {
+  if (count == 0) return;
+  const Model& model = *batch[0].model;
+  const Material* material = batch[0].material;
+  unsigned features = pass.features | Shaders::kInstanced;
+  if (!model.mesh.textures.empty() && !DepthOnly(pass)) {
+    const bool replaced = material && material->mainTexture;
+    if (replaced) Uploaded(*material->mainTexture);
+    features |= replaced ? Shaders::kMainTexture : Shaders::kPatterned;
+  }
+  const size_t stride = RowsOf(model);
+  for (size_t i = 0; i < batch.size(); ++i) std::copy_n(&list.rows[batch[i].firstRow], stride, &rows[i * stride]);
+  instanceBlock.Fill(GL_UNIFORM_BUFFER, rows);
+  glBindBufferBase(GL_UNIFORM_BUFFER, kInstanceBinding, instanceBlock);
+  const Vec2 offset = material ? glm::fract(material->textureOffset) : Vec2(0);
+  glUniform4f(Device::Get().shaders.Use(features).draw, static_cast<float>(stride), opacity, offset.x, offset.y);
+  Device::Get().DrawQuads(CopyOf(model).geometry, first, count, batch.size());
+}
+
+void Surfaces::DrawScenery(const DrawList& list, const Pass& pass, int meshPass) {
+  for (const DrawList::Scenery& scenery : list.scenery) {
+    scenery.mesh->FindCells(pass.view, list.view, scenery.distance, pass.smallestFace, cells);
+    indices.clear();
+    for (const StaticMesh::SeenCell& cell : cells) {
+      for (int direction = 0; direction < StaticMesh::kDirectionCount; ++direction) {
+        const StaticMesh::Run run = scenery.mesh->RunToDraw(cell, meshPass, direction);
+        AppendQuadIndices(indices, run.first, run.count);
+      }
+    }
+    if (indices.empty()) continue;
+    const bool patterned = meshPass == StaticMesh::kTextured && !DepthOnly(pass);
+    const auto& program = Device::Get().shaders.Use(pass.features | (patterned ? Shaders::kPatterned : 0u));
+    glUniform4f(program.draw, 0, meshPass == StaticMesh::kGlass ? kGlassOpacity : 1, 0, 0);
+    CopyOf(*scenery.mesh).geometry.Bind(sceneryIndices);
+    sceneryIndices.Fill(GL_ELEMENT_ARRAY_BUFFER, indices);
+    Device::Get().DrawIndexed(0, indices.size());
+  }
+}
+
+}  // namespace rb::gl

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/data/assets.h"
+#include "platform/render/drawable.h"
+#include "platform/render/material.h"
+#include "platform/render/model.h"
+
+namespace rb {
+
+class ModelRenderer;
+
+// Fills a renderer's pose at the moment it is needed, so that figures nobody sees are never posed.
+class PoseSource {
+ public:
+  virtual void FillPose(ModelRenderer& renderer) = 0;
+
+ protected:
+  ~PoseSource() = default;
+};
+
+// Draws a model where its object is. Its object's components hear OnVisible and OnInvisible.
+class ModelRenderer : public Drawable {
+ public:
+  static void Describe(Schema<ModelRenderer>& type);
+
+  const Asset<Model>& model() const { return model_; }
+  // Joints of the same name keep their pose. An empty model draws nothing.
+  void SetModel(Asset<Model> model);
+  // Some camera saw it at the end of the last frame.
+  bool visible() const { return visible_; }
+
+  // One for each of the model's joints, in its parent's frame: the position is an offset from where it rests.
+  std::span<Pose> pose() { return pose_; }
+  int FindJoint(std::string_view name) const { return model_ ? model_->mesh.FindJoint(name) : -1; }
+  // The pivot of a joint as it is posed now, in the object's frame. It does not ask the pose source.
+  Pose JointPose(int joint) const;
+  // The source must take itself off before it goes.
+  void SetPoseSource(PoseSource* source) { poseSource = source; }
+
+  void Draw(DrawList& list) override;
+
+  Asset<Material> material;  // may be empty
+  Color tint;                // of this instance alone; its alpha fades it
+  float cullDistance = 0;    // units; 0 leaves it to the camera
+  Vec2 shadow{0};            // width and length of a soft shadow on the ground below it
+
+ private:
+  void OnDisable() override;
+  bool Cull(std::span<const View> views) override;
+  void TellVisibility() override;
+  bool IsSeen(const View& view, const Pose& at, float margin) const;
+  Pose LocalJointPose(int joint) const;
+
+  Asset<Model> model_;
+  std::vector<Pose> pose_;
+  PoseSource* poseSource = nullptr;
+  bool visible_ = false;
+  bool toldVisible = false;
+};
+
+}  // namespace rb

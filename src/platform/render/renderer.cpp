@@ -1,0 +1,184 @@
+#include "platform/render/renderer.h"
+
+#include "platform/render/camera.h"
+#include "platform/render/gl/painter.h"
+#include "platform/render/light.h"
+#include "platform/render/particles.h"
+#include "platform/render/texture.h"
+#include "platform/render/window.h"
+#include "platform/scene/runtime.h"
+
+namespace rb {
+namespace {
+
+constexpr int kSamples = 4;
+
+gl::Canvas Fitted(std::unique_ptr<gl::Target>& target, glm::ivec2 size, int samples = 0) {
+  if (!target || target->size != size || target->samples != samples) target = std::make_unique<gl::Target>(size, true, samples);
+  return *target;
+}
+
+}  // namespace
+
+// What only a run that draws needs.
+struct Renderer::Drawing {
+  gl::Painter& painter = gl::Painter::Get();
+  DrawList list;
+  Overlay screen;
+  std::unique_ptr<gl::Target> offScreen, world, resolved, small;
+  const Camera* justDrawn = nullptr;
+  gl::Canvas current;  // that holds its picture
+
+  // A picture with several samples must be resolved before it can be scaled.
+  gl::Canvas Readable() {
+    if (!world || current.frame != world->frame || world->samples == 0) return current;
+    current.CopyTo(Fitted(resolved, current.size));
+    return *resolved;
+  }
+};
+
+Renderer::Renderer() {
+  Quality::SetLevel(Quality::kDefault);
+  const RunOptions& options = Runtime::Get().options();
+  if (!options.headless && !Window::isOpen()) Window::Open("Rotborough", options.screenSize, options.fullscreen);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Add(Drawable& drawable) {
+  drawable.slot = drawables.size();
+  drawables.push_back(&drawable);
+}
+
+void Renderer::Remove(Drawable& drawable) {
+  if (drawable.slot >= drawables.size() || drawables[drawable.slot] != &drawable) return;
+  drawables.back()->slot = drawable.slot;
+  drawables[drawable.slot] = drawables.back();
+  drawables.pop_back();
+}
+
+void Renderer::BeginFrame() { Runtime::Get().SetScreenSize(Window::size()); }
+
+void Renderer::LateFrame() {
+  Cull();
+  for (Particles* effect : effects) {
+    if (effect) effect->Advance(Time::delta());
+  }
+  std::erase(effects, nullptr);
+}
+
+// Cameras with targets come first, then those for the screen from the last that clears it.
+void Renderer::FindShownCameras() {
+  shown.clear();
+  const auto rank = [](const Camera* camera) { return std::tuple(!camera->target, camera->depth, camera->HasTag(Camera::kMainTag)); };
+  for (Camera* camera : cameras) shown.insert(std::ranges::upper_bound(shown, rank(camera), {}, rank), camera);
+  const auto onScreen = std::ranges::find_if(shown, [](const Camera* camera) { return !camera->target; });
+  auto lastClearing = onScreen;
+  for (auto camera = onScreen; camera != shown.end(); ++camera) {
+    if ((*camera)->clear != Camera::Clear::kNothing) lastClearing = camera;
+  }
+  shown.erase(onScreen, lastClearing);
+}
+
+void Renderer::Cull() {
+  FindShownCameras();
+  views.clear();
+  for (const Camera* camera : shown) views.push_back(camera->ViewFrom(camera->object().pose()));
+  changed.clear();
+  for (Drawable* drawable : drawables) {
+    if (drawable->Cull(views)) changed.push_back(drawable);
+  }
+  for (const Ref<Drawable>& drawable : changed) {
+    if (drawable) drawable->TellVisibility();
+  }
+}
+
+Renderer::Drawing& Renderer::drawing() {
+  if (!drawing_) drawing_ = std::make_unique<Drawing>();
+  return *drawing_;
+}
+
+// Fills the list with what a camera sees. No camera means the free view.
+void Renderer::Collect(const Camera* camera, Vec2 pixels) {
+  const Camera* settings = camera ? camera : Camera::Main().get();
+  const View model = settings ? settings->ViewFrom({}) : View();
+  Lens lens = model.lens;
+  if (!camera) lens = {.farClip = lens.orthographic ? Lens().farClip : lens.farClip + std::max(freeView->position.y, 0.0f) * 2};
+  if (!lens.orthographic && atmosphere.fog) lens.farClip *= Quality::current().viewDistance;
+  const Pose pose = camera ? camera->object().DrawnPose() : *freeView;
+  View view(pose.position, pose.rotation, lens, pixels);
+  view.layers = model.layers;
+  view.layerDistances = model.layerDistances;
+
+  const bool sky = (!settings || settings->clear == Camera::Clear::kSky) && !lens.orthographic;
+  const bool indoors = settings && settings->clear == Camera::Clear::kColor && !lens.orthographic;
+  DrawList& list = drawing().list;
+  list.Reset(view, atmosphere.LightingFor(suns.empty() ? nullptr : suns.back(), indoors));
+  list.background = Vec4(sky || atmosphere.fog || !settings ? list.lighting.fog : settings->background.rgb(), 1);
+  if (sky) atmosphere.sky.Draw(list, Time::now());
+  for (Drawable* drawable : drawables) {
+    if (view.layers >> drawable->object().layer() & 1) drawable->Draw(list);
+  }
+  for (OverlayPainter* painter : OverlayPainter::all()) painter->PaintWorld(list.overlay, view);
+}
+
+void Renderer::CopyPicture(const Camera& camera, Texture& picture) {
+  Drawing& state = drawing();
+  if (state.justDrawn == &camera) return state.Readable().CopyTo(gl::CanvasOf(picture), true);
+  Collect(&camera, picture.size());
+  state.painter.Paint(state.list, Fitted(state.small, picture.size()), Quality::current());
+  gl::Canvas(*state.small).CopyTo(gl::CanvasOf(picture), true);
+}
+
+void Renderer::DrawPicture(bool toWindow, bool withInterface) {
+  Drawing& state = drawing();
+  gl::Device& device = gl::Device::Get();
+  device.counts = {};
+  const Quality& quality = Quality::current();
+  const glm::ivec2 size = Window::size();
+  const gl::Canvas output = toWindow ? gl::Canvas(0, size) : Fitted(state.offScreen, size);
+  const int samples = quality.smoothEdges || (!device.software && quality.resolution == 1) ? kSamples : 0;
+  const bool direct = quality.resolution == 1 && samples == 0;
+  state.current = direct ? output : Fitted(state.world, glm::max(Vec2(size) * quality.resolution, 1.0f), samples);
+
+  bool drawn = false;
+  const auto paint = [&](const Camera* camera) {
+    Collect(camera, state.current.size);
+    state.painter.Paint(state.list, state.current, quality, !std::exchange(drawn, true));
+  };
+  FindShownCameras();
+  for (const Ref<Camera>& camera : shown) {
+    if (camera && camera->target) {
+      CopyPicture(*camera, *camera->target);
+    } else if (camera && !freeView) {
+      paint(camera);
+      state.justDrawn = camera;
+      camera->object().NotifyEnabled(&Component::OnCameraDrawn, *camera);
+      state.justDrawn = nullptr;
+    }
+  }
+  if (freeView) paint(nullptr);
+  if (!direct && drawn) state.Readable().CopyTo(output);
+
+  state.screen.Clear(true);
+  if (withInterface) {
+    for (OverlayPainter* painter : OverlayPainter::all()) painter->PaintScreen(state.screen);
+  }
+  state.painter.PaintScreen(state.screen, output, !drawn);
+  counts_ = device.counts;
+}
+
+void Renderer::Draw() {
+  DrawPicture(Window::isOpen(), true);
+  // Off screen nothing else would wait for the picture, and frames would pile up.
+  Window::isOpen() ? Window::Present() : glFinish();
+}
+
+Image Renderer::Capture(bool withInterface) {
+  DrawPicture(false, withInterface);
+  Image image = gl::Canvas(*drawing().offScreen).Read();
+  image.FlipRows();
+  return image;
+}
+
+}  // namespace rb

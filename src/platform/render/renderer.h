@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/render/environment.h"
+#include "platform/render/image.h"
+#include "platform/render/view.h"
+#include "platform/scene/system.h"
+
+namespace rb {
+
+class Camera;
+class Drawable;
+class Particles;
+class Texture;
+
+struct DrawCounts {
+  int calls = 0;
+  int triangles = 0;
+};
+
+// Knows all that can be seen. Every frame it moves particles on and finds out what is visible; when a frame is drawn it
+// makes the picture, in the window or off screen.
+class Renderer : public System {
+ public:
+  static Renderer& Get() { return GetSystem<Renderer>(); }
+  Renderer();
+  ~Renderer() override;
+
+  // Draws the world as it stands and reads the picture back.
+  Image Capture(bool withInterface = true);
+  // Pictures are taken from here instead of from the cameras. The game does not notice.
+  void SetFreeView(std::optional<Pose> pose) { freeView = pose; }
+  // Of the last picture.
+  DrawCounts counts() const { return counts_; }
+
+ private:
+  friend struct Atmosphere;
+  friend class Camera;
+  friend class Drawable;
+  friend class Light;
+  friend class Particles;
+  struct Drawing;
+
+  void BeginFrame() override;
+  void LateFrame() override;
+  void Draw() override;
+  void SceneChanging() override { atmosphere = {}; }
+
+  void Add(Drawable& drawable);
+  void Remove(Drawable& drawable);
+  void FindShownCameras();
+  void Cull();
+  Drawing& drawing();
+  void DrawPicture(bool toWindow, bool withInterface);
+  void Collect(const Camera* camera, Vec2 pixels);
+  void CopyPicture(const Camera& camera, Texture& picture);
+
+  Atmosphere atmosphere;
+  std::vector<Drawable*> drawables;
+  std::vector<Camera*> cameras;
+  std::vector<Light*> suns;
+  std::vector<Particles*> effects;  // those that play; null where one has just stopped
+  std::vector<Ref<Camera>> shown;   // in the order of drawing
+  std::vector<View> views;
+  std::vector<Ref<Drawable>> changed;
+  std::optional<Pose> freeView;
+  std::unique_ptr<Drawing> drawing_;
+  DrawCounts counts_;
+};
+
+}  // namespace rb
