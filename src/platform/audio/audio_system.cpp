@@ -4,6 +4,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/audio/sound_file.h"
+#include "platform/render/camera.h"
 #include "platform/data/journal.h"
 #include "platform/scene/runtime.h"
 
@@ -110,7 +111,7 @@ void AudioSystem::Advance(float seconds) {
 }
 
 void AudioSystem::Sound() {
-  // TODO(#2): move the listener to the main camera.
+  if (const Camera* camera = Camera::Main()) listener = {camera->position(), camera->object().rotation()};
   for (Playback& playback : playbacks_) {
     const SoundDevice::Setting setting = SettingOf(playback);
     if (setting.gain < kInaudibleGain || setting.pitch <= 0) {

@@ -10,7 +10,7 @@ constexpr int kLabelHeight = 28;
 constexpr Pixel kDay{150, 172, 190, 255}, kNight{30, 36, 70, 255}, kPaper{24, 25, 32, 255}, kBroken{190, 40, 40, 255};
 constexpr Pixel kName{255, 255, 255, 255}, kFigures{160, 166, 180, 255};
 
-Image Over(Image picture, Pixel background) {
+Bitmap Over(Bitmap picture, Pixel background) {
   for (Pixel& pixel : picture.pixels) {
     for (int i = 0; i < 3; ++i) pixel[i] = static_cast<uint8_t>((pixel[i] * pixel[3] + background[i] * (255 - pixel[3])) / 255);
     pixel[3] = 255;
@@ -20,11 +20,11 @@ Image Over(Image picture, Pixel background) {
 
 }  // namespace
 
-Image DrawContactSheet(const std::vector<std::string>& models, Portrait style, std::vector<std::string>& faults) {
+Bitmap DrawContactSheet(const std::vector<std::string>& models, Portrait style, std::vector<std::string>& faults) {
   const int count = static_cast<int>(models.size());
   const int columns = std::clamp(static_cast<int>(std::ceil(std::sqrt(count * 1.7))), 1, std::max(count, 1));
   const glm::ivec2 cell = style.size + glm::ivec2(2, kLabelHeight);
-  Image sheet(columns * cell.x, (count + columns - 1) / columns * cell.y, kPaper);
+  Bitmap sheet(columns * cell.x, (count + columns - 1) / columns * cell.y, kPaper);
   for (int i = 0; i < count; ++i) {
     const int x = i % columns * cell.x, y = i / columns * cell.y, middle = x + cell.x / 2;
     style.model = models[i];

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/render/image.h"
+#include "platform/render/bitmap.h"
 #include "platform/render/material.h"
 #include "platform/render/model.h"
 #include "platform/render/static_mesh.h"

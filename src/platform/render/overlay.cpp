@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/image.h"
+#include "platform/render/bitmap.h"
 
 namespace rb {
 namespace {

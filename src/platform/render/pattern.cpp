@@ -10,7 +10,7 @@ namespace {
 constexpr int kSize = Pattern::kSize;
 constexpr size_t kMostPatterns = 254;  // a vertex names its texture in one byte
 
-void AddNoise(Image& image, float strength, int grain) {
+void AddNoise(Bitmap& image, float strength, int grain) {
   for (int y = 0; y < kSize; ++y) {
     for (int x = 0; x < kSize; ++x) {
       Scatter cell(static_cast<uint32_t>(y / grain * kSize + x / grain));
@@ -27,7 +27,7 @@ Pattern Paint(const Json& recipe) {
   const auto pixel = [](const Json& color) { return ToPixel(ReadShade(color.AsString())); };
   Pattern pattern;
   ReadMember(recipe, "tile", pattern.tile);
-  pattern.image = Image(kSize, kSize, recipe.Has("fill") ? pixel(recipe["fill"]) : ToPixel(colors::kWhite));
+  pattern.image = Bitmap(kSize, kSize, recipe.Has("fill") ? pixel(recipe["fill"]) : ToPixel(colors::kWhite));
   for (const Json& rect : recipe["rects"].items()) {
     pattern.image.Fill(rect[0].AsInt(), rect[1].AsInt(), rect[2].AsInt(), rect[3].AsInt(), pixel(rect[4]));
   }

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/render/image.h"
+#include "platform/render/bitmap.h"
 
 namespace rb {
 
@@ -15,7 +15,7 @@ struct Pattern {
   std::string name;
   int layer = 0;   // in the renderer's texture array, from 1
   float tile = 4;  // the units that one repeat covers
-  Image image;
+  Bitmap image;
 };
 
 class Patterns {

@@ -174,9 +174,9 @@ void Renderer::Draw() {
   Window::isOpen() ? Window::Present() : glFinish();
 }
 
-Image Renderer::Capture(bool withInterface) {
+Bitmap Renderer::Capture(bool withInterface) {
   DrawPicture(false, withInterface);
-  Image image = gl::Canvas(*drawing().offScreen).Read();
+  Bitmap image = gl::Canvas(*drawing().offScreen).Read();
   image.FlipRows();
   return image;
 }

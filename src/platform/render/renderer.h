@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/render/environment.h"
-#include "platform/render/image.h"
+#include "platform/render/bitmap.h"
 #include "platform/render/view.h"
 #include "platform/scene/system.h"
 
@@ -30,7 +30,7 @@ class Renderer : public System {
   ~Renderer() override;
 
   // Draws the world as it stands and reads the picture back.
-  Image Capture(bool withInterface = true);
+  Bitmap Capture(bool withInterface = true);
   // Pictures are taken from here instead of from the cameras. The game does not notice.
   void SetFreeView(std::optional<Pose> pose) { freeView = pose; }
   // Of the last picture.

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/render/draw_list.h"
-#include "platform/render/image.h"
+#include "platform/render/bitmap.h"
 #include "platform/render/scatter.h"
 #include "platform/scene/schema.h"
 

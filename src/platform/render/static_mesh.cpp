@@ -47,7 +47,7 @@ class ListReader {
     uint64_t count = 0;
     in.read(reinterpret_cast<char*>(&count), sizeof count);
     Require(in && count <= size / sizeof(typename List::value_type));
-    List list(count, {});
+    List list(count, typename List::value_type());
     in.read(reinterpret_cast<char*>(list.data()), static_cast<std::streamsize>(count * sizeof list[0]));
     Require(static_cast<bool>(in));
     return list;

@@ -13,30 +13,36 @@ constexpr int kLargest = 4096;
 Portrait ReadPortrait(std::string_view text) {
   Portrait portrait;
   for (const Word& word : SplitWords(text)) {
-    if (word.name == "yaw") {
-      portrait.yaw = word.number();
-    } else if (word.name == "pitch") {
-      portrait.pitch = word.number();
-    } else if (word.name == "roll") {
-      portrait.roll = word.number();
-    } else if (word.name == "zoom") {
-      portrait.zoom = word.number();
-    } else if (word.name == "focus") {
-      portrait.focus = word.pair();
-    } else if (word.name == "size") {
-      portrait.size = glm::clamp(word.pair(), Vec2(1), Vec2(kLargest));
-    } else if (word.name == "night") {
-      portrait.night = true;
-    } else {
-      portrait.model += word.value.empty() ? std::string(word.name) : fmt::format(" {}={}", word.name, word.value);
-    }
+    if (portrait.Read(word)) continue;
+    portrait.model += word.value.empty() ? std::string(word.name) : fmt::format(" {}={}", word.name, word.value);
   }
   return portrait;
 }
 
 }  // namespace
 
-Image Portrait::Draw() const {
+bool Portrait::Read(const Word& word) {
+  if (word.name == "yaw") {
+    yaw = word.number();
+  } else if (word.name == "pitch") {
+    pitch = word.number();
+  } else if (word.name == "roll") {
+    roll = word.number();
+  } else if (word.name == "zoom") {
+    zoom = word.number();
+  } else if (word.name == "focus") {
+    focus = word.pair();
+  } else if (word.name == "size") {
+    size = glm::clamp(word.pair(), Vec2(1), Vec2(kLargest));
+  } else if (word.name == "night") {
+    night = true;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+Bitmap Portrait::Draw() const {
   const Asset<Model> subject(model);
   const Quat turn = Euler(pitch, 180 + yaw, roll);
   Extent seen;
@@ -62,14 +68,14 @@ Image Portrait::Draw() const {
   return gl::Painter::Get().Snapshot(list);
 }
 
-Texture::Texture(Image image, Kind kind) : kind_(kind), size_(image.width, image.height), image_(std::move(image)) {}
+Texture::Texture(Bitmap image, Kind kind) : kind_(kind), size_(image.width, image.height), image_(std::move(image)) {}
 
 Texture::Texture(Portrait subject) : kind_(Kind::kPicture), size_(subject.size), undrawn(std::move(subject)) {
   const Asset<Model> checked(undrawn->model);
 }
 
 std::unique_ptr<Texture> Texture::MakeTarget(glm::ivec2 size) {
-  auto target = std::make_unique<Texture>(Image(), Kind::kTarget);
+  auto target = std::make_unique<Texture>(Bitmap(), Kind::kTarget);
   target->size_ = glm::clamp(size, glm::ivec2(1), glm::ivec2(kLargest));
   return target;
 }
@@ -81,24 +87,24 @@ std::unique_ptr<Texture> Texture::Load(const std::string& name) {
   return std::make_unique<Texture>(Patterns::Get(name).image, Kind::kPattern);
 }
 
-const Image& Texture::image() const {
+const Bitmap& Texture::image() const {
   if (undrawn) image_ = std::exchange(undrawn, std::nullopt)->Draw();
   return image_;
 }
 
-void Texture::SetImage(Image image) {
+void Texture::SetBitmap(Bitmap image) {
   undrawn.reset();
   image_ = std::move(image);
   size_ = {image_.width, image_.height};
   changed = {0, size_.y};
 }
 
-void Texture::Update(int x, int y, const Image& part) {
+void Texture::Update(int x, int y, const Bitmap& part) {
   image_.Paste(part, x, y);
   const Rows rows{std::max(y, 0), std::min(y + part.height, size_.y)};
   changed = changed.end > changed.first ? Rows{std::min(changed.first, rows.first), std::max(changed.end, rows.end)} : rows;
 }
 
-Image Texture::ReadBack() const { return kind_ == Kind::kTarget ? gl::CanvasOf(*this).Read() : image(); }
+Bitmap Texture::ReadBack() const { return kind_ == Kind::kTarget ? gl::CanvasOf(*this).Read() : image(); }
 
 }  // namespace rb

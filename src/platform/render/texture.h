@@ -5,10 +5,11 @@
 #include <string>
 #include <utility>
 
-#include "platform/render/image.h"
+#include "platform/render/bitmap.h"
 
 namespace rb {
 
+struct Word;
 namespace gl {
 struct TextureCopy;
 }
@@ -24,7 +25,9 @@ struct Portrait {
   float zoom = 1;   // above 1 comes closer than fits
   Vec2 focus{0};    // the middle of the picture, from -1 to 1 across the model; y is up
 
-  Image Draw() const;
+  // Takes a word that names one of the fields, such as "yaw=90". False for any other.
+  bool Read(const Word& word);
+  Bitmap Draw() const;
 };
 
 // A picture that can be drawn. None of this needs a window until the picture is drawn or read back. As an Asset it is
@@ -43,7 +46,7 @@ class Texture {
     int first = 0, end = 0;
   };
 
-  explicit Texture(Image image, Kind kind = Kind::kPicture);
+  explicit Texture(Bitmap image, Kind kind = Kind::kPicture);
   explicit Texture(Portrait subject);
   static std::unique_ptr<Texture> MakeTarget(glm::ivec2 size);
   static std::unique_ptr<Texture> Load(const std::string& name);
@@ -51,12 +54,12 @@ class Texture {
   Kind kind() const { return kind_; }
   glm::ivec2 size() const { return size_; }
   // The pixels, top row first. For a target use ReadBack.
-  const Image& image() const;
-  void SetImage(Image image);
+  const Bitmap& image() const;
+  void SetBitmap(Bitmap image);
   // Puts `part` with its top left corner at x, y.
-  void Update(int x, int y, const Image& part);
+  void Update(int x, int y, const Bitmap& part);
   // What a target holds now, top row first.
-  Image ReadBack() const;
+  Bitmap ReadBack() const;
 
   // For the renderer.
   Rows TakeChangedRows() const { return std::exchange(changed, {}); }
@@ -65,7 +68,7 @@ class Texture {
  private:
   Kind kind_;
   glm::ivec2 size_;
-  mutable Image image_;
+  mutable Bitmap image_;
   mutable std::optional<Portrait> undrawn;
   mutable Rows changed;
 };

@@ -24,10 +24,10 @@ void UploadPatterns() {
   const auto& all = Patterns::All();
   constexpr int kSize = Pattern::kSize;
   glTexStorage3D(GL_TEXTURE_2D_ARRAY, LevelsFor({kSize, kSize}), GL_RGBA8, kSize, kSize, static_cast<GLsizei>(all.size() + 1));
-  const auto upload = [](const Image& image, int layer) {
+  const auto upload = [](const Bitmap& image, int layer) {
     glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, kSize, kSize, 1, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
   };
-  upload(Image(kSize, kSize, {255, 255, 255, 255}), 0);
+  upload(Bitmap(kSize, kSize, {255, 255, 255, 255}), 0);
   for (const Pattern& pattern : all) upload(pattern.image, pattern.layer);
   glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
@@ -126,7 +126,7 @@ const Texture2d& Uploaded(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, texture.copy->target->color);
     return texture.copy->target->color;
   }
-  const Image& image = texture.image();
+  const Bitmap& image = texture.image();
   const glm::ivec2 size(image.width, image.height);
   const bool mipmapped = texture.kind() != Texture::Kind::kSheet;
   Texture::Rows rows = texture.TakeChangedRows();

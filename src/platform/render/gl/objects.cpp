@@ -70,8 +70,8 @@ void Canvas::CopyTo(Canvas other, bool flip) const {
                     GL_COLOR_BUFFER_BIT, size == other.size ? GL_NEAREST : GL_LINEAR);
 }
 
-Image Canvas::Read() const {
-  Image image(size.x, size.y);
+Bitmap Canvas::Read() const {
+  Bitmap image(size.x, size.y);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, frame);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
   return image;

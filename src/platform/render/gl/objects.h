@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "platform/render/image.h"
+#include "platform/render/bitmap.h"
 
 namespace rb::gl {
 
@@ -84,7 +84,7 @@ struct Canvas {
 
   void Bind() const;
   void CopyTo(Canvas other, bool flip = false) const;  // scaled to fit
-  Image Read() const;                                  // the framebuffer's first row, its bottom, comes first
+  Bitmap Read() const;                                  // the framebuffer's first row, its bottom, comes first
 
   GLuint frame = 0;
   glm::ivec2 size{0};

@@ -194,11 +194,11 @@ void Painter::PaintScreen(const Overlay& overlay, Canvas canvas, bool clear) {
   Device::Get().DrawOverlay(overlay, glm::scale(glm::translate(Mat4(1), Vec3(-1, -1, 0)), Vec3(2.0f / size, 0)));
 }
 
-Image Painter::Snapshot(DrawList& list) {
+Bitmap Painter::Snapshot(DrawList& list) {
   constexpr Quality kFinest{1, 1, 0, kMaxLocalLights, false, false};
   const Target target(glm::ivec2(list.view.pixels) * 2, true);
   Paint(list, target, kFinest);
-  Image image = Canvas(target).Read();
+  Bitmap image = Canvas(target).Read();
   image.FlipRows();
   for (Pixel& pixel : image.pixels) {
     if (pixel[3] == 0 || pixel[3] == 255) continue;

@@ -16,7 +16,7 @@ class Painter {
   void Paint(DrawList& list, Canvas canvas, const Quality& quality, bool clear = true);
   void PaintScreen(const Overlay& overlay, Canvas canvas, bool clear);
   // A picture on its own, with smooth edges and its top row first.
-  Image Snapshot(DrawList& list);
+  Bitmap Snapshot(DrawList& list);
 
  private:
   void PaintLampMap(const DrawList& list, ViewBlock& block);

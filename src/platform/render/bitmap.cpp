@@ -1,4 +1,4 @@
-#include "platform/render/image.h"
+#include "platform/render/bitmap.h"
 
 #include <fmt/format.h>
 #include <gd.h>
@@ -17,13 +17,13 @@ Pixel ToPixel(Color color) {
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
-void Image::Fill(int x, int y, int columns, int rows, Pixel pixel) {
+void Bitmap::Fill(int x, int y, int columns, int rows, Pixel pixel) {
   for (int row = std::max(y, 0); row < std::min(y + rows, height); ++row) {
     for (int column = std::max(x, 0); column < std::min(x + columns, width); ++column) at(column, row) = pixel;
   }
 }
 
-void Image::Write(std::string_view text, int middle, int top, int cellSize, Pixel pixel) {
+void Bitmap::Write(std::string_view text, int middle, int top, int cellSize, Pixel pixel) {
   const BlockText block(text);
   const int left = middle - block.width * cellSize / 2;
   for (const BlockText::Bar& bar : block.bars) {
@@ -31,18 +31,18 @@ void Image::Write(std::string_view text, int middle, int top, int cellSize, Pixe
   }
 }
 
-void Image::Paste(const Image& other, int x, int y) {
+void Bitmap::Paste(const Bitmap& other, int x, int y) {
   for (int row = 0; row < other.height; ++row) {
     for (int column = 0; column < other.width; ++column) Fill(x + column, y + row, 1, 1, other.at(column, row));
   }
 }
 
-void Image::FlipRows() {
+void Bitmap::FlipRows() {
   for (int y = 0; y < height / 2; ++y) std::swap_ranges(&at(0, y), &at(0, y) + width, &at(0, height - 1 - y));
 }
 
-Image Image::Halved() const {
-  Image half(width / 2, height / 2);
+Bitmap Bitmap::Halved() const {
+  Bitmap half(width / 2, height / 2);
   for (int y = 0; y < half.height; ++y) {
     for (int x = 0; x < half.width; ++x) {
       // Weighted by alpha, so that what cannot be seen does not colour an edge.
@@ -60,7 +60,7 @@ Image Image::Halved() const {
   return half;
 }
 
-void Image::SavePng(const std::filesystem::path& file) const {
+void Bitmap::SavePng(const std::filesystem::path& file) const {
   const std::unique_ptr<gdImage, decltype(&gdImageDestroy)> picture(gdImageCreateTrueColor(width, height), gdImageDestroy);
   if (!picture) Fail("{}: there is no picture to save", file.string());
   for (int y = 0; y < height; ++y) {

@@ -16,9 +16,9 @@ using Pixel = std::array<uint8_t, 4>;  // red, green, blue, alpha (not premultip
 Pixel ToPixel(Color color);
 
 // A picture in memory, top row first.
-struct Image {
-  Image() = default;
-  Image(int columns, int rows, Pixel fill = {}) : width(columns), height(rows), pixels(columns * rows, fill) {}
+struct Bitmap {
+  Bitmap() = default;
+  Bitmap(int columns, int rows, Pixel fill = {}) : width(columns), height(rows), pixels(columns * rows, fill) {}
 
   Pixel& at(int x, int y) { return pixels[y * width + x]; }
   const Pixel& at(int x, int y) const { return pixels[y * width + x]; }
@@ -26,10 +26,10 @@ struct Image {
   // These three cut off what falls outside.
   void Fill(int x, int y, int columns, int rows, Pixel pixel);
   void Write(std::string_view text, int middle, int top, int cellSize, Pixel pixel);
-  void Paste(const Image& other, int x, int y);
+  void Paste(const Bitmap& other, int x, int y);
 
   void FlipRows();
-  Image Halved() const;
+  Bitmap Halved() const;
   void SavePng(const std::filesystem::path& file) const;  // without alpha; throws on failure
 
   int width = 0;
