@@ -4,8 +4,8 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/audio/sound_file.h"
-#include "platform/render/camera.h"
 #include "platform/data/journal.h"
+#include "platform/render/camera.h"
 #include "platform/scene/runtime.h"
 
 namespace rb {

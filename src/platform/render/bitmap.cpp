@@ -53,7 +53,8 @@ Bitmap Bitmap::Halved() const {
         sum[3] += pixel[3];
       }
       if (sum[3] == 0) continue;
-      for (int channel = 0; channel < 3; ++channel) half.at(x, y)[channel] = static_cast<uint8_t>(sum[channel] / sum[3]);
+      for (int channel = 0; channel < 3; ++channel)
+        half.at(x, y)[channel] = static_cast<uint8_t>(sum[channel] / sum[3]);
       half.at(x, y)[3] = static_cast<uint8_t>(sum[3] / 4);
     }
   }
@@ -61,7 +62,8 @@ Bitmap Bitmap::Halved() const {
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
-  const std::unique_ptr<gdImage, decltype(&gdImageDestroy)> picture(gdImageCreateTrueColor(width, height), gdImageDestroy);
+  const std::unique_ptr<gdImage, decltype(&gdImageDestroy)> picture(gdImageCreateTrueColor(width, height),
+                                                                    gdImageDestroy);
   if (!picture) Fail("{}: there is no picture to save", file.string());
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) picture->tpixels[y][x] = gdTrueColor(at(x, y)[0], at(x, y)[1], at(x, y)[2]);

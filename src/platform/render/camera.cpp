@@ -8,10 +8,16 @@
 namespace rb {
 
 void Camera::Describe(Schema<Camera>& type) {
-  type.Field("orthographic", &Camera::orthographic).Field("fieldOfView", &Camera::fieldOfView)
-      .Field("orthographicSize", &Camera::orthographicSize).Field("nearClip", &Camera::nearClip).Field("farClip", &Camera::farClip)
-      .Field("clear", &Camera::clear).Field("background", &Camera::background).Field("depth", &Camera::depth)
-      .Field("layers", &Camera::layers).Optional("target", &Camera::target);
+  type.Field("orthographic", &Camera::orthographic)
+      .Field("fieldOfView", &Camera::fieldOfView)
+      .Field("orthographicSize", &Camera::orthographicSize)
+      .Field("nearClip", &Camera::nearClip)
+      .Field("farClip", &Camera::farClip)
+      .Field("clear", &Camera::clear)
+      .Field("background", &Camera::background)
+      .Field("depth", &Camera::depth)
+      .Field("layers", &Camera::layers)
+      .Optional("target", &Camera::target);
 }
 
 Ref<Camera> Camera::Main() {
@@ -29,7 +35,8 @@ void Camera::OnDisable() { std::erase(Renderer::Get().cameras, this); }
 Vec2 Camera::pixelSize() const { return target ? target->size() : Runtime::Get().screenSize(); }
 
 View Camera::ViewFrom(const Pose& pose) const {
-  View view(pose.position, pose.rotation, {orthographic, fieldOfView, orthographicSize, nearClip, farClip}, pixelSize());
+  View view(pose.position, pose.rotation, {orthographic, fieldOfView, orthographicSize, nearClip, farClip},
+            pixelSize());
   view.layers = layers.bits;
   view.layerDistances = layerCullDistances;
   return view;

@@ -34,8 +34,8 @@ class Camera : public Component {
   Ray ViewportRay(Vec2 point) const;
   Ray ScreenRay(Vec2 point) const { return ViewportRay(point / pixelSize()); }
 
-  // Scales this camera's picture into a render target. Inside OnCameraDrawn that is a copy; at any other time the picture
-  // is drawn anew, small.
+  // Scales this camera's picture into a render target. Inside OnCameraDrawn that is a copy; at any other time the
+  // picture is drawn anew, small.
   void CopyPictureTo(Texture& picture);
 
   bool orthographic = false;

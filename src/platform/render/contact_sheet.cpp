@@ -12,7 +12,8 @@ constexpr Pixel kName{255, 255, 255, 255}, kFigures{160, 166, 180, 255};
 
 Bitmap Over(Bitmap picture, Pixel background) {
   for (Pixel& pixel : picture.pixels) {
-    for (int i = 0; i < 3; ++i) pixel[i] = static_cast<uint8_t>((pixel[i] * pixel[3] + background[i] * (255 - pixel[3])) / 255);
+    for (int i = 0; i < 3; ++i)
+      pixel[i] = static_cast<uint8_t>((pixel[i] * pixel[3] + background[i] * (255 - pixel[3])) / 255);
     pixel[3] = 255;
   }
   return picture;
@@ -34,7 +35,8 @@ Bitmap DrawContactSheet(const std::vector<std::string>& models, Portrait style, 
       sheet.Paste(Over(style.Draw(), style.night ? kNight : kDay), x + 1, y);
       const Mesh& mesh = Asset<Model>(models[i])->mesh;
       const Vec3 size = mesh.extent.size();
-      sheet.Write(fmt::format("{} tris  {:.1f} x {:.1f} x {:.1f}", mesh.triangles(), size.x, size.y, size.z), middle, y + style.size.y + 17, 1, kFigures);
+      sheet.Write(fmt::format("{} tris  {:.1f} x {:.1f} x {:.1f}", mesh.triangles(), size.x, size.y, size.z), middle,
+                  y + style.size.y + 17, 1, kFigures);
     } catch (const Error& fault) {
       sheet.Fill(x + 1, y, style.size.x, style.size.y, kBroken);
       faults.push_back(fault.what());

@@ -80,14 +80,16 @@ void DrawList::AddLamp(const Lamp& lamp) {
   const float on = lamp.always ? 1 : lighting.night;
   if (on <= 0 || !view.Sees(lamp.position, std::max(lamp.radius + kPoolDepth, lamp.halo))) return;
   if (lamp.radius > 0) lamps.emplace_back(lamp).intensity *= on;
-  if (lamp.halo > 0) AddHalo(lamp.position, lamp.halo, lamp.color.rgb() * on * std::min(lamp.intensity, 1.0f) * kHaloStrength);
+  if (lamp.halo > 0)
+    AddHalo(lamp.position, lamp.halo, lamp.color.rgb() * on * std::min(lamp.intensity, 1.0f) * kHaloStrength);
 }
 
 void DrawList::AddHalo(Vec3 position, float radius, Vec3 color) {
   const float distance = glm::distance(position, view.position);
   if (distance < view.lens.nearClip * 2) return;
   const float nearer = std::min(radius * 0.6f, distance / 2);
-  const Vec3 centre = position + (view.lens.orthographic ? -view.forward : (view.position - position) / distance) * nearer;
+  const Vec3 centre =
+      position + (view.lens.orthographic ? -view.forward : (view.position - position) / distance) * nearer;
   // A glare right before the eye would fill the screen.
   color *= std::min(distance / (radius * 3), 1.0f);
   sprites.AddSpot(centre, view.right * radius, view.up * radius, Vec4(color * 0.55f, 0));

@@ -46,7 +46,9 @@ class SpriteList {
     Vec4 color;
   };
 
-  void Add(const Corner& a, const Corner& b, const Corner& c, const Corner& d) { corners.insert(corners.end(), {a, b, c, d}); }
+  void Add(const Corner& a, const Corner& b, const Corner& c, const Corner& d) {
+    corners.insert(corners.end(), {a, b, c, d});
+  }
   // `reach` is the shape coordinate at the edge: 1 is a soft spot, 0 a hard square.
   void AddSpot(Vec3 centre, Vec3 right, Vec3 up, Vec4 color, Vec2 reach = Vec2(1));
   void AddDisc(Vec3 centre, Vec3 right, Vec3 up, Vec4 color);

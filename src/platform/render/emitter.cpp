@@ -21,17 +21,32 @@ void AddRing(DrawList& list, Vec3 centre, float radius, Vec4 color) {
     const float angle = static_cast<float>(i) * 2 * kPi / kSides;
     return SpriteList::Corner{centre + Vec3(std::sin(angle), 0, std::cos(angle)) * radius * reach, {shape, 0}, color};
   };
-  for (int i = 0; i < kSides; ++i) list.sprites.Add(corner(i, 0.6f, 1), corner(i, 1, 0), corner(i + 1, 1, 0), corner(i + 1, 0.6f, 1));
+  for (int i = 0; i < kSides; ++i)
+    list.sprites.Add(corner(i, 0.6f, 1), corner(i, 1, 0), corner(i + 1, 1, 0), corner(i + 1, 0.6f, 1));
 }
 
 }  // namespace
 
 void Emitter::Describe(Schema<Emitter>& type) {
-  type.Field("look", &Emitter::look).Field("burst", &Emitter::burst).Field("share", &Emitter::share).Field("life", &Emitter::life)
-      .Field("size", &Emitter::size).Field("grow", &Emitter::grow).Field("speed", &Emitter::speed).Field("direction", &Emitter::direction)
-      .Field("spread", &Emitter::spread).Field("at", &Emitter::at).Field("box", &Emitter::box).Field("gravity", &Emitter::gravity)
-      .Field("drag", &Emitter::drag).Field("spin", &Emitter::spin).Field("stretch", &Emitter::stretch).Field("floor", &Emitter::floor)
-      .Field("attached", &Emitter::attached).Field("upright", &Emitter::upright).Field("colors", &Emitter::colors);
+  type.Field("look", &Emitter::look)
+      .Field("burst", &Emitter::burst)
+      .Field("share", &Emitter::share)
+      .Field("life", &Emitter::life)
+      .Field("size", &Emitter::size)
+      .Field("grow", &Emitter::grow)
+      .Field("speed", &Emitter::speed)
+      .Field("direction", &Emitter::direction)
+      .Field("spread", &Emitter::spread)
+      .Field("at", &Emitter::at)
+      .Field("box", &Emitter::box)
+      .Field("gravity", &Emitter::gravity)
+      .Field("drag", &Emitter::drag)
+      .Field("spin", &Emitter::spin)
+      .Field("stretch", &Emitter::stretch)
+      .Field("floor", &Emitter::floor)
+      .Field("attached", &Emitter::attached)
+      .Field("upright", &Emitter::upright)
+      .Field("colors", &Emitter::colors);
 }
 
 Particle Emitter::Spawn(const Pose& origin, Scatter& scatter) const {
@@ -56,7 +71,8 @@ void Emitter::Draw(const Particle& particle, float age, const Pose& frame, const
   // Under drag the start speed dies away while gravity builds up to a steady fall.
   const float kept = std::exp(-drag * age), carried = drag > 0 ? (1 - kept) / drag : age;
   const float fallen = drag > 0 ? (age - carried) / drag : age * age / 2;
-  Vec3 place = particle.position + (look == Look::kMark ? Vec3(0) : particle.velocity * carried - kUp * gravity * fallen);
+  Vec3 place =
+      particle.position + (look == Look::kMark ? Vec3(0) : particle.velocity * carried - kUp * gravity * fallen);
   Vec3 velocity = particle.velocity * kept - kUp * gravity * carried;
   float width = particle.size * Lerp(1.0f, grow, 1 - (1 - lived) * (1 - lived));
   const bool landed = place.y < particle.ground + width / 2 && look <= Look::kEmber;
@@ -91,10 +107,12 @@ void Emitter::Draw(const Particle& particle, float age, const Pose& frame, const
     case Look::kStreak:
     case Look::kSpark:
       width = std::max(width, 1.2f / view.PixelsPerUnit(Distance(place, view.position)));
-      return list.sprites.AddBeam(view.position, place - velocity * std::min(stretch, age), place, Vec2(width), blended * 0.2f, blended);
+      return list.sprites.AddBeam(view.position, place - velocity * std::min(stretch, age), place, Vec2(width),
+                                  blended * 0.2f, blended);
     case Look::kMark: {
       const Vec3 half = particle.velocity / 2.0f;
-      return list.decals.AddSpot(place + half + kUp * kOffGround, Normalized(glm::cross(kUp, half)) * width / 2.0f, half, blended, {0.5f, 0});
+      return list.decals.AddSpot(place + half + kUp * kOffGround, Normalized(glm::cross(kUp, half)) * width / 2.0f,
+                                 half, blended, {0.5f, 0});
     }
     case Look::kRing:
       return AddRing(list, place + kUp * kOffGround, width, blended);

@@ -43,17 +43,19 @@ struct Emitter {
   Vec3 direction{0, 1, 0};
   float spread = 0;  // degrees from the direction; 180 is all round
   Vec3 at{0};
-  Vec3 box{0};        // size of the space in which they are born
-  float gravity = 0;  // units a second squared, downwards
-  float drag = 0;     // a second
-  float spin = 180;   // degrees a second, at most
-  float stretch = 0.03f;  // of a streak or spark: the seconds of its path that it covers
-  float floor = -kInfinity;  // height, from the object, at which they land
-  bool attached = false;     // they move with the object
-  bool upright = false;      // `direction`, `at` and `box` do not turn with the object
+  Vec3 box{0};                         // size of the space in which they are born
+  float gravity = 0;                   // units a second squared, downwards
+  float drag = 0;                      // a second
+  float spin = 180;                    // degrees a second, at most
+  float stretch = 0.03f;               // of a streak or spark: the seconds of its path that it covers
+  float floor = -kInfinity;            // height, from the object, at which they land
+  bool attached = false;               // they move with the object
+  bool upright = false;                // `direction`, `at` and `box` do not turn with the object
   std::vector<Color> colors{Color()};  // over its life
 };
 
-constexpr auto NamesOf(Emitter::Look) { return std::array{"cube", "ember", "puff", "glow", "streak", "spark", "mark", "ring"}; }
+constexpr auto NamesOf(Emitter::Look) {
+  return std::array{"cube", "ember", "puff", "glow", "streak", "spark", "mark", "ring"};
+}
 
 }  // namespace rb

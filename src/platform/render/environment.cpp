@@ -19,8 +19,11 @@ float Luminance(Vec3 color) { return glm::dot(color, Vec3(0.3f, 0.55f, 0.15f)); 
 }  // namespace
 
 void Atmosphere::Describe(Schema<Atmosphere>& type) {
-  type.Field("fog", &Atmosphere::fog).Field("fogColor", &Atmosphere::fogColor).Field("fogDensity", &Atmosphere::fogDensity)
-      .Field("ambientColor", &Atmosphere::ambientColor).Field("sky", &Atmosphere::sky);
+  type.Field("fog", &Atmosphere::fog)
+      .Field("fogColor", &Atmosphere::fogColor)
+      .Field("fogDensity", &Atmosphere::fogDensity)
+      .Field("ambientColor", &Atmosphere::ambientColor)
+      .Field("sky", &Atmosphere::sky);
 }
 
 void Environment::Describe(Schema<Environment>& type) { type.Field("atmosphere", &Environment::atmosphere); }
@@ -29,7 +32,11 @@ Atmosphere& Atmosphere::Get() { return Renderer::Get().atmosphere; }
 
 // The shaders have no tone mapping, so strong lights are levelled off here, and the night is graded towards blue.
 Lighting Atmosphere::LightingFor(const Light* sun, bool indoors) const {
-  Lighting lighting{.ambient = ambientColor.rgb(), .sun = Vec3(0), .fog = fogColor.rgb(), .fogDensity = fog ? fogDensity : 0, .night = 1};
+  Lighting lighting{.ambient = ambientColor.rgb(),
+                    .sun = Vec3(0),
+                    .fog = fogColor.rgb(),
+                    .fogDensity = fog ? fogDensity : 0,
+                    .night = 1};
   if (sun) {
     lighting.sun = sun->color.rgb() * (0.85f * sun->intensity / (1 + 0.35f * sun->intensity));
     lighting.towardsSun = -sun->object().forward();

@@ -36,7 +36,8 @@ void Flare::DrawDistant(DrawList& list) const {
     const float along = 0.35f + 1.3f * static_cast<float>(i) / static_cast<float>(look.ghosts);
     const Vec3 centre = view.position + glm::mix(towards / ahead, view.forward, along) * lens;
     const float size = scatter.Between(0.02f, 0.08f) * lens;
-    list.sprites.AddDisc(centre, view.right * size, view.up * size, color * Vec4(1.0f + 0.4f * scatter.InCube(), 0) * 0.06f);
+    list.sprites.AddDisc(centre, view.right * size, view.up * size,
+                         color * Vec4(1.0f + 0.4f * scatter.InCube(), 0) * 0.06f);
   }
 }
 

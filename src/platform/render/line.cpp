@@ -6,8 +6,12 @@
 namespace rb {
 
 void Line::Describe(Schema<Line>& type) {
-  type.Field("points", &Line::points).Field("startColor", &Line::startColor).Field("endColor", &Line::endColor)
-      .Field("startWidth", &Line::startWidth).Field("endWidth", &Line::endWidth).Field("glows", &Line::glows);
+  type.Field("points", &Line::points)
+      .Field("startColor", &Line::startColor)
+      .Field("endColor", &Line::endColor)
+      .Field("startWidth", &Line::startWidth)
+      .Field("endWidth", &Line::endWidth)
+      .Field("glows", &Line::glows);
 }
 
 void Line::SetPoint(size_t index, Vec3 point) {
@@ -24,7 +28,8 @@ void Line::Draw(DrawList& list) {
     return std::max(Lerp(startWidth, endWidth, share(i)), pixel * 1.5f);
   };
   for (size_t i = 0; i + 1 < points.size(); ++i) {
-    list.sprites.AddBeam(list.view.position, points[i], points[i + 1], {width(i), width(i + 1)}, color(i), color(i + 1));
+    list.sprites.AddBeam(list.view.position, points[i], points[i + 1], {width(i), width(i + 1)}, color(i),
+                         color(i + 1));
   }
 }
 

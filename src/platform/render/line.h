@@ -20,7 +20,6 @@ class Line : public Drawable {
   Color startColor, endColor;
   float startWidth = 0.1f, endWidth = 0.1f;  // units
   bool glows = true;                         // adds light instead of covering
-
 };
 
 }  // namespace rb

@@ -5,8 +5,12 @@
 namespace rb {
 
 void Material::Describe(Schema<Material>& type) {
-  type.Field("color", &Material::color).Field("saturation", &Material::saturation).Field("glow", &Material::glow)
-      .Field("lights", &Material::lights).Optional("mainTexture", &Material::mainTexture).Field("textureOffset", &Material::textureOffset);
+  type.Field("color", &Material::color)
+      .Field("saturation", &Material::saturation)
+      .Field("glow", &Material::glow)
+      .Field("lights", &Material::lights)
+      .Optional("mainTexture", &Material::mainTexture)
+      .Field("textureOffset", &Material::textureOffset);
 }
 
 std::unique_ptr<Material> Material::Load(const std::string& name) {

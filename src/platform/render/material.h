@@ -13,7 +13,8 @@ namespace rb {
 template <class T>
 class Schema;
 
-// A finish laid over a model's own colours, named in config/materials.json. It is shared: a change shows on all that use it.
+// A finish laid over a model's own colours, named in config/materials.json. It is shared: a change shows on all that
+// use it.
 struct Material {
   enum class Lights { kAtNight, kOn, kOff };  // the model's lamps, windows and other shining parts
 

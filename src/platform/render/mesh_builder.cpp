@@ -9,9 +9,9 @@
 namespace rb {
 namespace {
 
-constexpr float kSkin = 0.002f;       // how far outside a face is looked at to see what covers it
-constexpr float kLiftStep = 0.004f;   // enough for the depth buffer at about 150 units
-constexpr float kFarthestProbe = 1;   // units
+constexpr float kSkin = 0.002f;      // how far outside a face is looked at to see what covers it
+constexpr float kLiftStep = 0.004f;  // enough for the depth buffer at about 150 units
+constexpr float kFarthestProbe = 1;  // units
 constexpr float kCornerDarkening = 0.34f;
 constexpr float kFootDarkening = 0.12f;  // at the bottom of every upright face, so that flat walls have depth
 constexpr std::array<float, 4> kUnshaded{1, 1, 1, 1};
@@ -25,7 +25,8 @@ Extent ExtentOf(const std::array<Vec3, 4>& corners, float shrink = 0) {
   return extent;
 }
 
-std::array<Vec2, 4> TextureCoordinates(const std::array<Vec3, 4>& corners, Vec3 normal, Vec3 up, const Surface& surface) {
+std::array<Vec2, 4> TextureCoordinates(const std::array<Vec3, 4>& corners, Vec3 normal, Vec3 up,
+                                       const Surface& surface) {
   const Vec3 right = glm::normalize(glm::cross(up, -normal));
   const Vec3 down = glm::cross(right, -normal);
   std::array<Vec2, 4> uv;
@@ -44,7 +45,9 @@ std::array<Vec2, 4> TextureCoordinates(const std::array<Vec3, 4>& corners, Vec3 
 
 void MeshBuilder::Add(const Box& box, const Mat4& transform) {
   const Mat4 matrix = transform * box.Placement();
-  if (box.solid) mesh.solids.push_back({glm::scale(matrix, box.size), box.form == Box::Form::kWedge, box.form >= Box::Form::kCylinder, box.tag});
+  if (box.solid)
+    mesh.solids.push_back(
+        {glm::scale(matrix, box.size), box.form == Box::Form::kWedge, box.form >= Box::Form::kCylinder, box.tag});
   if (box.hidden) return;
 
   Piece piece{.surface = box.surface, .polygons = {}, .extent = {}, .filled = !box.thin() && !box.surface.glass};
@@ -181,7 +184,8 @@ Mesh MeshBuilder::Build() && {
       polygon.drawn = polygon.drawn && !IsBuried(polygon, neighbours);
       if (!polygon.drawn) continue;
       for (const Piece* other = pieces.data(); other != &piece; ++other) {
-        if (other->extent.Touches(piece.extent, kSkin)) polygon.lift = std::max(polygon.lift, LiftOver(polygon, *other));
+        if (other->extent.Touches(piece.extent, kSkin))
+          polygon.lift = std::max(polygon.lift, LiftOver(polygon, *other));
       }
       Emit(polygon, piece.surface, shaded ? ShadesOf(polygon, neighbours) : kUnshaded);
     }

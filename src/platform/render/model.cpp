@@ -11,7 +11,9 @@ namespace {
 constexpr std::string_view kFolder = "models/";
 constexpr int kDeepestNesting = 40;
 
-bool IsModel(const Json& document) { return document["parts"].isArray() || document["joints"].isArray() || document["model"].isString(); }
+bool IsModel(const Json& document) {
+  return document["parts"].isArray() || document["joints"].isArray() || document["model"].isString();
+}
 
 Json FindModel(std::string_view name, const Json& args) {
   const std::string path = fmt::format("{}{}", kFolder, name);
@@ -35,7 +37,8 @@ struct Frame {
 
 // "armL" and "armR", or "armLeft" and "armRight", in either order of words.
 std::string OtherSide(std::string joint) {
-  for (const auto& [left, right] : {std::pair<std::string_view, std::string_view>{"Left", "Right"}, {"left", "right"}}) {
+  for (const auto& [left, right] :
+       {std::pair<std::string_view, std::string_view>{"Left", "Right"}, {"left", "right"}}) {
     if (const size_t at = joint.find(left); at != joint.npos) return joint.replace(at, left.size(), right);
     if (const size_t at = joint.find(right); at != joint.npos) return joint.replace(at, right.size(), left);
   }
@@ -98,12 +101,14 @@ class ModelReader {
     if (part.Has("text")) {
       part.AllowOnly({"text", "height", "at", "rot", "scale", "with"});
       const std::string text = part["text"].isString() ? part["text"].AsString() : part["text"].Dump();
-      return builder.AddText(text, part.Has("height") ? part["height"].AsFloat() : 1, SurfaceOf(frame), frame.transform);
+      return builder.AddText(text, part.Has("height") ? part["height"].AsFloat() : 1, SurfaceOf(frame),
+                             frame.transform);
     }
     part.AllowOnly({"model", "args", "joints", "parts", "at", "rot", "scale", "with"});
     ReadJoints(part["joints"], frame);
     if (const Json* name = part.Find("model")) {
-      InContext([&] { return "model " + name->Dump(); }, [&] { ReadPart(FindModel(name->AsString(), part["args"]), frame); });
+      InContext([&] { return "model " + name->Dump(); },
+                [&] { ReadPart(FindModel(name->AsString(), part["args"]), frame); });
     }
     for (const Json& inner : part["parts"].items()) ReadPart(inner, frame);
   }
@@ -142,7 +147,9 @@ Mesh BuildPart(const Json& part) {
   return std::move(reader.builder).Build();
 }
 
-Mesh BuildModel(std::string_view name, const Json& args) { return BuildPart(Json::MakeObject({{"model", name}, {"args", args}})); }
+Mesh BuildModel(std::string_view name, const Json& args) {
+  return BuildPart(Json::MakeObject({{"model", name}, {"args", args}}));
+}
 
 std::vector<std::string> ListModels(std::string_view prefix) {
   std::vector<std::string> names;
@@ -169,7 +176,8 @@ Model::Model(Mesh built) : mesh(std::move(built)), radius(Length(mesh.extent.siz
 
 std::unique_ptr<Model> Model::Load(const std::string& name) {
   if (name.starts_with('{')) return std::make_unique<Model>(BuildPart(Json::Parse(name)));
-  if (name.starts_with('[')) return std::make_unique<Model>(BuildPart(Json::MakeObject({{"parts", Json::Parse(name)}})));
+  if (name.starts_with('['))
+    return std::make_unique<Model>(BuildPart(Json::MakeObject({{"parts", Json::Parse(name)}})));
   Json args;
   for (const Word& word : SplitWords(name)) {
     if (!word.value.empty()) args.Set(word.name, Json::TryParse(word.value).value_or(Json(word.value)));

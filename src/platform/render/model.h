@@ -34,7 +34,9 @@ struct Model {
 template <>
 struct Codec<Asset<Model>> {
   static constexpr bool kRequired = true;
-  static void Read(const Json& json, Asset<Model>& model) { model = Asset<Model>(json.isString() ? json.AsString() : json.Dump()); }
+  static void Read(const Json& json, Asset<Model>& model) {
+    model = Asset<Model>(json.isString() ? json.AsString() : json.Dump());
+  }
   static Json Write(const Asset<Model>& model) { return model ? Json(model.name()) : Json(); }
 };
 

@@ -15,8 +15,10 @@ constexpr float kSunShadowLength = 4;
 
 void ModelRenderer::Describe(Schema<ModelRenderer>& type) {
   type.Property("model", &ModelRenderer::model, &ModelRenderer::SetModel)
-      .Optional("material", &ModelRenderer::material).Field("tint", &ModelRenderer::tint)
-      .Field("cullDistance", &ModelRenderer::cullDistance).Field("shadow", &ModelRenderer::shadow)
+      .Optional("material", &ModelRenderer::material)
+      .Field("tint", &ModelRenderer::tint)
+      .Field("cullDistance", &ModelRenderer::cullDistance)
+      .Field("shadow", &ModelRenderer::shadow)
       .Shown("visible", &ModelRenderer::visible);
 }
 
@@ -81,7 +83,8 @@ void ModelRenderer::Draw(DrawList& list) {
   std::array<Mat4, Mesh::kMaxJoints> matrices;
   const Mat4 root = matrices[0] = at.Matrix();
   for (size_t i = 0; i < joints.size(); ++i) {
-    matrices[i] = (joints[i].parent < 0 ? root : matrices[joints[i].parent]) * LocalJointPose(static_cast<int>(i)).Matrix();
+    matrices[i] =
+        (joints[i].parent < 0 ? root : matrices[joints[i].parent]) * LocalJointPose(static_cast<int>(i)).Matrix();
   }
   for (size_t i = 0; i < joints.size(); ++i) matrices[i] = glm::translate(matrices[i], -joints[i].pivot);
   list.AddModel(*model_, material.get(), tint, {matrices.data(), std::max<size_t>(joints.size(), 1)});

@@ -13,7 +13,6 @@ std::vector<OverlayPainter*>& Painters() {
   return painters;
 }
 
-
 float FittedRadius(Overlay::Area area, float radius) {
   const Vec2 half = (area.high - area.low) * 0.5f;
   return std::max(std::min({radius, half.x, half.y}), 0.0f);
@@ -54,7 +53,8 @@ void Overlay::AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d, const Text
   const Area clip = clipped ? clips.back() : Area();
   // Plain shapes ignore the texture, so they join any batch.
   const Batch* last = batches_.empty() ? nullptr : &batches_.back();
-  if (!last || last->clipped != clipped || last->clip != clip || (texture && last->texture && last->texture != texture)) {
+  if (!last || last->clipped != clipped || last->clip != clip ||
+      (texture && last->texture && last->texture != texture)) {
     batches_.push_back({texture, clipped, clip, static_cast<uint32_t>(indices_.size()), 0});
   }
   if (texture) batches_.back().texture = texture;
@@ -95,7 +95,8 @@ uint32_t Overlay::AddRing(Area area, float radius, float inset, Color low, Color
   for (int corner = 0; corner < 4; ++corner) {
     for (int step = 0; step <= steps; ++step) {
       const float angle = static_cast<float>(corner * steps + step) / static_cast<float>(steps) * kPi / 2;
-      const Vec2 point = middle + kCorners[corner] * reach + Vec2(std::cos(angle), std::sin(angle)) * std::max(radius - inset, 0.0f);
+      const Vec2 point =
+          middle + kCorners[corner] * reach + Vec2(std::cos(angle), std::sin(angle)) * std::max(radius - inset, 0.0f);
       AddPoint(point, Lerp(low, high, (point.y - area.low.y) / (area.high.y - area.low.y)));
     }
   }
@@ -126,7 +127,8 @@ void Overlay::RoundedOutline(Area area, float radius, float width, Color color) 
   const float fade = pixel / 2;
   const Color clear = color.WithAlpha(0);
   uint32_t previous = AddRing(area, radius, -fade, clear, clear);
-  for (const auto& [inset, shade] : {std::pair{fade, color}, {std::max(width - fade, fade), color}, {width + fade, clear}}) {
+  for (const auto& [inset, shade] :
+       {std::pair{fade, color}, {std::max(width - fade, fade), color}, {width + fade, clear}}) {
     const uint32_t ring = AddRing(area, radius, inset, shade, shade);
     JoinRings(previous, ring, radius);
     previous = ring;

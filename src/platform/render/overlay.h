@@ -43,8 +43,8 @@ class Overlay {
   void PopClip() { clips.pop_back(); }
 
   void Fill(Area area, Color color);
-  // `uv.low` is drawn at the corner `area.low`, and `uv.high` at `area.high`. The default shows a texture upright when y
-  // is up. The texture must live until the frame is drawn.
+  // `uv.low` is drawn at the corner `area.low`, and `uv.high` at `area.high`. The default shows a texture upright when
+  // y is up. The texture must live until the frame is drawn.
   void Image(Area area, const Texture& texture, Color tint, Area uv = {{0, 1}, {1, 0}});
   // Any quadrilateral (repeat a corner for a triangle), with a colour for each corner.
   void Quad(const std::array<Vec2, 4>& corners, const std::array<Color, 4>& colors);

@@ -16,11 +16,18 @@ constexpr float kFarthest = 260;
 }  // namespace
 
 void Particles::Describe(Schema<Particles>& type) {
-  type.Field("emitters", &Particles::emitters).Field("rate", &Particles::rate).Field("emissionEnabled", &Particles::emissionEnabled)
-      .Field("startColor", &Particles::startColor).Field("loop", &Particles::loop).Field("duration", &Particles::duration)
-      .Field("playOnShow", &Particles::playOnShow).Field("followsCamera", &Particles::followsCamera)
-      .Shown("playing", &Particles::playing).Shown("count", &Particles::count)
-      .Operation("Play", &Particles::Play).Operation("Stop", &Particles::Stop);
+  type.Field("emitters", &Particles::emitters)
+      .Field("rate", &Particles::rate)
+      .Field("emissionEnabled", &Particles::emissionEnabled)
+      .Field("startColor", &Particles::startColor)
+      .Field("loop", &Particles::loop)
+      .Field("duration", &Particles::duration)
+      .Field("playOnShow", &Particles::playOnShow)
+      .Field("followsCamera", &Particles::followsCamera)
+      .Shown("playing", &Particles::playing)
+      .Shown("count", &Particles::count)
+      .Operation("Play", &Particles::Play)
+      .Operation("Stop", &Particles::Stop);
 }
 
 template <class Visit>
@@ -37,9 +44,15 @@ void Particles::Play() {
   });
 }
 
-void Particles::Restart() { ForAll(object(), [](Particles& effect) { effect.Begin(); }); }
-void Particles::Stop() { ForAll(object(), [](Particles& effect) { effect.emitting_ = false; }); }
-void Particles::Clear() { ForAll(object(), [](Particles& effect) { effect.alive.clear(); }); }
+void Particles::Restart() {
+  ForAll(object(), [](Particles& effect) { effect.Begin(); });
+}
+void Particles::Stop() {
+  ForAll(object(), [](Particles& effect) { effect.emitting_ = false; });
+}
+void Particles::Clear() {
+  ForAll(object(), [](Particles& effect) { effect.alive.clear(); });
+}
 
 bool Particles::IsAlive() const {
   bool any = false;
@@ -121,10 +134,13 @@ void Particles::Emit(float seconds) {
 
 void Particles::Draw(DrawList& list) {
   const float limit = list.view.layerDistances[object().layer()];
-  if (followsCamera ? list.view.lens.orthographic : Distance(position(), list.view.position) > (limit > 0 ? limit : kFarthest)) return;
+  if (followsCamera ? list.view.lens.orthographic
+                    : Distance(position(), list.view.position) > (limit > 0 ? limit : kFarthest))
+    return;
   const Pose frame = object().DrawnPose();
   for (const Particle& particle : alive) {
-    emitters[particle.emitter].Draw(particle, clock - particle.bornAt, frame, startColor ? &*startColor : nullptr, list);
+    emitters[particle.emitter].Draw(particle, clock - particle.bornAt, frame, startColor ? &*startColor : nullptr,
+                                    list);
   }
 }
 

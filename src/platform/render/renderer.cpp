@@ -14,7 +14,8 @@ namespace {
 constexpr int kSamples = 4;
 
 gl::Canvas Fitted(std::unique_ptr<gl::Target>& target, glm::ivec2 size, int samples = 0) {
-  if (!target || target->size != size || target->samples != samples) target = std::make_unique<gl::Target>(size, true, samples);
+  if (!target || target->size != size || target->samples != samples)
+    target = std::make_unique<gl::Target>(size, true, samples);
   return *target;
 }
 
@@ -70,7 +71,9 @@ void Renderer::LateFrame() {
 // Cameras with targets come first, then those for the screen from the last that clears it.
 void Renderer::FindShownCameras() {
   shown.clear();
-  const auto rank = [](const Camera* camera) { return std::tuple(!camera->target, camera->depth, camera->HasTag(Camera::kMainTag)); };
+  const auto rank = [](const Camera* camera) {
+    return std::tuple(!camera->target, camera->depth, camera->HasTag(Camera::kMainTag));
+  };
   for (Camera* camera : cameras) shown.insert(std::ranges::upper_bound(shown, rank(camera), {}, rank), camera);
   const auto onScreen = std::ranges::find_if(shown, [](const Camera* camera) { return !camera->target; });
   auto lastClearing = onScreen;
@@ -103,7 +106,8 @@ void Renderer::Collect(const Camera* camera, Vec2 pixels) {
   const Camera* settings = camera ? camera : Camera::Main().get();
   const View model = settings ? settings->ViewFrom({}) : View();
   Lens lens = model.lens;
-  if (!camera) lens = {.farClip = lens.orthographic ? Lens().farClip : lens.farClip + std::max(freeView->position.y, 0.0f) * 2};
+  if (!camera)
+    lens = {.farClip = lens.orthographic ? Lens().farClip : lens.farClip + std::max(freeView->position.y, 0.0f) * 2};
   if (!lens.orthographic && atmosphere.fog) lens.farClip *= Quality::current().viewDistance;
   const Pose pose = camera ? camera->object().DrawnPose() : *freeView;
   View view(pose.position, pose.rotation, lens, pixels);

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/render/environment.h"
 #include "platform/render/bitmap.h"
+#include "platform/render/environment.h"
 #include "platform/render/view.h"
 #include "platform/scene/system.h"
 

@@ -83,7 +83,9 @@ Mat4 Box::Placement() const {
 
 std::vector<Side> SidesOf(const Box& box) {
   using enum Box::Form;
-  std::vector<Side> sides = box.form == kCylinder ? CylinderSides(box) : box.form == kBall ? BallSides(box) : CubeSides(box);
+  std::vector<Side> sides = box.form == kCylinder ? CylinderSides(box)
+                            : box.form == kBall   ? BallSides(box)
+                                                  : CubeSides(box);
   const int axis = box.form == kCylinder ? box.axis : 1;
   const Vec3 size = AlongAxis(box.size, axis);
   const Vec2 taper = box.form == kWedge ? Vec2(box.taper.x, 0) : box.taper;
@@ -91,7 +93,8 @@ std::vector<Side> SidesOf(const Box& box) {
   for (Side& side : sides) {
     for (Vec3& corner : side.corners) {
       const float height = corner.y + 0.5f;
-      const Vec2 across = Vec2(corner.x * size.x, corner.z * size.z) * glm::mix(Vec2(1), taper, height) + shift * height;
+      const Vec2 across =
+          Vec2(corner.x * size.x, corner.z * size.z) * glm::mix(Vec2(1), taper, height) + shift * height;
       corner = AlongAxis({across.x, corner.y * size.y, across.y}, axis);
     }
     side.outward = AlongAxis(side.outward, axis);

@@ -22,7 +22,8 @@ struct Surface {
 // A box, or one of the shapes that fill a box. See docs/content/models.md.
 struct Box {
   enum class Form { kBox, kWedge, kCylinder, kBall };
-  static constexpr unsigned kLeftFace = 1, kRightFace = 2, kBottomFace = 4, kTopFace = 8, kBackFace = 16, kFrontFace = 32, kAllFaces = 63;
+  static constexpr unsigned kLeftFace = 1, kRightFace = 2, kBottomFace = 4, kTopFace = 8, kBackFace = 16,
+                            kFrontFace = 32, kAllFaces = 63;
 
   Vec3 at{0};
   Vec3 size{1};

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/draw_list.h"
 #include "platform/render/bitmap.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/scatter.h"
 #include "platform/scene/schema.h"
 
@@ -31,14 +31,13 @@ std::pair<Vec3, Vec3> AxesAt(Vec3 direction) {
 void DrawDome(const Sky& sky, DrawList& list) {
   const Vec3 horizon = list.lighting.fog, zenith = sky.Zenith(horizon);
   const float dusk = Duskiness(sky);
-  const std::pair<float, Vec3> rings[] = {
-      {-90, glm::mix(horizon, sky.groundColor.rgb(), 0.5f)},
-      {-40, horizon},
-      {2, horizon},
-      {10, glm::mix(glm::mix(horizon, zenith, 0.42f), kDuskBand, dusk * 0.85f)},
-      {24, glm::mix(glm::mix(horizon, zenith, 0.78f), kDuskBand, dusk * 0.25f)},
-      {48, zenith},
-      {90, zenith * 0.88f}};
+  const std::pair<float, Vec3> rings[] = {{-90, glm::mix(horizon, sky.groundColor.rgb(), 0.5f)},
+                                          {-40, horizon},
+                                          {2, horizon},
+                                          {10, glm::mix(glm::mix(horizon, zenith, 0.42f), kDuskBand, dusk * 0.85f)},
+                                          {24, glm::mix(glm::mix(horizon, zenith, 0.78f), kDuskBand, dusk * 0.25f)},
+                                          {48, zenith},
+                                          {90, zenith * 0.88f}};
   constexpr float kStep = 20;
   for (size_t ring = 0; ring + 1 < std::size(rings); ++ring) {
     for (float bearing = 0; bearing < 360; bearing += kStep) {
@@ -58,15 +57,18 @@ void DrawStars(float brightness, DrawList& list, float seconds) {
     const Vec3 direction = Direction(scatter.Between(0, 360), height);
     const float size = scatter.Next(), phase = scatter.Between(0, 6);
     if (glm::dot(direction, list.view.forward) < 0.4f) continue;
-    const float light = brightness * InverseLerp(4, 22, height) * (0.35f + 0.6f * size) * (0.8f + 0.2f * std::sin(seconds * 2 + phase));
+    const float light =
+        brightness * InverseLerp(4, 22, height) * (0.35f + 0.6f * size) * (0.8f + 0.2f * std::sin(seconds * 2 + phase));
     const float radius = std::max(0.0009f + 0.0014f * size * size * size, 0.55f / list.view.PixelsPerUnit(1));
-    list.sky.AddSpot(direction, list.view.right * radius, list.view.up * radius, Vec4(Vec3(0.9f, 0.92f, 1) * light, 0), {0, 0});
+    list.sky.AddSpot(direction, list.view.right * radius, list.view.up * radius, Vec4(Vec3(0.9f, 0.92f, 1) * light, 0),
+                     {0, 0});
   }
 }
 
 void DrawMoon(float brightness, DrawList& list) {
   constexpr float kRadius = 0.055f;
-  constexpr Vec3 kCraters[] = {{-0.35f, 0.3f, 0.24f}, {0.3f, -0.3f, 0.3f}, {0.35f, 0.42f, 0.13f}, {-0.42f, -0.4f, 0.12f}};
+  constexpr Vec3 kCraters[] = {
+      {-0.35f, 0.3f, 0.24f}, {0.3f, -0.3f, 0.3f}, {0.35f, 0.42f, 0.13f}, {-0.42f, -0.4f, 0.12f}};
   const Vec3 centre = list.lighting.towardsSun;
   const auto [right, up] = AxesAt(centre);
   list.sky.AddSpot(centre, right * 0.34f, up * 0.34f, Vec4(0.1f, 0.13f, 0.24f, 0) * brightness);
@@ -98,7 +100,8 @@ void DrawClouds(const Sky& sky, DrawList& list, float seconds) {
   Scatter scatter(3);
   for (int i = 0; i < count; ++i) {
     const float height = 7 + 36 * std::pow(scatter.Next(), 1.7f);
-    const Vec3 centre = Direction(static_cast<float>(i) * 137.5f + seconds * kDrift * scatter.Between(0.6f, 1.4f), height);
+    const Vec3 centre =
+        Direction(static_cast<float>(i) * 137.5f + seconds * kDrift * scatter.Between(0.6f, 1.4f), height);
     const auto [right, up] = AxesAt(centre);
     float width = scatter.Between(0.07f, 0.13f) * (0.6f + height / 36) * (1 + overcast), slide = 0;
     const float thickness = width * 0.085f, opacity = 0.45f + 0.4f * InverseLerp(6, 20, height);
@@ -115,8 +118,12 @@ void DrawClouds(const Sky& sky, DrawList& list, float seconds) {
 }  // namespace
 
 void Sky::Describe(Schema<Sky>& type) {
-  type.Field("atmosphereThickness", &Sky::atmosphereThickness).Field("groundColor", &Sky::groundColor).Field("skyTint", &Sky::skyTint)
-      .Field("sunSize", &Sky::sunSize).Field("sunSizeConvergence", &Sky::sunSizeConvergence).Field("exposure", &Sky::exposure);
+  type.Field("atmosphereThickness", &Sky::atmosphereThickness)
+      .Field("groundColor", &Sky::groundColor)
+      .Field("skyTint", &Sky::skyTint)
+      .Field("sunSize", &Sky::sunSize)
+      .Field("sunSizeConvergence", &Sky::sunSizeConvergence)
+      .Field("exposure", &Sky::exposure);
 }
 
 float Sky::Starriness() const { return InverseLerp(0.6f, 0.25f, atmosphereThickness); }

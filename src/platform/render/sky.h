@@ -13,12 +13,12 @@ class Schema;
 struct Sky {
   static void Describe(Schema<Sky>& type);
 
-  float atmosphereThickness = 1;            // about 0.2 is a starry night, 1 a blue day, 1.7 a sunset
-  Color groundColor{0.78f, 0.92f, 1, 1};    // well below the horizon
-  Color skyTint{0.5f, 0.5f, 0.5f, 1};       // mid grey changes nothing
-  float sunSize = 0;                        // radius in radians; 0 hides the sun
-  float sunSizeConvergence = 5;             // the lower, the wider the sun's glow
-  float exposure = 1.23f;                   // below 1 the sky clouds over
+  float atmosphereThickness = 1;          // about 0.2 is a starry night, 1 a blue day, 1.7 a sunset
+  Color groundColor{0.78f, 0.92f, 1, 1};  // well below the horizon
+  Color skyTint{0.5f, 0.5f, 0.5f, 1};     // mid grey changes nothing
+  float sunSize = 0;                      // radius in radians; 0 hides the sun
+  float sunSizeConvergence = 5;           // the lower, the wider the sun's glow
+  float exposure = 1.23f;                 // below 1 the sky clouds over
 
   // How far lamps and windows are on under this sky, 0..1.
   float Darkness() const;

@@ -94,19 +94,23 @@ std::vector<Face> StaticMesh::ReadFaces() const {
   return faces;
 }
 
-void StaticMesh::FindCells(const View& view, const View& eye, float distance, float smallestFace, std::vector<SeenCell>& seen) const {
+void StaticMesh::FindCells(const View& view, const View& eye, float distance, float smallestFace,
+                           std::vector<SeenCell>& seen) const {
   seen.clear();
   for (const Cell& cell : cells) {
     if (!view.Sees(cell.extent)) continue;
     const float away = eye.lens.orthographic ? DrawRange::kMapDistance : cell.extent.DistanceTo(eye.position);
     // Measured to the cell's place on the grid, which a piece shares with its stand-in: exactly one of them is drawn.
-    const float toPlace = eye.lens.orthographic ? away : glm::distance(cell.place, Vec2(eye.position.x, eye.position.z));
+    const float toPlace =
+        eye.lens.orthographic ? away : glm::distance(cell.place, Vec2(eye.position.x, eye.position.z));
     if ((away > distance && !eye.lens.orthographic) || toPlace < cell.range.from || toPlace >= cell.range.to) continue;
     unsigned directions = 1u << kAnyDirection;
     for (int axis = 0; axis < 3; ++axis) {
       const bool flat = view.lens.orthographic;
-      if (flat ? view.forward[axis] > 1e-3f : view.position[axis] < cell.extent.high[axis]) directions |= 1u << (axis * 2);
-      if (flat ? view.forward[axis] < -1e-3f : view.position[axis] > cell.extent.low[axis]) directions |= 2u << (axis * 2);
+      if (flat ? view.forward[axis] > 1e-3f : view.position[axis] < cell.extent.high[axis])
+        directions |= 1u << (axis * 2);
+      if (flat ? view.forward[axis] < -1e-3f : view.position[axis] > cell.extent.low[axis])
+        directions |= 2u << (axis * 2);
     }
     const float scale = view.PixelsPerUnit(std::max(away, 1.0f));
     seen.push_back({&cell, away, directions, SizeOf(smallestFace / (scale * scale))});
@@ -143,7 +147,8 @@ void StaticMeshBuilder::Add(const Mesh& mesh, const Mat4& transform, DrawRange r
       }
       const Vec3 place = glm::floor((byOrigin ? origin : extent.center()) / kCellSize);
       const bool huge = !whole && std::max(extent.size().x, extent.size().z) > kCellSize * 3;
-      const Key key{huge ? kHugeFaces : static_cast<int>(place.x), huge ? 0 : static_cast<int>(place.z), range.from, range.to};
+      const Key key{huge ? kHugeFaces : static_cast<int>(place.x), huge ? 0 : static_cast<int>(place.z), range.from,
+                    range.to};
       const int pass = faces == &mesh.glass ? StaticMesh::kGlass : slot ? StaticMesh::kTextured : StaticMesh::kPlain;
       cells[key][pass][DirectionOf(normal)].push_back(face);
       ++faceCount;

@@ -27,8 +27,8 @@ struct DrawRange {
   float to = std::numeric_limits<float>::infinity();
 };
 
-// Geometry that never moves, cut into cells. Within a cell faces are grouped by pass and by the way they look, and sorted
-// from large to small, so that what is worth drawing from anywhere is a few runs of faces.
+// Geometry that never moves, cut into cells. Within a cell faces are grouped by pass and by the way they look, and
+// sorted from large to small, so that what is worth drawing from anywhere is a few runs of faces.
 struct StaticMesh {
   enum Pass { kPlain, kTextured, kGlass, kPassCount };
   static constexpr int kAnyDirection = 6;  // after -x, +x, -y, +y, -z, +z
@@ -59,7 +59,8 @@ struct StaticMesh {
   std::vector<Face> ReadFaces() const;
 
   // The cells in `view`, nearest first. Distances count from `eye`, which differs from `view` for the sun's shadows.
-  void FindCells(const View& view, const View& eye, float distance, float smallestFace, std::vector<SeenCell>& seen) const;
+  void FindCells(const View& view, const View& eye, float distance, float smallestFace,
+                 std::vector<SeenCell>& seen) const;
   Run RunToDraw(const SeenCell& seen, int pass, int direction) const;
 
   std::filesystem::path file;

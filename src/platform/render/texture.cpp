@@ -53,17 +53,22 @@ Bitmap Portrait::Draw() const {
   }
   constexpr float kMargin = 1.06f;
   const Vec3 half = seen.size() / 2.0f + 0.001f;
-  const float halfHeight = std::max(half.y, half.x * static_cast<float>(size.y) / static_cast<float>(size.x)) * kMargin / zoom;
+  const float halfHeight =
+      std::max(half.y, half.x * static_cast<float>(size.y) / static_cast<float>(size.x)) * kMargin / zoom;
   const Vec3 eye = turn * (seen.center() + half * Vec3(focus, -4));
   const View view(eye, turn, {true, 0, halfHeight, half.z, half.z * 6}, size);
 
   // Lit from over the viewer's shoulder, wherever he stands.
-  Lighting lighting{.ambient = Vec3(0.68f), .sun = Vec3(0.46f, 0.44f, 0.39f),
+  Lighting lighting{.ambient = Vec3(0.68f),
+                    .sun = Vec3(0.46f, 0.44f, 0.39f),
                     .towardsSun = glm::normalize(Euler(0, 180 + yaw, 0) * Vec3(-0.45f, 0.7f, -0.6f))};
-  if (night) lighting = {.ambient = {0.33f, 0.37f, 0.58f}, .sun = {0.18f, 0.22f, 0.34f}, .towardsSun = lighting.towardsSun, .night = 1};
+  if (night)
+    lighting = {
+        .ambient = {0.33f, 0.37f, 0.58f}, .sun = {0.18f, 0.22f, 0.34f}, .towardsSun = lighting.towardsSun, .night = 1};
   DrawList list;
   list.Reset(view, lighting);
-  list.AddModel(*subject, nullptr, colors::kWhite, std::vector(std::max<size_t>(subject->mesh.joints.size(), 1), Mat4(1)));
+  list.AddModel(*subject, nullptr, colors::kWhite,
+                std::vector(std::max<size_t>(subject->mesh.joints.size(), 1), Mat4(1)));
   list.sprites.corners.clear();  // a glare has nothing to add to in a clear background
   return gl::Painter::Get().Snapshot(list);
 }
@@ -102,7 +107,8 @@ void Texture::SetBitmap(Bitmap image) {
 void Texture::Update(int x, int y, const Bitmap& part) {
   image_.Paste(part, x, y);
   const Rows rows{std::max(y, 0), std::min(y + part.height, size_.y)};
-  changed = changed.end > changed.first ? Rows{std::min(changed.first, rows.first), std::max(changed.end, rows.end)} : rows;
+  changed =
+      changed.end > changed.first ? Rows{std::min(changed.first, rows.first), std::max(changed.end, rows.end)} : rows;
 }
 
 Bitmap Texture::ReadBack() const { return kind_ == Kind::kTarget ? gl::CanvasOf(*this).Read() : image(); }

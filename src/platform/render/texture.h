@@ -22,8 +22,8 @@ struct Portrait {
   float roll = 0;
   glm::ivec2 size{256, 256};
   bool night = false;
-  float zoom = 1;   // above 1 comes closer than fits
-  Vec2 focus{0};    // the middle of the picture, from -1 to 1 across the model; y is up
+  float zoom = 1;  // above 1 comes closer than fits
+  Vec2 focus{0};   // the middle of the picture, from -1 to 1 across the model; y is up
 
   // Takes a word that names one of the fields, such as "yaw=90". False for any other.
   bool Read(const Word& word);

@@ -6,13 +6,18 @@
 namespace rb {
 
 View::View(Vec3 eye, Quat turn, const Lens& optics, Vec2 size)
-    : position(eye), rotation(turn), right(turn * Vec3(1, 0, 0)), up(turn * Vec3(0, 1, 0)), forward(turn * Vec3(0, 0, 1)),
-      lens(optics), pixels(size) {
+    : position(eye),
+      rotation(turn),
+      right(turn * Vec3(1, 0, 0)),
+      up(turn * Vec3(0, 1, 0)),
+      forward(turn * Vec3(0, 0, 1)),
+      lens(optics),
+      pixels(size) {
   const float aspect = size.x / size.y;
   const float half = lens.orthographicSize;
-  const Mat4 projection = lens.orthographic
-                              ? glm::orthoLH_NO(-half * aspect, half * aspect, -half, half, lens.nearClip, lens.farClip)
-                              : glm::perspectiveLH_NO(glm::radians(lens.fieldOfView), aspect, lens.nearClip, lens.farClip);
+  const Mat4 projection =
+      lens.orthographic ? glm::orthoLH_NO(-half * aspect, half * aspect, -half, half, lens.nearClip, lens.farClip)
+                        : glm::perspectiveLH_NO(glm::radians(lens.fieldOfView), aspect, lens.nearClip, lens.farClip);
   focalLength = projection[1][1] * size.y / 2;
   worldToClip = projection * glm::translate(glm::mat4_cast(glm::conjugate(turn)), -eye);
   const Mat4 rows = glm::transpose(worldToClip);

@@ -31,7 +31,7 @@ struct View {
   Vec3 right{1, 0, 0}, up{0, 1, 0}, forward{0, 0, 1};
   Lens lens;
   Vec2 pixels{1};
-  uint32_t layers = ~0u;                  // one bit for each layer that is drawn
+  uint32_t layers = ~0u;                   // one bit for each layer that is drawn
   std::array<float, 32> layerDistances{};  // 0 leaves it to the far plane
   Mat4 worldToClip{1};
 

@@ -3,9 +3,9 @@
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
 
+#include <string_view>
 #include "platform/base/error.h"
 #include "platform/scene/runtime.h"
-#include <string_view>
 
 namespace rb {
 namespace {
@@ -29,7 +29,8 @@ void Create(const std::string& title, glm::ivec2 size, Uint32 flags) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                             flags | SDL_WINDOW_OPENGL);
@@ -44,7 +45,8 @@ void Create(const std::string& title, glm::ivec2 size, Uint32 flags) {
 }  // namespace
 
 void Window::Open(const std::string& title, glm::ivec2 size, bool fullscreen) {
-  Create(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+  Create(title, size,
+         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   SDL_SetWindowMinimumSize(window, kSmallest.x, kSmallest.y);
   // A late frame is shown at once where the driver can, rather than halving the frame rate.
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);

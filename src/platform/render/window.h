@@ -14,7 +14,7 @@ class Window {
   static void Close();
   static bool isOpen();
 
-  static glm::ivec2 size();              // pixels
+  static glm::ivec2 size();  // pixels
   static void SetFullscreen(bool fullscreen);
   static bool isFullscreen();
   static void Present();

@@ -68,7 +68,8 @@ float Word::number() const { return ReadNumber(value); }
 
 Vec2 Word::pair() const {
   const size_t comma = value.find(',');
-  return comma == value.npos ? Vec2(number()) : Vec2(ReadNumber(value.substr(0, comma)), ReadNumber(value.substr(comma + 1)));
+  return comma == value.npos ? Vec2(number())
+                             : Vec2(ReadNumber(value.substr(0, comma)), ReadNumber(value.substr(comma + 1)));
 }
 
 std::vector<Word> SplitWords(std::string_view text) {
@@ -91,7 +92,8 @@ Color ReadShade(std::string_view text) {
 
 void Words::Read(std::string_view text) {
   for (const Word& word : SplitWords(text)) {
-    if (const Meaning* meaning = std::ranges::find(kMeanings, word.name, &Meaning::name); meaning != std::end(kMeanings)) {
+    if (const Meaning* meaning = std::ranges::find(kMeanings, word.name, &Meaning::name);
+        meaning != std::end(kMeanings)) {
       meaning->apply(*this, word);
     } else if (word.name.starts_with('@')) {
       joint = word.name.substr(1);

@@ -23,9 +23,11 @@ int LevelsFor(glm::ivec2 size) { return std::bit_width(static_cast<unsigned>(std
 void UploadPatterns() {
   const auto& all = Patterns::All();
   constexpr int kSize = Pattern::kSize;
-  glTexStorage3D(GL_TEXTURE_2D_ARRAY, LevelsFor({kSize, kSize}), GL_RGBA8, kSize, kSize, static_cast<GLsizei>(all.size() + 1));
+  glTexStorage3D(GL_TEXTURE_2D_ARRAY, LevelsFor({kSize, kSize}), GL_RGBA8, kSize, kSize,
+                 static_cast<GLsizei>(all.size() + 1));
   const auto upload = [](const Bitmap& image, int layer) {
-    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, kSize, kSize, 1, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, kSize, kSize, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.pixels.data());
   };
   upload(Bitmap(kSize, kSize, {255, 255, 255, 255}), 0);
   for (const Pattern& pattern : all) upload(pattern.image, pattern.layer);
@@ -142,7 +144,8 @@ const Texture2d& Uploaded(const Texture& texture) {
   }
   glBindTexture(GL_TEXTURE_2D, *texture.copy->picture);
   if (rows.end > rows.first) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, size.x, rows.end - rows.first, GL_RGBA, GL_UNSIGNED_BYTE, &image.at(0, rows.first));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, size.x, rows.end - rows.first, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &image.at(0, rows.first));
     if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
   }
   return *texture.copy->picture;

@@ -31,7 +31,8 @@ void Geometry::Bind(const Buffer& indices) const {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
 }
 
-Texture2d::Texture2d(glm::ivec2 pixels, GLenum format, int levels) : Handle(glGenTextures, glDeleteTextures), size(pixels) {
+Texture2d::Texture2d(glm::ivec2 pixels, GLenum format, int levels)
+    : Handle(glGenTextures, glDeleteTextures), size(pixels) {
   glBindTexture(GL_TEXTURE_2D, *this);
   glTexStorage2D(GL_TEXTURE_2D, levels, format, size.x, size.y);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
@@ -81,7 +82,8 @@ GLuint Link(const std::string& vertexSource, const std::string& fragmentSource) 
   const GLuint program = glCreateProgram();
   std::string messages;
   char message[2048];
-  for (const auto& [stage, source] : {std::pair{GL_VERTEX_SHADER, vertexSource.c_str()}, {GL_FRAGMENT_SHADER, fragmentSource.c_str()}}) {
+  for (const auto& [stage, source] :
+       {std::pair{GL_VERTEX_SHADER, vertexSource.c_str()}, {GL_FRAGMENT_SHADER, fragmentSource.c_str()}}) {
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);

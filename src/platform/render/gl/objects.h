@@ -84,7 +84,7 @@ struct Canvas {
 
   void Bind() const;
   void CopyTo(Canvas other, bool flip = false) const;  // scaled to fit
-  Bitmap Read() const;                                  // the framebuffer's first row, its bottom, comes first
+  Bitmap Read() const;                                 // the framebuffer's first row, its bottom, comes first
 
   GLuint frame = 0;
   glm::ivec2 size{0};

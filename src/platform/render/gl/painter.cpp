@@ -127,7 +127,8 @@ void Painter::PaintShadowMap(const DrawList& list, ViewBlock& block) {
   constexpr float kTexel = kShadowReach * 2 / kShadowMapPixels;
   const Vec3 ahead = list.view.position + list.view.forward * kShadowReach * 0.6f;
   const Vec3 middle = turn * (glm::floor(glm::conjugate(turn) * ahead / kTexel) * kTexel);
-  const View sun(middle + towardsSun * kShadowDepth, turn, {true, 0, kShadowReach, 0, kShadowDepth * 2}, Vec2(kShadowMapPixels));
+  const View sun(middle + towardsSun * kShadowDepth, turn, {true, 0, kShadowReach, 0, kShadowDepth * 2},
+                 Vec2(kShadowMapPixels));
   block.worldToShadow = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * sun.worldToClip;
 
   ViewBlock fromSun = block;

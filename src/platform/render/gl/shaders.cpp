@@ -193,16 +193,16 @@ void main() {
 Shaders::Program Build(unsigned features) {
   using enum Shaders::Feature;
   const unsigned kind = features & kKindMask;
-  std::string head = fmt::format("#version 300 es\n#define MAX_LIGHTS {}\n#define INSTANCE_ROWS {}\n", kMaxLocalLights, kInstanceRows);
-  const std::pair<const char*, bool> switches[] = {
-      {"SKY", kind == kSky},
-      {"LAMP_SPLAT", kind == kLampSplat},
-      {"DEPTH", kind == kDepth},
-      {"INSTANCED", features & kInstanced},
-      {"PATTERNED", features & kPatterned},
-      {"MAIN_TEXTURE", features & kMainTexture},
-      {"LAMPS", features & kLamps},
-      {"SHADOWS", features & kShadows}};
+  std::string head =
+      fmt::format("#version 300 es\n#define MAX_LIGHTS {}\n#define INSTANCE_ROWS {}\n", kMaxLocalLights, kInstanceRows);
+  const std::pair<const char*, bool> switches[] = {{"SKY", kind == kSky},
+                                                   {"LAMP_SPLAT", kind == kLampSplat},
+                                                   {"DEPTH", kind == kDepth},
+                                                   {"INSTANCED", features & kInstanced},
+                                                   {"PATTERNED", features & kPatterned},
+                                                   {"MAIN_TEXTURE", features & kMainTexture},
+                                                   {"LAMPS", features & kLamps},
+                                                   {"SHADOWS", features & kShadows}};
   for (const auto& [name, on] : switches) head += fmt::format("#define {} {:d}\n", name, on);
   head += kCommon;
 
@@ -215,7 +215,10 @@ Shaders::Program Build(unsigned features) {
     const GLuint index = glGetUniformBlockIndex(program, name);
     if (index != GL_INVALID_INDEX) glUniformBlockBinding(program, index, binding);
   }
-  for (const auto& [name, unit] : {std::pair{"mainTexture", kMainUnit}, {"patterns", kPatternUnit}, {"lampTexture", kLampUnit}, {"shadowTexture", kShadowUnit}}) {
+  for (const auto& [name, unit] : {std::pair{"mainTexture", kMainUnit},
+                                   {"patterns", kPatternUnit},
+                                   {"lampTexture", kLampUnit},
+                                   {"shadowTexture", kShadowUnit}}) {
     glUniform1i(glGetUniformLocation(program, name), unit);
   }
   return {program, glGetUniformLocation(program, "draw"), glGetUniformLocation(program, "matrix")};

@@ -16,13 +16,13 @@ enum BlockBinding { kViewBinding, kInstanceBinding };
 struct ViewBlock {
   Mat4 worldToClip;
   Mat4 worldToShadow;
-  Vec4 eye;         // w: night
-  Vec4 ambient;     // w: number of local lights
+  Vec4 eye;      // w: night
+  Vec4 ambient;  // w: number of local lights
   Vec4 sun;
   Vec4 towardsSun;
-  Vec4 fog;         // w: density squared, for exp2
-  Vec4 edge;        // x, y: scale and offset of the squared distance that fades out the far plane
-  Vec4 lampMap;     // x, y: offset, z: scale of the place in the map; w: the height that its alpha 0 stands for
+  Vec4 fog;      // w: density squared, for exp2
+  Vec4 edge;     // x, y: scale and offset of the squared distance that fades out the far plane
+  Vec4 lampMap;  // x, y: offset, z: scale of the place in the map; w: the height that its alpha 0 stands for
   Vec4 lights[kMaxLocalLights][3];  // position and 1 / range squared; colour and cone offset; cone axis, scaled
 };
 

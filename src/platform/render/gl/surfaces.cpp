@@ -116,8 +116,8 @@ void Surfaces::DrawModels(const DrawList& list, const Pass& pass, bool faded, bo
   }
 }
 
-void Surfaces::DrawBatch(const DrawList& list, const Pass& pass, std::span<const DrawList::Instance> batch, size_t first,
-                         size_t count, float opacity) {
+void Surfaces::DrawBatch(const DrawList& list, const Pass& pass, std::span<const DrawList::Instance> batch,
+                         size_t first, size_t count, float opacity) {
   if (count == 0) return;
   const Model& model = *batch[0].model;
   const Material* material = batch[0].material;

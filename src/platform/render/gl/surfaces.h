@@ -25,7 +25,8 @@ class Surfaces {
 
  private:
   void DrawModels(const DrawList& list, const Pass& pass, bool faded, bool glass);
-  void DrawBatch(const DrawList& list, const Pass& pass, std::span<const DrawList::Instance> batch, size_t first, size_t count, float opacity);
+  void DrawBatch(const DrawList& list, const Pass& pass, std::span<const DrawList::Instance> batch, size_t first,
+                 size_t count, float opacity);
   void DrawScenery(const DrawList& list, const Pass& pass, int meshPass);
 
   Geometry loose;
