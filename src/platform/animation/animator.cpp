@@ -217,7 +217,8 @@ void Animator::WriteObjects() {
 void Animator::AddFollower(JointFollower& follower) {
   std::vector<Ref<JointFollower>>& followers = parts().followers;
   std::erase(followers, nullptr);
-  if (std::ranges::find(followers, &follower, &Ref<JointFollower>::get) == followers.end()) followers.emplace_back(follower);
+  if (std::ranges::find(followers, &follower, &Ref<JointFollower>::get) == followers.end())
+    followers.emplace_back(follower);
   parts_->poser.Attach(model_ ? *model_ : object());
   MoveFollowers();
 }
