@@ -30,6 +30,7 @@ class JointMotion {
   // From the "joints", "mirror" and "rig" of a clip's data.
   JointMotion(const Json& clip, float length, bool loop);
 
+  bool empty() const { return tracks_.empty(); }
   // Null when the clip leaves that joint alone.
   const Track* Find(int jointId) const {
     const auto id = static_cast<size_t>(jointId);
