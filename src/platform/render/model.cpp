@@ -166,7 +166,7 @@ std::vector<std::string> ListModels(std::string_view prefix) {
     }
   }
   std::erase_if(names, [&](const std::string& name) {
-    return !name.starts_with(prefix) || ("/" + name).find("/_", prefix.size() + 1) != name.npos;
+    return !name.starts_with(prefix) || ("/" + name).find("/_", prefix.size()) != name.npos;
   });
   std::ranges::sort(names);
   return names;
