@@ -1,9 +1,13 @@
 #include "diagnostics/components.h"
 
+#include "diagnostics/gallery.h"
 #include "platform/scene/registry.h"
 
 namespace rb {
 
-void RegisterDiagnostics([[maybe_unused]] Registry& registry) {}
+void RegisterDiagnostics(Registry& registry) {
+  // One line for each type.
+  registry.Add<Gallery>("Gallery");
+}
 
 }  // namespace rb
