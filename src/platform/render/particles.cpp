@@ -65,7 +65,9 @@ void Particles::OnEnable() {
   if (playOnShow) Begin();
 }
 
-void Particles::OnDisable() {
+void Particles::OnDisable() { Rest(); }
+
+void Particles::Rest() {
   emitting_ = false;
   alive.clear();
   if (!std::exchange(ticking, false)) return;
@@ -97,7 +99,7 @@ void Particles::Advance(float seconds) {
   std::erase_if(alive, [&](const Particle& particle) { return clock >= particle.bornAt + particle.life; });
   if (emitting_) Emit(seconds);
   emitting_ = emitting_ && (loop || clock < stopsAt);
-  if (!playing()) OnDisable();
+  if (!playing()) Rest();
 }
 
 void Particles::Add(size_t emitter, const Pose& origin, float age) {

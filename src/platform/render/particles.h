@@ -43,6 +43,7 @@ class Particles : public Drawable {
   template <class Visit>
   void ForAll(const Object& below, const Visit& visit) const;
   void Begin();
+  void Rest();
   void Advance(float seconds);
   void Emit(float seconds);
   void Add(size_t emitter, const Pose& origin, float age);

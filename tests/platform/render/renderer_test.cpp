@@ -1,0 +1,169 @@
+#include "platform/render/renderer.h"
+
+#include "platform/render/camera.h"
+#include "platform/render/model_renderer.h"
+#include "platform/render/overlay.h"
+#include "platform/render/particles.h"
+#include "platform/render/quality.h"
+#include "platform/scene/schema.h"
+#include "support/game_test.h"
+
+namespace rb {
+namespace {
+
+constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+
+// A camera 10 units before the origin, against blue, in a picture of 160 x 120.
+class Rendering : public GameTest {
+ protected:
+  Rendering() {
+    options.run.screenSize = {160, 120};
+    StartEmpty();
+    Atmosphere::Get().fog = false;
+    camera = Spawn(R"({"name": "Eye", "tag": "MainCamera", "position": [0, 0, -10],
+                       "components": {"Camera": {"clear": "color", "background": [0, 0, 1]}}})")->Get<Camera>();
+  }
+  Ref<ModelRenderer> Show(std::string_view model) {
+    return Spawn(fmt::format(R"({{"name": "Thing", "components": {{"ModelRenderer": {{"model": {}}}}}}})", model))->Get<ModelRenderer>();
+  }
+  Pixel At(const Bitmap& picture, Vec3 point) const {
+    const Vec3 place = camera->WorldToViewport(point);
+    return picture.at(FloorToInt(place.x * picture.width), FloorToInt((1 - place.y) * picture.height));
+  }
+  Pixel At(Vec3 point) const { return At(Renderer::Get().Capture(), point); }
+
+  Ref<Camera> camera;
+};
+
+TEST_F(Rendering, ThingsAppearWhereTheCameraSaysAtEveryQuality) {
+  Show(R"([[3, 2, 0, 1, 1, 1, "#ff0000 glow"], [3, 2, 4, 6, 6, 1, "#00ff00 glow"]])");
+  EXPECT_GT(camera->WorldToViewport({3, 2, 0}).x, 0.6f);
+  EXPECT_GT(camera->WorldToViewport({3, 2, 0}).y, 0.6f);
+  for (const bool orthographic : {false, true}) {
+    camera->orthographic = orthographic;
+    const Ray ray = camera->ScreenRay(camera->WorldToScreen({3, 2, 0}));
+    EXPECT_LT(Distance(ray.At(Distance(ray.origin, {3, 2, 0})), {3, 2, 0}), 1e-3f);
+    for (int level = Quality::kLowest; level <= Quality::kDefault; ++level) {
+      Quality::SetLevel(level);
+      EXPECT_EQ(At({3, 2, 0}), kRed) << level;
+      EXPECT_EQ(At({1, 0, 3.5f}), kGreen) << level;
+      EXPECT_EQ(At({-3, -2, 0}), kBlue) << level;
+    }
+  }
+}
+
+TEST_F(Rendering, JointsCarryTheirBoxesAndKeepTheirPoseWhenTheModelIsSwapped) {
+  const auto arm = Show(R"({"joints": [["body", "", 0, 0, 0], ["arm", "body", 1, 0, 0]], "parts": [[3, 0, 0, 1, 1, 1, "#ff0000 glow @arm"]]})");
+  arm->pose()[0].position = {-2, 0, 0};
+  arm->pose()[1].rotation = Euler(0, 0, 90);
+  EXPECT_EQ(At({-1, 2, 0}), kRed);
+  arm->SetModel(Asset<Model>(R"({"joints": [["hat", "", 0, 0, 0], ["body", "", 0, 0, 0], ["arm", "body", 1, 0, 0]],
+                                 "parts": [[3, 0, 0, 1, 1, 1, "#00ff00 glow @arm"]]})"));
+  EXPECT_EQ(At({-1, 2, 0}), kGreen);
+  EXPECT_LT(Distance(arm->JointPose(2).Apply({2, 0, 0}), {-1, 2, 0}), 1e-4f);
+}
+
+TEST_F(Rendering, ACrowdIsInstancedAndEachMemberFadesAlone) {
+  Ref<ModelRenderer> last;
+  for (int i = 0; i < 300; ++i) {
+    last = Show(R"([[0, 0, 0, 1, 1, 1, "#ff0000 glow"]])");
+    last->object().SetPosition({i == 299 ? 3 : i == 298 ? 0 : -3, 0, 0});
+  }
+  last->tint.a = 0.5f;
+  EXPECT_EQ(At({0, 0, 0}), kRed);
+  EXPECT_NEAR(At({3, 0, 0})[0], 128, 2);
+  EXPECT_NEAR(At({3, 0, 0})[2], 128, 2);
+  EXPECT_LE(Renderer::Get().counts().calls, 3);
+}
+
+TEST_F(Rendering, LampsAndSpotsLightOnlyWhatTheyReach) {
+  Show(R"([[0, -3, 0, 60, 0, 60, "snow"]])");
+  const int dark = At({0, -3, 2})[0];
+  Show(R"([{"lamp": [-5, 0, 2], "radius": 3}])");
+  Spawn(R"({"name": "Spot", "position": [5, 0, 2], "rotation": [90, 0, 0], "components": {"Light": {"kind": "spot", "intensity": 2}}})");
+  EXPECT_GT(At({-5, -3, 2})[0], dark + 50);
+  EXPECT_GT(At({5, -3, 2})[0], dark + 50);
+  EXPECT_EQ(At({0, -3, 2})[0], dark);
+}
+
+TEST_F(Rendering, TheInterfaceIsUprightAndClippedAndStaysOutOfACamerasCopy) {
+  struct Painter : OverlayPainter {
+    void PaintScreen(Overlay& overlay) override {
+      overlay.PushClip({{0, 0}, {40, 120}});
+      overlay.Image({{0, 0}, {80, 120}}, texture, colors::kWhite);
+      overlay.PopClip();
+    }
+    Texture texture{Bitmap(8, 8, kRed), Texture::Kind::kSheet};
+  } painter;
+  Show(R"([[3, 3, 0, 2, 2, 2, "#ff0000 glow"]])");
+  EXPECT_EQ(Renderer::Get().Capture().at(20, 10), kRed);
+  painter.texture.Update(0, 0, Bitmap(8, 4, kGreen));
+  const Bitmap picture = Renderer::Get().Capture();
+  EXPECT_EQ(picture.at(20, 10), kGreen);
+  EXPECT_EQ(picture.at(20, 110), kRed);
+  EXPECT_EQ(picture.at(60, 10), kBlue);
+
+  const auto target = Texture::MakeTarget({80, 60});
+  camera->CopyPictureTo(*target);
+  EXPECT_EQ(At(target->ReadBack(), {3, 3, 0}), kRed);
+  EXPECT_EQ(target->ReadBack().at(10, 5), kBlue);
+}
+
+struct Watcher : Component {
+  void OnVisible() override { heard += '+'; }
+  void OnInvisible() override { heard += '-'; }
+  std::string heard;
+};
+
+TEST_F(Rendering, VisibilityIsToldWithoutDrawingAndToDisabledComponents) {
+  Object& thing = Show(R"([[0, 0, 0, 1, 1, 1, "red"]])")->object();
+  const Ref<Watcher> watcher = thing.Add<Watcher>();
+  watcher->SetEnabled(false);
+  const auto after = [&](const auto& change) {
+    change();
+    Run(0.1f);
+    return std::exchange(watcher->heard, "");
+  };
+  EXPECT_EQ(after([] {}), "+");
+  EXPECT_EQ(after([&] { thing.SetPosition({0, 0, -20}); }), "-");
+  EXPECT_EQ(after([&] { thing.SetPosition({0, 0, 50}); }), "+");
+  EXPECT_EQ(after([&] { camera->layerCullDistances[0] = 40; }), "-");
+  // Of two cameras that clear the screen only the upper one is looked through.
+  EXPECT_EQ(after([&] { Spawn(R"({"name": "Under", "components": {"Camera": {"depth": -1}}})"); }), "");
+  EXPECT_EQ(after([&] { camera->SetEnabled(false); }), "+");
+  EXPECT_EQ(Camera::Main()->name(), "Under");
+  EXPECT_EQ(after([&] { thing.Hide(); }), "-");
+}
+
+TEST_F(Rendering, AnEffectLivesAsLongAsItsLastParticleOrChild) {
+  const Ref<Particles> effect = Spawn(R"({"name": "Puff",
+      "components": {"Particles": {"playOnShow": false, "emitters": [{"burst": 5, "life": 0.5}]}},
+      "children": [{"name": "Trail", "components": {"Particles": {"playOnShow": false, "loop": true, "rate": 30,
+                    "emitters": [{"share": 1, "life": 1}]}}}]})")->Get<Particles>();
+  Run(0.2f);
+  EXPECT_FALSE(effect->IsAlive());
+  effect->Play();
+  Run(0.2f);
+  EXPECT_EQ(effect->count(), 5);
+  Run(2);
+  EXPECT_FALSE(effect->playing());
+  EXPECT_NEAR(Named("Trail").Get<Particles>()->count(), 30, 2);
+  effect->Stop();
+  Run(0.5f);
+  EXPECT_TRUE(effect->IsAlive());
+  Run(0.6f);
+  EXPECT_FALSE(effect->IsAlive());
+
+  effect->Play();
+  Run(0.1f);
+  effect->object().Hide();
+  effect->object().Show();
+  EXPECT_FALSE(effect->IsAlive());
+  effect->Play();
+  Destroy(effect->object());
+  Run(0.1f);
+  Renderer::Get().Capture();
+}
+
+}  // namespace
+}  // namespace rb
