@@ -8,11 +8,13 @@
 namespace rb {
 namespace {
 
-constexpr Vec3 kSkyBlue{0.97f, 1, 1.08f};  // of shade under an open sky
-constexpr Vec3 kNightAmbient{0.56f, 0.76f, 0.74f};
-constexpr Vec3 kNightFog{0.46f, 0.66f, 0.7f};
+constexpr Vec3 kDayAmbient{1.24f, 1.27f, 1.36f};  // the open sky brightens the shade, and makes it bluer
+constexpr Vec3 kNightAmbient{0.7f, 0.93f, 0.84f};
+constexpr Vec3 kDayFog{0.86f, 0.93f, 0.98f};
+constexpr Vec3 kDuskFog{1, 0.88f, 0.84f};
+constexpr Vec3 kNightFog{0.52f, 0.8f, 0.8f};
 constexpr Vec3 kMoonlight{0.3f, 0.42f, 0.62f};
-constexpr float kBrightestAmbient = 0.64f;
+constexpr float kBrightestAmbient = 0.57f;
 
 float Luminance(Vec3 color) { return glm::dot(color, Vec3(0.3f, 0.55f, 0.15f)); }
 
@@ -38,20 +40,20 @@ Lighting Atmosphere::LightingFor(const Light* sun, bool indoors) const {
                     .fogDensity = fog ? fogDensity : 0,
                     .night = 1};
   if (sun) {
-    lighting.sun = sun->color.rgb() * (0.85f * sun->intensity / (1 + 0.35f * sun->intensity));
+    lighting.sun = sun->color.rgb() * (0.72f * sun->intensity / (1 + 0.35f * sun->intensity));
     lighting.towardsSun = -sun->object().forward();
   }
   if (indoors) {
-    lighting.sun *= 0.4f;
+    lighting.sun *= 0.45f;
     return lighting;
   }
   const float stars = sky.Starriness(), overcast = sky.Overcast();
   lighting.night = sky.Darkness();
   lighting.ambient *= std::min(kBrightestAmbient / std::max(Luminance(lighting.ambient), 1e-3f), 1.0f);
-  lighting.ambient *= glm::mix(kSkyBlue, kNightAmbient, stars);
-  lighting.ambient = glm::mix(lighting.ambient, lighting.fog * 0.85f, overcast * 0.65f);
+  lighting.ambient *= glm::mix(kDayAmbient, kNightAmbient, stars);
+  lighting.ambient = glm::mix(lighting.ambient, lighting.fog * 1.1f, overcast * 0.65f);
   lighting.sun = glm::mix(lighting.sun, kMoonlight * lighting.sun.b, stars * 0.85f);
-  lighting.fog *= glm::mix(Vec3(1 - 0.15f * overcast), kNightFog, stars);
+  lighting.fog *= glm::mix(glm::mix(kDayFog, kDuskFog, sky.Duskiness()) * (1 - 0.1f * overcast), kNightFog, stars);
   return lighting;
 }
 

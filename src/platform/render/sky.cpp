@@ -14,8 +14,6 @@ namespace {
 constexpr Vec3 kNightZenith{0.02f, 0.03f, 0.12f}, kDayZenith{0.22f, 0.47f, 0.84f}, kDuskZenith{0.3f, 0.27f, 0.62f};
 constexpr Vec3 kDuskBand{1, 0.52f, 0.38f};
 
-float Duskiness(const Sky& sky) { return InverseLerp(1, 1.7f, sky.atmosphereThickness); }
-
 Vec3 Direction(float bearing, float height) {
   bearing = glm::radians(bearing);
   height = glm::radians(height);
@@ -30,7 +28,7 @@ std::pair<Vec3, Vec3> AxesAt(Vec3 direction) {
 
 void DrawDome(const Sky& sky, DrawList& list) {
   const Vec3 horizon = list.lighting.fog, zenith = sky.Zenith(horizon);
-  const float dusk = Duskiness(sky);
+  const float dusk = sky.Duskiness();
   const std::pair<float, Vec3> rings[] = {{-90, glm::mix(horizon, sky.groundColor.rgb(), 0.5f)},
                                           {-40, horizon},
                                           {2, horizon},
@@ -93,7 +91,7 @@ void DrawClouds(const Sky& sky, DrawList& list, float seconds) {
   constexpr float kDrift = 0.12f;  // degrees a second
   const float overcast = sky.Overcast();
   const Vec3 horizon = list.lighting.fog, zenith = sky.Zenith(horizon);
-  Vec3 bright = glm::mix(Vec3(1), Vec3(1, 0.78f, 0.7f), Duskiness(sky));
+  Vec3 bright = glm::mix(Vec3(1), Vec3(1, 0.78f, 0.7f), sky.Duskiness());
   bright = glm::mix(bright, horizon * 0.95f + 0.04f, sky.Starriness());
   bright = glm::mix(bright, horizon * 0.8f, overcast);
   const int count = 20 + static_cast<int>(overcast * 26);
@@ -127,12 +125,13 @@ void Sky::Describe(Schema<Sky>& type) {
 }
 
 float Sky::Starriness() const { return InverseLerp(0.6f, 0.25f, atmosphereThickness); }
+float Sky::Duskiness() const { return InverseLerp(1, 1.7f, atmosphereThickness); }
 float Sky::Overcast() const { return InverseLerp(1, 0.55f, exposure); }
-float Sky::Darkness() const { return std::max({Starriness(), Overcast() * 0.65f, Duskiness(*this) * 0.45f}); }
+float Sky::Darkness() const { return std::max({Starriness(), Overcast() * 0.65f, Duskiness() * 0.45f}); }
 
 Vec3 Sky::Zenith(Vec3 horizon) const {
   Vec3 color = glm::mix(kNightZenith, kDayZenith, InverseLerp(0.2f, 1, atmosphereThickness));
-  color = glm::mix(color, kDuskZenith, Duskiness(*this));
+  color = glm::mix(color, kDuskZenith, Duskiness());
   color *= (0.85f + skyTint.rgb() * 0.3f) * std::sqrt(exposure);
   return glm::mix(color, horizon * 0.55f, Overcast());
 }

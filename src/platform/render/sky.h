@@ -23,6 +23,7 @@ struct Sky {
   // How far lamps and windows are on under this sky, 0..1.
   float Darkness() const;
   float Starriness() const;
+  float Duskiness() const;
   float Overcast() const;
   Vec3 Zenith(Vec3 horizon) const;
   // Adds the dome, the stars, the sun or the moon, and clouds that drift with `seconds`.

@@ -131,7 +131,7 @@ void StaticMeshBuilder::Add(const Mesh& mesh, const Mat4& transform, DrawRange r
   // A piece with a range changes over as a whole, so its faces go into the cell of its origin, if it stands there.
   const bool whole = range.from > 0 || range.to < DrawRange().to;
   const Vec3 origin = transform[3];
-  const bool byOrigin = whole && mesh.extent.DistanceTo(Vec3(0)) < 1 && glm::length(mesh.extent.size()) < kCellSize * 4;
+  const bool byOrigin = whole && Length(Flat(glm::max(-mesh.extent.low, mesh.extent.high))) < kCellSize * 3;
   for (const auto* faces : {&mesh.faces, &mesh.glass}) {
     for (Face face : *faces) {
       if (mirrored) std::swap(face.corners[1], face.corners[3]);

@@ -25,10 +25,17 @@ float Volume(const Mesh& mesh) {
 
 TEST(ModelFormat, ShapesAreClosedAndFaceOutwards) {
   const float octagon = 2 * (std::sqrt(2.0f) - 1);
-  const std::pair<const char*, float> kShares[] = {
-      {"", 1},           {"rx=30 ry=40 base", 1},  {"wedge", 0.5f},           {"taper=0", 1.0f / 3}, {"taper=0,1", 0.5f},
-      {"shift=3,1", 1},  {"cyl", octagon},         {"cyl=x", octagon},        {"cyl=z taper=0", octagon / 3},
-      {"mx mz", 4},      {"wedge ry=20 mx", 1}};
+  const std::pair<const char*, float> kShares[] = {{"", 1},
+                                                   {"rx=30 ry=40 base", 1},
+                                                   {"wedge", 0.5f},
+                                                   {"taper=0", 1.0f / 3},
+                                                   {"taper=0,1", 0.5f},
+                                                   {"shift=3,1", 1},
+                                                   {"cyl", octagon},
+                                                   {"cyl=x", octagon},
+                                                   {"cyl=z taper=0", octagon / 3},
+                                                   {"mx mz", 4},
+                                                   {"wedge ry=20 mx", 1}};
   for (const auto& [words, share] : kShares) {
     EXPECT_NEAR(Volume(Build(fmt::format(R"([9, 1, 7, 2, 3, 4, "red {}"])", words))), 24 * share, 0.01f) << words;
   }
@@ -50,12 +57,14 @@ TEST(ModelFormat, ALaterFaceInTheSamePlaneStandsClear) {
 }
 
 TEST(ModelFormat, MirroringMovesBoxesToTheTwinJoint) {
-  for (const char* parts : {R"([1, 0, 0, 1, 1, 1, "@armR mx"])", R"({"with": "mx", "parts": [[1, 0, 0, 1, 1, 1, "@armR"]]})",
-                            R"({"with": "mx @armR", "parts": [{"parts": [[1, 0, 0, 1, 1, 1, ""]]}]})",
-                            R"({"with": "@armR", "parts": [[1, 0, 0, 1, 1, 1, "mx"]]})"}) {
+  for (const char* parts :
+       {R"([1, 0, 0, 1, 1, 1, "@armR mx"])", R"({"with": "mx", "parts": [[1, 0, 0, 1, 1, 1, "@armR"]]})",
+        R"({"with": "mx @armR", "parts": [{"parts": [[1, 0, 0, 1, 1, 1, ""]]}]})",
+        R"({"with": "@armR", "parts": [[1, 0, 0, 1, 1, 1, "mx"]]})"}) {
     const Mesh mesh = Build(parts, R"([["armL", "", -1, 0, 0], ["armR", "", 1, 0, 0]])");
     ASSERT_EQ(mesh.faces.size(), 12) << parts;
-    for (const Face& face : mesh.faces) EXPECT_EQ(face.corners[0].jointAndShine, face.corners[0].position.x > 0) << parts;
+    for (const Face& face : mesh.faces)
+      EXPECT_EQ(face.corners[0].jointAndShine, face.corners[0].position.x > 0) << parts;
   }
 }
 
@@ -65,7 +74,8 @@ TEST(ModelFormat, SaysWhatIsWrong) {
       {R"([0, 0, 0, 1, 1, 1, "@tail"])", "tail"},     {R"([0, 0, 0, 1, 1, 1, "tex=fur"])", "fur"},
       {R"([0, 0, 0, 1, 1, 1, "rx=far"])", "far"},     {R"({"model": "no/such"})", "no/such"},
       {R"({"parts": [], "position": 1})", "position"}};
-  for (const auto& fault : kFaults) EXPECT_THAT([&] { Build(fault.first); }, ThrowsMessage<Error>(HasSubstr(fault.second)));
+  for (const auto& fault : kFaults)
+    EXPECT_THAT([&] { Build(fault.first); }, ThrowsMessage<Error>(HasSubstr(fault.second)));
 }
 
 class BakedMesh : public GameTest {
@@ -80,7 +90,8 @@ class BakedMesh : public GameTest {
     mesh.FindCells(view, view, kInfinity, 3, cells);
     size_t count = 0;
     for (const auto& cell : cells) {
-      for (int way = 0; way < StaticMesh::kDirectionCount; ++way) count += mesh.RunToDraw(cell, StaticMesh::kPlain, way).count;
+      for (int way = 0; way < StaticMesh::kDirectionCount; ++way)
+        count += mesh.RunToDraw(cell, StaticMesh::kPlain, way).count;
     }
     return count;
   }

@@ -21,10 +21,12 @@ class Rendering : public GameTest {
     StartEmpty();
     Atmosphere::Get().fog = false;
     camera = Spawn(R"({"name": "Eye", "tag": "MainCamera", "position": [0, 0, -10],
-                       "components": {"Camera": {"clear": "color", "background": [0, 0, 1]}}})")->Get<Camera>();
+                       "components": {"Camera": {"clear": "color", "background": [0, 0, 1]}}})")
+                 ->Get<Camera>();
   }
   Ref<ModelRenderer> Show(std::string_view model) {
-    return Spawn(fmt::format(R"({{"name": "Thing", "components": {{"ModelRenderer": {{"model": {}}}}}}})", model))->Get<ModelRenderer>();
+    return Spawn(fmt::format(R"({{"name": "Thing", "components": {{"ModelRenderer": {{"model": {}}}}}}})", model))
+        ->Get<ModelRenderer>();
   }
   Pixel At(const Bitmap& picture, Vec3 point) const {
     const Vec3 place = camera->WorldToViewport(point);
@@ -53,7 +55,8 @@ TEST_F(Rendering, ThingsAppearWhereTheCameraSaysAtEveryQuality) {
 }
 
 TEST_F(Rendering, JointsCarryTheirBoxesAndKeepTheirPoseWhenTheModelIsSwapped) {
-  const auto arm = Show(R"({"joints": [["body", "", 0, 0, 0], ["arm", "body", 1, 0, 0]], "parts": [[3, 0, 0, 1, 1, 1, "#ff0000 glow @arm"]]})");
+  const auto arm = Show(
+      R"({"joints": [["body", "", 0, 0, 0], ["arm", "body", 1, 0, 0]], "parts": [[3, 0, 0, 1, 1, 1, "#ff0000 glow @arm"]]})");
   arm->pose()[0].position = {-2, 0, 0};
   arm->pose()[1].rotation = Euler(0, 0, 90);
   EXPECT_EQ(At({-1, 2, 0}), kRed);
@@ -80,7 +83,8 @@ TEST_F(Rendering, LampsAndSpotsLightOnlyWhatTheyReach) {
   Show(R"([[0, -3, 0, 60, 0, 60, "snow"]])");
   const int dark = At({0, -3, 2})[0];
   Show(R"([{"lamp": [-5, 0, 2], "radius": 3}])");
-  Spawn(R"({"name": "Spot", "position": [5, 0, 2], "rotation": [90, 0, 0], "components": {"Light": {"kind": "spot", "intensity": 2}}})");
+  Spawn(
+      R"({"name": "Spot", "position": [5, 0, 2], "rotation": [90, 0, 0], "components": {"Light": {"kind": "spot", "intensity": 2}}})");
   EXPECT_GT(At({-5, -3, 2})[0], dark + 50);
   EXPECT_GT(At({5, -3, 2})[0], dark + 50);
   EXPECT_EQ(At({0, -3, 2})[0], dark);
@@ -139,7 +143,8 @@ TEST_F(Rendering, AnEffectLivesAsLongAsItsLastParticleOrChild) {
   const Ref<Particles> effect = Spawn(R"({"name": "Puff",
       "components": {"Particles": {"playOnShow": false, "emitters": [{"burst": 5, "life": 0.5}]}},
       "children": [{"name": "Trail", "components": {"Particles": {"playOnShow": false, "loop": true, "rate": 30,
-                    "emitters": [{"share": 1, "life": 1}]}}}]})")->Get<Particles>();
+                    "emitters": [{"share": 1, "life": 1}]}}}]})")
+                                    ->Get<Particles>();
   Run(0.2f);
   EXPECT_FALSE(effect->IsAlive());
   effect->Play();

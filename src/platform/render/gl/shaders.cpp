@@ -56,7 +56,7 @@ void main() {
 #if !DEPTH
   int kind = bits >> 5;
   float shine = kind == 0 ? 0.0 : kind == 1 ? min(finish.x + 1.0, 1.0) : max(finish.x, 0.0);
-  if (kind == 3) color.rgb = mix(vec3(0.42, 0.62, 0.78), color.rgb, min(shine * 1.6, 1.0));
+  if (kind == 3) color.rgb = mix(vec3(0.5, 0.72, 0.9), color.rgb, min(shine * 1.6, 1.0));
 #if INSTANCED
   color.rgb = mix(vec3(dot(color.rgb, vec3(0.3, 0.55, 0.15))), color.rgb, finish.y);
 #endif
@@ -98,7 +98,7 @@ void main() {
   sunlit *= max(texture(shadowTexture, inShadowMap), clamp(max(fromMiddle.x, fromMiddle.y) * 10.0 - 4.0, 0.0, 1.0));
 #endif
   // Walls that look different ways differ a little even in the shade.
-  vec3 light = ambient.rgb * (0.96 + dot(vNormal, vec3(0.07, 0.17, 0.03))) + sun.rgb * sunlit;
+  vec3 light = ambient.rgb * (0.96 + dot(vNormal, vec3(0.07, 0.08, 0.03))) + sun.rgb * sunlit;
   vec3 added = vec3(0.0);
 #if LAMPS
   vec4 lamp = texture(lampTexture, position.xz * lampMap.z + lampMap.xy);
@@ -115,7 +115,8 @@ void main() {
   }
   // Lamplight pushes the blue of the night aside, and levels off instead of burning out.
   float crowding = 1.0 / (1.0 + 0.3 * (added.r + added.g));
-  color *= mix((light + added * 1.35) * crowding, vec3(1.0), vColor.a);
+  // It also shows a little on what is dark, or no pool would be seen on asphalt.
+  color = mix((color * (light + added * 1.45) + added * 0.13) * crowding, color, vColor.a);
   result = vec4(mix(fog.rgb, color, Clearness(position, vColor.a)), 1.0) * vPosition.w;
 }
 )";
