@@ -1,8 +1,8 @@
 #include "platform/input/devices.h"
 #include "platform/input/sdl_events.h"
 #include "platform/modules.h"
+#include "platform/render/window.h"
 #include "platform/scene/registry.h"
-#include "platform/scene/runtime.h"
 
 namespace rb {
 namespace {
@@ -12,10 +12,13 @@ class InputSystem : public System {
  public:
   InputSystem() { input::Reset(); }
 
-  void BeginFrame() override { input::BeginFrame(); }
+  void BeginFrame() override {
+    if (Window::isOpen()) input::PollWindow();
+    input::BeginFrame();
+  }
   void Step() override { input::EndPhysicsStep(); }
   void EndFrame() override {
-    if (!Runtime::Get().options().headless) input::ApplyMouseCapture();
+    if (Window::isOpen()) input::ApplyMouseCapture();
   }
 };
 

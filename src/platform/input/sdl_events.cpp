@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/input/devices.h"
+#include "platform/render/window.h"
 #include "platform/scene/runtime.h"
 
 namespace rb::input {
@@ -19,7 +20,8 @@ Vec2 MousePixels(Uint32 window, int x, int y) {
 }
 
 void HandleFinger(const SDL_TouchFingerEvent& finger, TouchPhase phase) {
-  // A laptop's touch pad reports its fingers too; only a touch screen's count.
+  // A touch pad, or the mouse, may be reported as fingers too; only a touch screen's count.
+  if (finger.touchId == SDL_MOUSE_TOUCHID) return;
   if (SDL_GetTouchDeviceType(finger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
   FeedTouch(static_cast<int>(finger.fingerId & INT32_MAX), phase, ToPixels({finger.x, finger.y}));
 }
@@ -37,13 +39,18 @@ std::string NameOf(SDL_Scancode code) {
 
 void HandleKey(const SDL_KeyboardEvent& key) {
   if (key.repeat || key.keysym.scancode == SDL_SCANCODE_UNKNOWN) return;
+  if (key.keysym.scancode == SDL_SCANCODE_F11 && key.state == SDL_PRESSED)
+    Window::SetFullscreen(!Window::isFullscreen());
   // By position, so that W A S D lie together on every keyboard.
   FeedKey(NameOf(key.keysym.scancode), key.state == SDL_PRESSED);
 }
 
-}  // namespace
+void HandleFocus(bool lost) {
+  if (lost) ReleaseAll();
+  Runtime::Get().SetInBackground(lost);
+}
 
-void HandleSdlEvent(const SDL_Event& event) {
+void Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_FINGERDOWN:
       return HandleFinger(event.tfinger, TouchPhase::kBegan);
@@ -64,9 +71,21 @@ void HandleSdlEvent(const SDL_Event& event) {
     case SDL_KEYUP:
       return HandleKey(event.key);
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll();
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) HandleFocus(true);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) HandleFocus(false);
       return;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERFOREGROUND:
+      return HandleFocus(event.type == SDL_APP_WILLENTERBACKGROUND);
+    case SDL_QUIT:
+      return Scenes::Quit();
   }
+}
+
+}  // namespace
+
+void PollWindow() {
+  for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 }
 
 void ApplyMouseCapture() {

@@ -1,11 +1,9 @@
 #pragma once
 
-union SDL_Event;
-
 namespace rb::input {
 
-// Takes the fingers, keys and mouse out of the window's events, and ignores the rest.
-void HandleSdlEvent(const SDL_Event& event);
+// Takes in all that has happened to the window: fingers, keys and the mouse, losing the foreground, being closed.
+void PollWindow();
 // Hides and holds the system's pointer while the interface has the mouse captured. Call once a frame.
 void ApplyMouseCapture();
 

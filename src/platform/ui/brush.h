@@ -9,6 +9,7 @@
 
 namespace rb {
 
+class GlyphAtlas;
 class Overlay;
 class Texture;
 
@@ -16,7 +17,7 @@ class Texture;
 class Brush {
  public:
   // `toWorld` places a canvas that stands in the world; null on the screen.
-  Brush(Overlay& overlay, const Placement& placement, const Mat4* toWorld = nullptr);
+  Brush(Overlay& overlay, GlyphAtlas& atlas, const Placement& placement, const Mat4* toWorld = nullptr);
 
   const Box2& box() const { return placement.box; }
   Brush ForChild(const Object& child) const;
@@ -52,6 +53,7 @@ class Brush {
   void Letter(const PlacedLetter& letter, Vec2 origin, Color color, float outline) const;
 
   Overlay* overlay_;
+  GlyphAtlas* atlas_;
   const Mat4* toWorld_;
   // Pixels per unit, without what Transform adds: letters are not rasterised anew for every step of an animation.
   float sharpness_;

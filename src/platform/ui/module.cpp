@@ -13,12 +13,13 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/stage.h"
 #include "platform/ui/text.h"
+#include "platform/ui/world_pin.h"
 
 namespace rb {
 
 void InstallInterface(Registry& registry) {
   registry.AddSystem<Stage>().AddSystem<InputRouter>();
-  registry.Add<Canvas>("Canvas").Add<Rect>("Rect").Add<Layout>("Layout");
+  registry.Add<Canvas>("Canvas").Add<Rect>("Rect").Add<Layout>("Layout").Add<WorldPin>("WorldPin");
   registry.Add<Image>("Image").Add<Text>("Text").Add<Crosshair>("Crosshair");
   registry.Add<Button>("Button").Add<Toggle>("Toggle").Add<Slider>("Slider");
   registry.Add<ScrollList>("ScrollList").Add<Joystick>("Joystick");

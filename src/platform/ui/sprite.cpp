@@ -1,5 +1,6 @@
 #include "platform/ui/sprite.h"
 
+#include "platform/render/texture.h"
 #include "platform/scene/schema.h"
 #include "platform/ui/brush.h"
 
@@ -14,7 +15,7 @@ struct SpriteLook {
     type.Field("color", &L::color).Field("bottomColor", &L::bottomColor).Field("softness", &L::softness);
     type.Field("rays", &L::rays).Field("border", &L::border).Field("borderColor", &L::borderColor);
     type.Field("icon", &L::icon).Field("iconColor", &L::iconColor);
-    type.Field("model", &L::model).Field("yaw", &L::yaw).Field("pitch", &L::pitch).Field("layers", &L::layers);
+    type.Field("model", &L::model).Field("layers", &L::layers);
   }
 
   Json source;
@@ -33,12 +34,12 @@ struct SpriteLook {
   Color borderColor;
   std::string icon;
   Color iconColor;
-  std::string model;
-  float yaw = 140, pitch = 15;  // degrees: from where the model is seen
+  std::string model;  // its name and the words of a Portrait
   std::shared_ptr<const Texture> texture;
   std::vector<Sprite> layers;
 
   char32_t iconLetter = 0;
+  mutable Asset<Texture> portrait;  // of the model, at the size in which it was last painted
 };
 
 namespace {
@@ -95,6 +96,17 @@ void PaintShape(const SpriteLook& look, const Brush& brush, Box2 box) {
   if (look.border > 0) brush.Outline(box, look.radius, look.border, look.borderColor);
 }
 
+void PaintModel(const SpriteLook& look, const Brush& brush, Box2 box) {
+  // In a few steps, so that a box that grows or shrinks does not ask for a new picture in every frame.
+  constexpr float kPixelStep = 32;
+  const glm::ivec2 pixels(glm::ceil(brush.PixelsOf(box.size()) / kPixelStep) * kPixelStep);
+  const Vec2 size = Vec2(pixels) * std::min(box.size().x / pixels.x, box.size().y / pixels.y);
+  if (look.portrait->size() != pixels) {
+    look.portrait = Asset<Texture>(fmt::format("model:{} size={},{}", look.model, pixels.x, pixels.y));
+  }
+  brush.Picture(Box2::Around(box.center(), size), *look.portrait, {});
+}
+
 }  // namespace
 
 Sprite::Sprite(std::string_view name) : Sprite(FromJson<Sprite>(name)) {}
@@ -117,6 +129,7 @@ void Sprite::Paint(const Brush& outer, Box2 box) const {
 
   PaintShape(look, brush, box);
   if (look.iconLetter) brush.Icon(look.iconLetter, box.center(), Shorter(box), look.iconColor);
+  if (!look.model.empty()) PaintModel(look, brush, box);
   if (look.texture) brush.Picture(box, *look.texture, {});
   for (const Sprite& layer : look.layers) layer.Paint(brush, box);
 }
@@ -138,9 +151,7 @@ void Codec<Sprite>::Read(const Json& json, Sprite& sprite) {
     look->iconLetter = fonts::FindIcon(look->icon).value_or(0);
     if (!look->iconLetter) Fail("unknown icon \"{}\"", look->icon);
   }
-  if (!look->model.empty() && !Assets::Exists("models/" + look->model + ".json")) {
-    Fail("unknown model \"{}\"", look->model);
-  }
+  if (!look->model.empty()) look->portrait = Asset<Texture>("model:" + look->model);
   sprite.look_ = std::move(look);
 }
 

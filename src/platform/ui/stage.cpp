@@ -2,8 +2,10 @@
 
 #include <ranges>
 
+#include "platform/render/view.h"
 #include "platform/ui/brush.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/glyph_atlas.h"
 
 namespace rb {
 namespace {
@@ -15,6 +17,20 @@ bool Clips(const Object& object) {
   bool clips = false;
   ForEachWidget(object, [&](const Widget& widget) { clips |= widget.clips(); });
   return clips;
+}
+
+void PaintTree(const Object& object, Brush brush) {
+  ForEachWidget(object, [&](const Widget& widget) { widget.PaintBehind(brush); });
+  ForEachWidget(object, [&](const Widget& widget) { widget.Style(brush); });
+  if (brush.tint.a <= 0) return;
+  ForEachWidget(object, [&](const Widget& widget) { widget.Paint(brush); });
+  const bool clips = Clips(object);
+  if (clips) brush.Clip();
+  for (const Object* child : object.children()) {
+    if (IsShownPart(*child)) PaintTree(*child, brush.ForChild(*child));
+  }
+  if (clips) brush.Unclip();
+  ForEachWidget(object, [&](const Widget& widget) { widget.PaintOver(brush); });
 }
 
 Widget* FindUnder(const Object& object, const Placement& placement, Vec2 pixel) {
@@ -40,6 +56,14 @@ void VisitTree(Object& object, const Placement& placement,
 
 }  // namespace
 
+Stage::Stage() = default;
+Stage::~Stage() = default;
+
+GlyphAtlas& Stage::atlas() {
+  if (!atlas_) atlas_ = std::make_unique<GlyphAtlas>();
+  return *atlas_;
+}
+
 void Stage::Add(Canvas& canvas) {
   if (canvas.inWorld()) return inWorld_.push_back(&canvas);
   const auto rank = [](const Canvas* c) { return std::pair(c->order(), c->object().id()); };
@@ -57,6 +81,34 @@ Widget* Stage::WidgetAt(Vec2 pixel) const {
 
 void Stage::ForEachShown(const std::function<void(Object&, const Placement&)>& visit) const {
   for (const Canvas* canvas : onScreen_) VisitTree(canvas->object(), canvas->placement(), visit);
+}
+
+void Stage::PaintWorld(Overlay& overlay, const View& view) {
+  byDistance_.clear();
+  for (const Canvas* canvas : inWorld_) {
+    const Pose& pose = canvas->object().pose();
+    const float reach = glm::length(canvas->size * Vec2(pose.scale)) * canvas->unitSize / 2;
+    const int layer = canvas->object().layer();
+    const float distance = Distance(pose.position, view.position);
+    const bool tooFar = view.layerDistances[layer] > 0 && distance > view.layerDistances[layer];
+    if (LayerMask{view.layers}.Has(layer) && !tooFar && view.Sees(pose.position, reach)) {
+      byDistance_.emplace_back(distance, canvas);
+    }
+  }
+  // The far ones first, so that the near ones blend over them.
+  std::ranges::sort(byDistance_, std::greater(), [](const auto& entry) { return entry.first; });
+  for (const auto& [distance, canvas] : byDistance_) {
+    Pose pose = canvas->object().DrawnPose();
+    if (canvas->facesCamera) pose.rotation = view.rotation;
+    pose.scale *= canvas->unitSize;
+    const Mat4 toWorld = pose.Matrix();
+    PaintTree(canvas->object(), Brush(overlay, atlas(), canvas->placement(), &toWorld));
+  }
+}
+
+void Stage::PaintScreen(Overlay& overlay) {
+  atlas().Recycle();
+  for (const Canvas* canvas : onScreen_) PaintTree(canvas->object(), Brush(overlay, atlas(), canvas->placement()));
 }
 
 }  // namespace rb
