@@ -1,0 +1,170 @@
+#include <gmock/gmock.h>
+
+#include "core/hub/hub_death.h"
+#include "core/hub/hub_dialogs.h"
+#include "core/hub/hub_offers.h"
+#include "core/hub/hub_panels.h"
+#include "core/hub/map_manager.h"
+#include "multiplayer/match/hub_match_dialogs.h"
+#include "platform/scene/scenes.h"
+#include "platform/services/ad_network.h"
+#include "platform/storage/prefs.h"
+#include "platform/storage/settings.h"
+#include "services/ads/city_ads.h"
+#include "services/ads/reward_dispatch.h"
+#include "services/config/firebase_init_hdz.h"
+#include "support/game_test.h"
+#include "world/farm/farm_quest.h"
+#include "world/guidance/destination_panel_controller.h"
+
+namespace rb {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Ads : public GameTest {
+ protected:
+  void StartCity() {
+    Start("A_MainMap", R"({"City_Gameplay": "ci", "Plane_Crash_Done": "pcdone", "Tutorial_Passed": "tutpass"})");
+    firebase_init_hdz::isFirebaseInit = true;
+    Run(0.1f);
+  }
+  static CityAds& ads() { return *mapManager::Instance->ads; }
+  void CloseCard() {
+    Run(0.5f);
+    Do("tap op:Close");
+  }
+  std::vector<std::string> AdEvents() {
+    std::vector<std::string> names = Events("analytics");
+    std::erase_if(names, [](const std::string& name) { return name.find("ad_") == name.npos; });
+    return names;
+  }
+};
+
+TEST_F(Ads, ARewardGoesToTheFirstOpenPanelOfTheOrder) {
+  StartCity();
+  mapManager& hub = *mapManager::Instance;
+  const auto panel = [](Ref<Object>& field) -> std::function<void()> {
+    return [shown = field = CreateObject("Panel")] { shown->Hide(); };
+  };
+  const auto flag = [](bool& field) -> std::function<void()> {
+    field = true;
+    return [&field] { field = false; };
+  };
+  panel(hub.dialogs->dialog_farmer_food_not_ready);
+  // All are open; each row then closes its own.
+  const std::pair<std::string, std::function<void()>> order[] = {
+      {"pet", panel(hub.panels->selectPetPanel)},
+      {"continue", flag(hub.death->isInContinuePanel)},
+      {"repair", panel(hub.panels->repairCarPanel)},
+      {"fuel", panel(hub.offers->emptyFuelTankPanel)},
+      {"food claim", panel(FarmQuest::Instance->button_RV_claim)},
+      {"double reward", panel(hub.offers->doubleRewardForQuestPanel)},
+      {"weapon", panel(hub.panels->selectWeaponPanel)},
+      {"car", panel(hub.panels->selectCarPanel)},
+      {"food speed-up", panel(FarmQuest::Instance->rvFoodSpeedUpButton)},
+      {"map hint", panel(hub.offers->dialog_maphint)},
+      {"random offer", panel(hub.offers->dialog_randomOffer)},
+      {"match gun", panel(hub.matchDialogs->dialog_multiplayerGunOffer)},
+      {"match car", panel(hub.matchDialogs->dialog_multiplayerUnlockCar)},
+      {"fast travel", flag(DestinationPanelController::Instance->fastTravelAddActive)},
+  };
+  for (const auto& [name, close] : order) {
+    ASSERT_TRUE(OpenCityReward()) << name;
+    EXPECT_EQ(OpenCityReward()->name, name);
+    close();
+  }
+  // The farm's buttons count only while its dialog shows.
+  FarmQuest::Instance->button_RV_claim->Show();
+  hub.dialogs->dialog_farmer_food_not_ready->Hide();
+  EXPECT_FALSE(OpenCityReward());
+}
+
+TEST_F(Ads, OnlyAVideoWatchedToItsEndIsRewarded) {
+  StartCity();
+  DestinationPanelController::Instance->currentMetroTarget = CreateObject("A metro trip that was never paid for");
+  ads().ShowRewardedAd_FastTravel();
+  EXPECT_THAT(AdEvents(), IsEmpty()) << "a callback ran inside the request";
+  driver().RunFrames(1);
+  const float frozenAt = Time::now();
+  Do("back");
+  Run(3.5f);
+  EXPECT_EQ(Time::now(), frozenAt);
+  CloseCard();
+  Run(2);
+  EXPECT_THAT(AdEvents(), ElementsAre("ad_rewardedOpened", "custom_ad_impression"));
+  EXPECT_EQ(Prefs::GetInt("RV_COUNT_24H"), 0);
+  EXPECT_GT(Time::now(), frozenAt);
+
+  Prefs::SetInt("RV_COUNT_24H", 9);
+  ads().ShowRewardedAd_FastTravel();
+  Run(5.2f);
+  EXPECT_THAT(AdEvents(), ElementsAre("ad_rewardedOpened", "custom_ad_impression", "ad_rewardedReward_10_24h",
+                                      "ad_rewardedReward_fastTravel", "ad_rewardedReward"));
+  EXPECT_EQ(Prefs::GetInt("RV_COUNT_24H"), 0);
+  EXPECT_FALSE(DestinationPanelController::Instance->fastTravelAddActive);
+}
+
+TEST_F(Ads, AContinueVideoThatFailsToShowLetsTheCountdownRun) {
+  StartCity();
+  Settings::Override("ads.videoAvailable", false);
+  AdNetwork::ShowRewardedVideo("Rewarded_Wasted_Continue");
+  HubDeath::isWastedAdPlaying = true;
+  Run(0.1f);
+  EXPECT_FALSE(HubDeath::isWastedAdPlaying);
+  EXPECT_THAT(AdEvents(), ElementsAre("ad_rewFail_509__No_ads_to_show", "ad_rewarded_failed"));
+}
+
+TEST_F(Ads, EveryFifthMapExitAndEveryThirdBuildingExitTryAnInterstitial) {
+  StartCity();
+  const auto exitsUntilAd = [&](void (CityAds::*exit)()) {
+    Run(2.1f);  // the next ad loads
+    for (int count = 1; count < 10; ++count) {
+      (ads().*exit)();
+      driver().RunFrames(1);
+      if (Events("ads").empty()) continue;
+      CloseCard();
+      return count;
+    }
+    return 0;
+  };
+  EXPECT_EQ(exitsUntilAd(&CityAds::ShowInterstitial_ExitMap), 5);
+  EXPECT_EQ(exitsUntilAd(&CityAds::ShowInterstitial_ExitInterior), 3);
+  EXPECT_EQ(exitsUntilAd(&CityAds::ShowInterstitial_ExitMap), 5);
+
+  Events("analytics");
+  mapManager::Instance->isMultiplayerGamplay = true;
+  for (int i = 0; i < 9; ++i) ads().ShowInterstitial_ExitMap();
+  mapManager::Instance->isMultiplayerGamplay = false;
+  EXPECT_THAT(AdEvents(), IsEmpty());
+
+  // Switched off, the pacing still counts and logs.
+  Prefs::SetString("RCONF_NOINTERSTITIAL_ADS", "rcniag");
+  EXPECT_EQ(exitsUntilAd(&CityAds::ShowInterstitial_ExitInterior), 0);
+  EXPECT_THAT(AdEvents(), Contains("ad_interstitial_interiorexit").Times(3));
+
+  Prefs::Delete("RCONF_NOINTERSTITIAL_ADS");
+  Prefs::SetString("RCONF_ADS_COUTN_BETWEEN_MAP_EXIT", "2");
+  StartCity();
+  EXPECT_EQ(exitsUntilAd(&CityAds::ShowInterstitial_ExitMap), 2);
+}
+
+TEST_F(Ads, TheCountOfVideosStartsAgainAfterADay) {
+  const auto countAfter = [&](double seconds) {
+    WallClock::Advance(seconds);
+    driver().runtime().LoadSceneNow("Garage");
+    return Prefs::GetInt("RV_COUNT_24H");
+  };
+  Start("Garage", R"({"RV_COUNT_24H": 4})");
+  EXPECT_EQ(countAfter(24 * 3600 - 2), 4);
+  EXPECT_EQ(countAfter(30), 0);
+  Prefs::SetInt("RV_COUNT_24H", 4);
+  EXPECT_EQ(countAfter(30), 4);
+  Prefs::SetString("AdsTimer_24h", "garbled");
+  EXPECT_EQ(countAfter(0), 0);
+}
+
+}  // namespace
+}  // namespace rb
