@@ -10,7 +10,10 @@
 #include "services/analytics/menu_analytics.h"
 #include "services/config/firebase_init_hdz.h"
 #include "services/config/listeners.h"
+#include "services/gif/control_panel.h"
 #include "services/promo/billboards.h"
+#include "services/promo/cross_promo.h"
+#include "services/social/rate_window.h"
 #include "services/social/review_prompt.h"
 #include "services/social/sign_in.h"
 
@@ -37,9 +40,31 @@ void RegisterGameServices(Registry& registry) {
   registry.Add<InAppReviewManager>("InAppReviewManager");
   registry.Add<ReviewPrompt>("ReviewPrompt");
   registry.Add<RateDialogController>("RateDialogController");
+  registry.Add<CrossPromo>("CrossPromo");
+  registry.Add<KRQ_ad>("KRQ_ad");
+  registry.Add<FB_Like_Button>("FB_Like_Button");
   registry.Add<anzu_enabler_rconf>("anzu_enabler_rconf");
   registry.Add<mediaCheckerCity>("mediaCheckerCity");
   registry.Add<rotateAnzuAd>("rotateAnzuAd");
+
+  using namespace Quorvane::StarNudge;
+  registry.Add<StarsManager>("StarsManager");
+  registry.Add<RateUsManager>("RateUsManager");
+  registry.Add<ButtonRateUs>("ButtonRateUs");
+  registry.Add<ButtonSendEmail>("ButtonSendEmail");
+  registry.Add<ButtonClose>("ButtonClose");
+  registry.Add<ButtonShowRatingWindows>("ButtonShowRatingWindows");
+  registry.Add<GraphicIgnoreRaycast>("GraphicIgnoreRaycast");
+
+  namespace gif = Quorvane::ClipGif;
+  registry.Add<gif::GIFElement>("GIFElement");
+  registry.Add<gif::Recorder>("Recorder");
+  registry.Add<gif::Record>("Record");
+  registry.Add<gif::Exemple::Exemple>("Exemple");
+  registry.Add<gif::Exemple::BtnRecord>("BtnRecord");
+  registry.Add<gif::Exemple::BtnReset>("BtnReset");
+  registry.Add<gif::Exemple::BtnSave>("BtnSave");
+  registry.Add<gif::Exemple::BtnShare>("BtnShare");
 }
 
 }  // namespace rb

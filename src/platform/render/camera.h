@@ -5,7 +5,7 @@
 #include "platform/data/assets.h"
 #include "platform/math/color.h"
 #include "platform/render/view.h"
-#include "platform/scene/component.h"
+#include "platform/scene/event.h"
 
 namespace rb {
 
@@ -19,6 +19,9 @@ class Camera : public Component {
   static constexpr std::string_view kMainTag = "MainCamera";
 
   static void Describe(Schema<Camera>& type);
+  // Any camera has drawn to the screen: for a listener that follows the view from one camera to another.
+  static inline Event<Camera&> anyDrawn;
+
   // The running camera with the main tag; failing that, the one that is on screen. Empty when none runs.
   static Ref<Camera> Main();
 

@@ -158,6 +158,7 @@ void Renderer::DrawPicture(bool toWindow, bool withInterface) {
       paint(camera);
       state.justDrawn = camera;
       camera->object().NotifyEnabled(&Component::OnCameraDrawn, *camera);
+      Camera::anyDrawn.Fire(*camera);
       state.justDrawn = nullptr;
     }
   }

@@ -2,6 +2,8 @@
 
 #include "platform/scene/runtime.h"
 #include "platform/scene/schema.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace rb {
 namespace {
@@ -13,10 +15,7 @@ Ref<Object> Make(std::string_view prefab, Object* parent) {
 }  // namespace
 
 void Sheet::Describe(Schema<Sheet>& type) {
-  type.Static("covering", covering)
-      .Field("coversGame", &Sheet::coversGame)
-      .Operation("Choose", &Sheet::Choose)
-      .Operation("Close", &Sheet::Close);
+  type.Static("covering", covering).Field("coversGame", &Sheet::coversGame).Operation("Choose", &Sheet::Choose).Operation("Close", &Sheet::Close);
 }
 
 Sheet& Sheet::Open(std::string_view prefab) {
@@ -27,12 +26,22 @@ Sheet& Sheet::Open(std::string_view prefab) {
   return sheet;
 }
 
-// TODO(#5): the widgets.
-void Sheet::SetText(std::string_view, std::string_view) {}
-void Sheet::SetIcon(std::string_view, std::string_view) {}
-void Sheet::SetFill(std::string_view, float) {}
-void Sheet::ShowOnly(std::string_view, int) {}
-Sheet& Sheet::AddRow(std::string_view, std::string_view) { return *this; }
+void Sheet::SetText(std::string_view widget, std::string_view text) { Widget(widget).Get<Text>()->SetText(text); }
+
+void Sheet::SetIcon(std::string_view image, std::string_view icon) {
+  Widget(image).Get<Image>()->SetSprite(Sprite(fmt::format("icon:{}", icon)));
+}
+
+void Sheet::SetFill(std::string_view image, float amount) { Widget(image).Get<Image>()->fillAmount = amount; }
+
+void Sheet::ShowOnly(std::string_view group, int index) {
+  const Object& parent = Widget(group);
+  for (int i = 0; i < parent.childCount(); ++i) parent.child(i)->SetActive(i == index % parent.childCount());
+}
+
+Sheet& Sheet::AddRow(std::string_view list, std::string_view prefab) {
+  return *Make(prefab, &Widget(list))->Get<Sheet>();
+}
 
 void Sheet::Choose(const std::string& choice) {
   if (onChoice) onChoice(*this, choice);

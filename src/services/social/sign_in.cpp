@@ -29,7 +29,7 @@ void UpdateAchievements() {
 }  // namespace
 
 void GPautentication::Describe(Schema<GPautentication>& type) {
-  type.Shown("mWaitingForAuth", &GPautentication::mWaitingForAuth)
+  type.Optional("signOutButton", &GPautentication::signOutButton).Shown("mWaitingForAuth", &GPautentication::mWaitingForAuth)
       .Operation("LeaderboardsButton", &GPautentication::LeaderboardsButton)
       .Operation("AchievementsButton", &GPautentication::AchievementsButton)
       .Operation("ShowLeaderboards", &GPautentication::ShowLeaderboards)
@@ -42,6 +42,7 @@ void GPautentication::OnCreate() { Instance = this; }
 void GPautentication::OnStart() {
   if (Scenes::activeIndex() != kMenuSceneIndex) return;
   GameServices::Activate(MakeCatalogue(Addressing::kById));
+  ShowSignOutButton();
   if (!Prefs::Has(kSignedIn) || mWaitingForAuth || GameServices::IsAuthenticated()) return;
   mWaitingForAuth = true;
   GameServices::AuthenticateSilently([self = Ref(this)](bool) {
@@ -57,6 +58,11 @@ void GPautentication::ShowAchievements() { GameServices::ShowAchievements(); }
 void GPautentication::SignOut() {
   GameServices::SignOut();
   Prefs::Delete(kSignedIn);
+  ShowSignOutButton();
+}
+
+void GPautentication::ShowSignOutButton() {
+  if (signOutButton) signOutButton->SetActive(Prefs::Has(kSignedIn));
 }
 
 // The spinner runs only while a sign-in of this button is waiting for its answer, which stops it.
@@ -78,7 +84,9 @@ void GPautentication::OpenScreen(Step update, Step show) {
     Log::Info("Successfully authenticated");
     UpdateLeaderboards();
     UpdateAchievements();
-    if (self) show();
+    if (!self) return;
+    self->ShowSignOutButton();
+    show();
   });
 }
 

@@ -26,7 +26,9 @@ class GPautentication : public Component {
   void OnCreate() override;
   void OnStart() override;
   void OpenScreen(Step update, Step show);
+  void ShowSignOutButton();
 
+  Ref<Object> signOutButton;  // shown only to a player who is signed in
   bool mWaitingForAuth = false;
 };
 
