@@ -1,5 +1,7 @@
 #include "services/gif/gif_maker.h"
 
+#include <utility>
+
 #include "platform/base/main_thread.h"
 
 namespace rb::Quorvane::ClipGif {

@@ -1,0 +1,202 @@
+#include <gif_lib.h>
+#include <gmock/gmock.h>
+
+#include "platform/net/workers.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/files.h"
+#include "platform/storage/settings.h"
+#include "platform/ui/text.h"
+#include "services/gif/record.h"
+#include "support/game_test.h"
+#include "support/loopback_server.h"
+
+namespace rb::Quorvane::ClipGif {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// A clip as another library reads it.
+class DecodedGif {
+ public:
+  explicit DecodedGif(const fs::path& path) : file(DGifOpenFileName(path.c_str(), nullptr)) {
+    if (!file || DGifSlurp(file) != GIF_OK) throw std::runtime_error("not a whole GIF: " + path.string());
+  }
+  ~DecodedGif() { DGifCloseFile(file, nullptr); }
+
+  const GifFileType* operator->() const { return file; }
+  GifColorType ColorAt(int frame, int x, int y) const {
+    const SavedImage& image = file->SavedImages[frame];
+    return image.ImageDesc.ColorMap->Colors[image.RasterBits[y * image.ImageDesc.Width + x]];
+  }
+  int delay() const {
+    GraphicsControlBlock control{};
+    DGifSavedExtensionToGCB(file, 0, &control);
+    return control.DelayTime;
+  }
+  // -1 when there is no loop block.
+  int loops() const {
+    const SavedImage& first = file->SavedImages[0];
+    for (int i = 0; i + 1 < first.ExtensionBlockCount; ++i) {
+      const GifByteType* next = first.ExtensionBlocks[i + 1].Bytes;
+      if (first.ExtensionBlocks[i].Function == APPLICATION_EXT_FUNC_CODE) return next[1] | next[2] << 8;
+    }
+    return -1;
+  }
+
+ private:
+  GifFileType* file;
+};
+
+class Clips : public GameTest {
+ protected:
+  // Blue above, red below.
+  Clips() {
+    options.run.screenSize = {640, 360};
+    StartEmpty();
+    Spawn(R"([
+      {"name": "Eye", "tag": "MainCamera", "components": {"Camera": {"clear": "color", "background": "#0000ff"}}},
+      {"name": "Floor", "components": {"ModelRenderer": {"model": [[0, -10, 5, 40, 20, 1, "#ff0000 glow"]]}}},
+      {"prefab": "services/recorder"},
+      {"prefab": "ui/canvas", "children": [{"prefab": "services/recorder_controls"}]}])");
+    Run(0.1f);
+  }
+
+  static GIFElement& element() { return *FindFirst<GIFElement>(Inactive::kInclude); }
+  fs::path clip() const { return dataFolder() / "GifCaptureTarvex.gif"; }
+  void RecordFor(float seconds) {
+    Record::DORec();
+    Run(seconds);
+  }
+  void AwaitEncoding() { ASSERT_TRUE(RunUntil([] { return element().State == RecorderState::Paused; }, 2)); }
+  void AwaitFile() {
+    AwaitEncoding();
+    Workers::Wait();
+    Run(0.4f);
+  }
+  void SaveAClip() {
+    RecordFor(0.3f);
+    Record::DOSave();
+    AwaitFile();
+  }
+  static bool PanelIsReset() {
+    return Named("BtnRec").active() && Named("BtnRec").GetInChildren<Text>()->text() == "Start Record";
+  }
+};
+
+TEST_F(Clips, APlayerRecordsPausesSavesAndSharesTheLastThreeSeconds) {
+  driver().SetDrawing(true);
+  Do("tap name:BtnRec");
+  Run(0.5f);
+  driver().SetDrawing(false);
+  Do("tap name:BtnRec");
+  const int beforePause = element().bufferedFrames();
+  Run(1);
+  EXPECT_NEAR(beforePause, 8, 1);
+  EXPECT_EQ(element().bufferedFrames(), beforePause);
+  Do("tap name:BtnRec");
+  Run(2);
+  driver().runtime().SetScreenSize({640, 480});  // the clip keeps its shape
+  Named("Floor").Hide();
+  Run(0.7f);
+  Do("tap name:BtnSave");
+  AwaitFile();
+
+  const DecodedGif gif(clip());
+  EXPECT_TRUE(ReadWholeFile(clip())->starts_with("GIF89a"));
+  EXPECT_EQ(std::tuple(gif->SWidth, gif->SHeight, gif->ImageCount, gif.delay(), gif.loops()), std::tuple(256, 144, 45, 7, 0));
+  for (const int frame : {0, 20}) {  // one from a drawn frame, one from an undrawn
+    EXPECT_GT(gif.ColorAt(frame, 128, 10).Blue, 200);
+    EXPECT_GT(gif.ColorAt(frame, 128, 134).Red, 200);
+  }
+  EXPECT_GT(gif.ColorAt(44, 128, 134).Blue, 200);
+
+  Do("tap name:ShareNative");
+  Run(0.3f);
+  Do("tap 'text:Save a copy'");
+  EXPECT_EQ(ReadWholeFile(dataFolder() / "clips/clip-1.gif"), ReadWholeFile(clip()));
+  EXPECT_TRUE(PanelIsReset());
+}
+
+TEST_F(Clips, AnUploadIsAMultipartFormAndOnlyAGoodAnswerIsShared) {
+  SaveAClip();
+  const auto upload = [&] {
+    Record::DOShare(ShareType::Facebook);
+    Workers::Wait();
+    Run(0.1f);
+    return Events("links");
+  };
+  EXPECT_THAT(upload(), ElementsAre("file://" + (dataFolder() / "clips/clip-1.gif").string()));
+  EXPECT_EQ(ReadWholeFile(dataFolder() / "clips/clip-1.gif"), ReadWholeFile(clip()));
+
+  LoopbackServer host;
+  Settings::Override("gifHost.host", host.address());
+  Settings::Override("gifHost.apiKey", "secretKey1234");
+  Settings::Override("gifHost.mediaAddress", "http://media.example/");
+  host.Answer(200, R"({"data": {"id": "abc123"}, "meta": {"status": 200}})");
+  EXPECT_THAT(upload(), ElementsAre("http://media.example/abc123.gif"));
+  const auto [path, form] = host.lastRequest();
+  EXPECT_EQ(path, "/v1/gifs");
+  EXPECT_THAT(form, ElementsAre(testing::FieldsAre("api_key", "secretKey1234", "", testing::_),
+                                testing::FieldsAre("file", *ReadWholeFile(clip()), "clipgif.gif", "image/gif")));
+
+  const std::pair<int, const char*> bad[] = {{500, R"({"data": {"id": "abc"}})"}, {200, "<html>"}, {200, R"({"data": []})"},
+                                             {200, R"({"data": {"id": 5}})"},     {200, R"({"data": {"id": "../../x"}})"}};
+  for (const auto& [status, body] : bad) {
+    host.Answer(status, body);
+    EXPECT_THAT(upload(), IsEmpty()) << body;
+  }
+  EXPECT_THAT(Events("log"), Not(Contains(HasSubstr("secretKey"))));
+  EXPECT_THAT(*ReadWholeFile(dataFolder() / "services.log"), Not(HasSubstr("secretKey")));
+}
+
+TEST_F(Clips, ARefusedFailedOrInterruptedSaveLeavesTheRecorderUsable) {
+  Record::DOSave();  // nothing recorded yet
+  EXPECT_TRUE(PanelIsReset());
+
+  RecordFor(0.5f);
+  EXPECT_FALSE(element().Save("../outside"));
+  Record::DOSave();
+  element().SetEnabled(false);
+  element().SetEnabled(true);
+  Run(0.1f);
+  EXPECT_TRUE(PanelIsReset());
+
+  fs::create_directories(clip() / "in the way");
+  SaveAClip();
+  EXPECT_TRUE(PanelIsReset());
+  EXPECT_THAT(Events("log"), AllOf(Contains(HasSubstr("could not be written")), Not(Contains(HasSubstr("Done")))));
+  EXPECT_FALSE(fs::exists(clip().string() + ".part"));
+
+  fs::remove_all(clip());
+  SaveAClip();
+  EXPECT_TRUE(Named("shareButtons").active());
+}
+
+TEST_F(Clips, OfTwoOverlappingSavesTheLaterIsKeptAndReported) {
+  RecordFor(3);
+  Record::DOSave();
+  AwaitEncoding();
+  element().Record();
+  element().Capture(*Named("Eye").Get<Camera>());
+  Record::DOSave();
+  AwaitFile();
+  EXPECT_EQ(DecodedGif(clip())->ImageCount, 1);
+  EXPECT_THAT(Events("log"), Contains("OnSavedGIFEvent - state = Done").Times(1));
+}
+
+TEST_F(Clips, QuittingInMidSaveLeavesAWholeFile) {
+  RecordFor(1);
+  const int frames = element().bufferedFrames();
+  Record::DOSave();
+  AwaitEncoding();
+  Quit();
+  EXPECT_EQ(DecodedGif(clip())->ImageCount, frames);
+}
+
+}  // namespace
+}  // namespace rb::Quorvane::ClipGif

@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "core/hub/map_manager.h"
+#include "core/startup/splash_screen.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/files.h"
+#include "platform/storage/prefs.h"
+#include "platform/ui/text.h"
+#include "services/promo/cross_promo.h"
+#include "support/game_test.h"
+
+namespace rb {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+class MenuServices : public GameTest {
+ protected:
+  void StartMenu(std::string_view prefs = "{}") {
+    Start("Garage", Json::Parse(prefs).Set("GDPR_Accept", "gacc").Dump());
+    Run(5.5f);  // the splash
+  }
+  void Tap(const std::string& control) {
+    Do("tap " + control);
+    Run(0.3f);
+  }
+  void Revisit() {
+    driver().runtime().LoadSceneNow("Garage");
+    Run(0.2f);
+  }
+  static std::vector<std::string> TextsNamed(std::string_view name) {
+    std::vector<std::string> texts;
+    for (const Ref<Text>& text : FindAll<Text>()) {
+      if (text->name() == name && text->object().root().name().starts_with("Profile")) texts.push_back(text->text());
+    }
+    return texts;
+  }
+};
+
+TEST_F(MenuServices, APlayerSignsInOnceAndFindsHisScores) {
+  StartMenu(R"({"COUNT_DEATHS_ALL": 501, "bestDestroyedCars": 41.9, "MapScore": 19, "Weapon_8_Unlocked": "w8u"})");
+  Tap("op:LeaderboardsButton");
+  EXPECT_TRUE(FindByName("Spinner(Clone)"));
+  Tap("text:Cancel");
+  EXPECT_FALSE(FindByName("Spinner(Clone)") || Prefs::Has("GPGS_OK"));
+
+  Tap("op:LeaderboardsButton");
+  Tap("'text:Sign in'");
+  EXPECT_THAT(TextsNamed("Score"), ElementsAre("501", "41", "0", "0"));
+  EXPECT_TRUE(Prefs::Has("Butcher_Status") && !Prefs::Has("Lawbringer_Status"));
+
+  StartMenu(R"({"COUNT_DEATHS_ALL": 3})");
+  Tap("op:AchievementsButton");
+  EXPECT_THAT(TextsNamed("Player"), ElementsAre("Survivor: 2 of 14"));
+  Do("back");
+  Tap("op:LeaderboardsButton");
+  EXPECT_THAT(TextsNamed("Score"), Contains("501")) << "a board keeps its best";
+  Do("back");
+
+  Prefs::Delete("GPGS_OK");  // signed in, with the key lost
+  Tap("op:LeaderboardsButton");
+  EXPECT_FALSE(FindByName("Spinner(Clone)"));
+}
+
+TEST_F(MenuServices, TheRatePanelOpensAtItsThreeMoments) {
+  const std::pair<const char*, int> cases[] = {
+      {R"({"MapScore": 3, "COUNT_BOT_DEATHS_ALL": 39})", 0},
+      {R"({"MapScore": 4, "TimesLaunched": 20})", 1},
+      {R"({"COUNT_BOT_DEATHS_ALL": 40})", 1},
+      {R"({"MapScore": 4, "Already_Rated": ""})", 0},
+      {R"({"Rate_Was_Opened": "", "TimesLaunched": 3})", 1},
+      {R"({"Rate_Was_Opened": "", "TimesLaunched": 9})", 2},
+      {R"({"Rate_Was_Opened": "", "TimesLaunched": 10})", 3},
+  };
+  StartMenu(R"({"MapScore": 20})");
+  EXPECT_FALSE(Prefs::Has("Rate_Was_Opened")) << "never at the first start of a run";
+  splash_screen::normalSplashDone = true;
+  for (const auto& [prefs, openings] : cases) {
+    Prefs::DeleteAll();
+    const Json values = Json::Parse(prefs);
+    for (const auto& [key, value] : values.members()) Prefs::SetInt(key, value.isInteger() ? value.AsInt() : 1);
+    Revisit();
+    EXPECT_EQ(Prefs::Has("Rate_Was_Opened") + Prefs::Has("Rate_Was_Opened_2") + Prefs::Has("Rate_Was_Opened_3"), openings)
+        << prefs;
+  }
+}
+
+TEST_F(MenuServices, ThreeAndAHalfStarsLeadToTheStoreAndFewerToAMail) {
+  StartMenu();
+  Named("ratePanel").Show();
+  Run(0.3f);
+  Tap("name:Touch6");
+  EXPECT_TRUE(Named("ButtonRateUs").active());
+  Tap("name:Touch5");
+  Tap("name:ButtonWriteUs");
+  EXPECT_THAT(Events("links"), ElementsAre(HasSubstr("mailto:hello%40rotborough.example?subject=About%20Rotborough&body=")));
+  EXPECT_TRUE(Prefs::Has("Already_Rated"));
+}
+
+TEST_F(MenuServices, TheStoresReviewIsAskedForOncePerRun) {
+  WriteWholeFile(dataFolder() / "remote_config.json", R"({"inappreview_enabler": true})");
+  StartMenu();
+  Do("call garage.Rate_Open_Native");
+  Run(2.5f);
+  Tap("text:'Not now'");
+  Do("call garage.Rate_Open_Native");
+  Run(2.5f);
+  EXPECT_THAT(Events("analytics"), Contains("panel_rate_inapp").Times(1));
+}
+
+TEST_F(MenuServices, APushMessageIsLoggedOnceAndTheTokenNever) {
+  WriteWholeFile(dataFolder() / "push_inbox/1.json", R"({"from": "maker", "data": {"news": "hello"}})");
+  WriteWholeFile(dataFolder() / "push_inbox/2.json", "garbage");
+  StartMenu();
+  Run(3);
+  EXPECT_THAT(Events("log"), AllOf(Contains("Received a new message from orvik: maker").Times(1),
+                                   Contains(HasSubstr("token was received")), Not(Contains(HasSubstr("local-")))));
+}
+
+TEST_F(MenuServices, EveryDrawPutsThreeDifferentGamesOnTheTiles) {
+  Start("A_MainMap");
+  CrossPromo& promo = *mapManager::Instance->crossPromo;
+  for (int draw = 0; draw < 5; ++draw) {  // with no closing in between
+    promo.CrossPromo_Draw();
+    for (int tile = -1; tile <= 3; ++tile) promo.CrossPromo_Redirect(tile);
+    const std::vector<std::string> events = Events("analytics");
+    EXPECT_THAT(std::set(events.begin(), events.end()), SizeIs(3));
+  }
+  EXPECT_THAT(Events("links"), testing::Each(HasSubstr("&referrer=utm_source%3DWFQ")));
+  EXPECT_FALSE(Prefs::Has("WasInKRQ"));
+}
+
+}  // namespace
+}  // namespace rb
