@@ -72,7 +72,9 @@ class Clips : public GameTest {
     Record::DORec();
     Run(seconds);
   }
-  void AwaitEncoding() { ASSERT_TRUE(RunUntil([] { return element().State == RecorderState::Paused; }, 2)); }
+  void AwaitEncoding() {
+    ASSERT_TRUE(RunUntil([] { return element().State == RecorderState::Paused; }, 2));
+  }
   void AwaitFile() {
     AwaitEncoding();
     Workers::Wait();
@@ -108,7 +110,8 @@ TEST_F(Clips, APlayerRecordsPausesSavesAndSharesTheLastThreeSeconds) {
 
   const DecodedGif gif(clip());
   EXPECT_TRUE(ReadWholeFile(clip())->starts_with("GIF89a"));
-  EXPECT_EQ(std::tuple(gif->SWidth, gif->SHeight, gif->ImageCount, gif.delay(), gif.loops()), std::tuple(256, 144, 45, 7, 0));
+  EXPECT_EQ(std::tuple(gif->SWidth, gif->SHeight, gif->ImageCount, gif.delay(), gif.loops()),
+            std::tuple(256, 144, 45, 7, 0));
   for (const int frame : {0, 20}) {  // one from a drawn frame, one from an undrawn
     EXPECT_GT(gif.ColorAt(frame, 128, 10).Blue, 200);
     EXPECT_GT(gif.ColorAt(frame, 128, 134).Red, 200);
@@ -144,8 +147,11 @@ TEST_F(Clips, AnUploadIsAMultipartFormAndOnlyAGoodAnswerIsShared) {
   EXPECT_THAT(form, ElementsAre(testing::FieldsAre("api_key", "secretKey1234", "", testing::_),
                                 testing::FieldsAre("file", *ReadWholeFile(clip()), "clipgif.gif", "image/gif")));
 
-  const std::pair<int, const char*> bad[] = {{500, R"({"data": {"id": "abc"}})"}, {200, "<html>"}, {200, R"({"data": []})"},
-                                             {200, R"({"data": {"id": 5}})"},     {200, R"({"data": {"id": "../../x"}})"}};
+  const std::pair<int, const char*> bad[] = {{500, R"({"data": {"id": "abc"}})"},
+                                             {200, "<html>"},
+                                             {200, R"({"data": []})"},
+                                             {200, R"({"data": {"id": 5}})"},
+                                             {200, R"({"data": {"id": "../../x"}})"}};
   for (const auto& [status, body] : bad) {
     host.Answer(status, body);
     EXPECT_THAT(upload(), IsEmpty()) << body;

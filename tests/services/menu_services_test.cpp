@@ -85,7 +85,8 @@ TEST_F(MenuServices, TheRatePanelOpensAtItsThreeMoments) {
     const Json values = Json::Parse(prefs);
     for (const auto& [key, value] : values.members()) Prefs::SetInt(key, value.isInteger() ? value.AsInt() : 1);
     Revisit();
-    EXPECT_EQ(Prefs::Has("Rate_Was_Opened") + Prefs::Has("Rate_Was_Opened_2") + Prefs::Has("Rate_Was_Opened_3"), openings)
+    EXPECT_EQ(Prefs::Has("Rate_Was_Opened") + Prefs::Has("Rate_Was_Opened_2") + Prefs::Has("Rate_Was_Opened_3"),
+              openings)
         << prefs;
   }
 }
@@ -98,7 +99,8 @@ TEST_F(MenuServices, ThreeAndAHalfStarsLeadToTheStoreAndFewerToAMail) {
   EXPECT_TRUE(Named("ButtonRateUs").active());
   Tap("name:Touch5");
   Tap("name:ButtonWriteUs");
-  EXPECT_THAT(Events("links"), ElementsAre(HasSubstr("mailto:hello%40rotborough.example?subject=About%20Rotborough&body=")));
+  EXPECT_THAT(Events("links"),
+              ElementsAre(HasSubstr("mailto:hello%40rotborough.example?subject=About%20Rotborough&body=")));
   EXPECT_TRUE(Prefs::Has("Already_Rated"));
 }
 

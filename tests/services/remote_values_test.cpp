@@ -74,7 +74,8 @@ constexpr struct {
     {"rconf_anzu_enabler", "RCONF_ANZU_ENABLED", kOffUnlessOn, "rcanzena134"},
     {"rconf_multiplayer_game_duration", "RCONF_MULTIPLAYER_GAME_DURATION", kNumber, "180"},
     {"rconf_multiplayer_car_unlocked_sessions_number", "RCONF_MULTIPLAYER_CAR_UNLOCKED_SESSIONS_NUMBER", kNumber, "5"},
-    {"rconf_random_multiplayer_weapon_offer_enabled", "RCONF_RANDOM_MULTIPLAYER_WEAPON_OFFER_ENABLED", kOnUnlessOff, "rcmwoe"},
+    {"rconf_random_multiplayer_weapon_offer_enabled", "RCONF_RANDOM_MULTIPLAYER_WEAPON_OFFER_ENABLED", kOnUnlessOff,
+     "rcmwoe"},
     {"rconf_net_check_enabled", "RCONF_NETCHECK_ENABLED", kOffUnlessOn, "rcnechen"},
     {"rconf_multiplayer_uzi_dps", "RCONF_MULTIPLAYER_UZI_DPS", kNumber, "5"},
     {"rconf_multiplayer_player_health", "RCONF_MULTIPLAYER_PLAYER_HEALTH", kNumber, "100"},
@@ -112,7 +113,8 @@ TEST_F(RemoteValues, EachReachesItsOwnMirror) {
   Restart("{}");
   const Json shipped = Assets::ReadRaw("config/remote_config");
   for (const auto& [remote, mirror, kind, text] : kValues) {
-    EXPECT_EQ(Mirror(mirror), kind == kNumber || kind == kOnUnlessOff || shipped.Has(remote) ? text : "absent") << remote;
+    EXPECT_EQ(Mirror(mirror), kind == kNumber || kind == kOnUnlessOff || shipped.Has(remote) ? text : "absent")
+        << remote;
   }
   EXPECT_EQ(Mirror("RCONF_NO_RESTART_AFTER_DEATH"), "rcnrad");
   EXPECT_FALSE(RemoteConfig::GetBool("rconf_daily_reward_low"));

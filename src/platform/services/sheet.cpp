@@ -15,7 +15,10 @@ Ref<Object> Make(std::string_view prefab, Object* parent) {
 }  // namespace
 
 void Sheet::Describe(Schema<Sheet>& type) {
-  type.Static("covering", covering).Field("coversGame", &Sheet::coversGame).Operation("Choose", &Sheet::Choose).Operation("Close", &Sheet::Close);
+  type.Static("covering", covering)
+      .Field("coversGame", &Sheet::coversGame)
+      .Operation("Choose", &Sheet::Choose)
+      .Operation("Close", &Sheet::Close);
 }
 
 Sheet& Sheet::Open(std::string_view prefab) {

@@ -95,7 +95,7 @@ class GIFElement : public Component {
   GIFSettings gifSettings;
 
   std::vector<std::unique_ptr<Texture>> m_Frames;  // oldest first
-  glm::ivec2 frameSize{0};                             // of all in the buffer, even if the window is resized meanwhile
+  glm::ivec2 frameSize{0};                         // of all in the buffer, even if the window is resized meanwhile
   int m_MaxFrameCount = 0;
   float m_Time = 0;          // seconds since the last capture
   float m_TimePerFrame = 0;  // seconds

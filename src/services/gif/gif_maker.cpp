@@ -23,7 +23,8 @@ void GIFMaker::Run() {
   m_Encoder.Start(m_FilePath);
   for (size_t i = 0; i < frames.size(); ++i) {
     m_Encoder.AddFrame(frames[i]);
-    MainThread::Post(std::bind_front(m_OnFileSaveProgress, m_Id, static_cast<float>(i) / static_cast<float>(frames.size())));
+    MainThread::Post(
+        std::bind_front(m_OnFileSaveProgress, m_Id, static_cast<float>(i) / static_cast<float>(frames.size())));
   }
   MainThread::Post(std::bind_front(m_OnFileSaved, m_Id, m_FilePath, m_Encoder.Finish()));
 }

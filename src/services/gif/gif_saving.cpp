@@ -68,7 +68,9 @@ void GIFElement::SetListImage(Bitmap picture) {
 void GIFElement::StartWorker(std::vector<GifFrame> frames) {
   GIFMaker maker{GifEncoder(gifSettings.repeat, gifSettings.quality), std::move(frames), streamingGif};
   maker.m_Encoder.SetDelay(RoundToInt(m_TimePerFrame * 1000));
-  const auto ifLatest = [self = Ref(this), save = saveCount] { return self && self->saveCount == save ? self.get() : nullptr; };
+  const auto ifLatest = [self = Ref(this), save = saveCount] {
+    return self && self->saveCount == save ? self.get() : nullptr;
+  };
   maker.m_OnFileSaveProgress = [ifLatest](int id, float fraction) {
     if (GIFElement* element = ifLatest()) element->OnFileSaveProgress.Fire(id, fraction);
   };

@@ -53,8 +53,8 @@ Sequence GIFElement::loadGifFromFile(std::string imagePath, ShareType shareType)
 
 Sequence GIFElement::UploadContribution(std::string bytes, std::function<void(const std::string& link)> callback) {
   const Pending<HttpReply> reply;
-  GifHost::Upload({{"api_key", Settings::Text("gifHost.apiKey")}, {"file", std::move(bytes), "clipgif.gif", "image/gif"}},
-                  reply);
+  GifHost::Upload(
+      {{"api_key", Settings::Text("gifHost.apiKey")}, {"file", std::move(bytes), "clipgif.gif", "image/gif"}}, reply);
   while (!reply) co_await NextFrame();
   const Json id = Json::TryParse(reply->body).value_or(Json())["data"]["id"];
   if (id.isString() && IsPlainName(id.AsString())) {

@@ -115,7 +115,10 @@ void CrossPromo::Animator_Crosspromo_Down() {
 }
 
 void KRQ_ad::Describe(Schema<KRQ_ad>& type) {
-  type.Optional("krq_icon", &KRQ_ad::krq_icon).Optional("spq_icon", &KRQ_ad::spq_icon).Operation("KRQ_GP", &KRQ_ad::KRQ_GP).Operation("SPQ_GP", &KRQ_ad::SPQ_GP);
+  type.Optional("krq_icon", &KRQ_ad::krq_icon)
+      .Optional("spq_icon", &KRQ_ad::spq_icon)
+      .Operation("KRQ_GP", &KRQ_ad::KRQ_GP)
+      .Operation("SPQ_GP", &KRQ_ad::SPQ_GP);
 }
 
 void KRQ_ad::KRQ_GP() { Visit(kKickstandRally); }
@@ -126,7 +129,9 @@ void KRQ_ad::OnStart() {
   if (spq_icon && Prefs::Has(kSedanSprint.visitKey)) spq_icon->Hide();
 }
 
-void FB_Like_Button::Describe(Schema<FB_Like_Button>& type) { type.Operation("Like_Button", &FB_Like_Button::Like_Button); }
+void FB_Like_Button::Describe(Schema<FB_Like_Button>& type) {
+  type.Operation("Like_Button", &FB_Like_Button::Like_Button);
+}
 
 void FB_Like_Button::Like_Button() { Links::Open(Settings::Text("links.socialPage")); }
 

@@ -52,8 +52,9 @@ void RateUsManager::OpenRateUsURL() { LeaveFor(Settings::Text("links.store"), "r
 
 void RateUsManager::SendEmail() {
   const auto escaped = [](const char* setting) { return EscapeUrl(Settings::Text(setting)); };
-  LeaveFor("mailto:" + escaped("mail.address") + "?subject=" + escaped("mail.subject") + "&body=" + escaped("mail.body"),
-           "rate_email");
+  LeaveFor(
+      "mailto:" + escaped("mail.address") + "?subject=" + escaped("mail.subject") + "&body=" + escaped("mail.body"),
+      "rate_email");
 }
 
 void RateUsManager::ShowRateUs(bool visible) {

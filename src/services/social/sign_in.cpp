@@ -29,7 +29,8 @@ void UpdateAchievements() {
 }  // namespace
 
 void GPautentication::Describe(Schema<GPautentication>& type) {
-  type.Optional("signOutButton", &GPautentication::signOutButton).Shown("mWaitingForAuth", &GPautentication::mWaitingForAuth)
+  type.Optional("signOutButton", &GPautentication::signOutButton)
+      .Shown("mWaitingForAuth", &GPautentication::mWaitingForAuth)
       .Operation("LeaderboardsButton", &GPautentication::LeaderboardsButton)
       .Operation("AchievementsButton", &GPautentication::AchievementsButton)
       .Operation("ShowLeaderboards", &GPautentication::ShowLeaderboards)
