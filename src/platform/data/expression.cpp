@@ -19,7 +19,7 @@ Json Number(double value) {
 
 Json Apply(std::string_view function, const Json& arguments) {
   constexpr double kRadians = std::numbers::pi / 180;
-  if (function == "len") return arguments[0].size();
+  if (function == "len") return arguments[0].isString() ? arguments[0].AsString().size() : arguments[0].size();
   const double a = arguments[0].AsDouble();
   if (function == "sin") return Number(std::sin(a * kRadians));
   if (function == "cos") return Number(std::cos(a * kRadians));
