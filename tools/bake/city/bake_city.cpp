@@ -28,7 +28,7 @@ void BakeCity(Bakery& bakery) {
       Of({}, bakery,
          {"tools/bake/city", "assets/models/city", "assets/config/palette.json", "assets/config/textures.json",
           "src/platform/physics/solid.cpp", "src/platform/render/static_mesh.cpp", "src/platform/render/mesh_builder.cpp",
-          "src/platform/render/shape.cpp", "src/platform/render/model.cpp", "src/platform/render/block_font.cpp"});
+          "src/platform/render/shape.cpp", "src/platform/render/model.cpp", "src/platform/render/block_font.cpp", "src/platform/render/words.cpp"});
   std::vector<Bakery::Job> jobs{
       {"city", Of(shared, bakery, {"assets/city/plan.json", "assets/city/styles.json", "assets/city/sites"}), BakeStreets}};
   for (const std::string& file : Assets::List("city/interiors")) {

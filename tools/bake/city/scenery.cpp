@@ -77,9 +77,10 @@ void Scenery::Add(const Mesh& mesh, const Pose& pose) {
   const Vec3 size = mesh.extent.size();
   const bool clutter = size.y < kClutterHeight && Length(size) < kClutterLength && mesh.lamps.empty();
   mesh_.Add(mesh, matrix, clutter ? kClutterRange : DrawRange{});
-  for (const auto& block : mesh.solids) {
+  for (const MeshSolid& block : mesh.solids) {
     const Mat4 placed = matrix * block.transform;
-    AddSolid({block.wedge ? Solid::Form::kRamp : Solid::Form::kBox, placed[3], glm::mat3(placed)},
+    const auto form = block.wedge ? Solid::Form::kRamp : block.round ? Solid::Form::kCylinder : Solid::Form::kBox;
+    AddSolid({form, placed[3], glm::mat3(placed)},
              block.tag.empty() ? defaultFloor_ : block.tag);
   }
 }
@@ -109,7 +110,7 @@ void Scenery::Write(const std::filesystem::path& folder, const std::string& name
   mesh_.Write(folder / "meshes" / (name + ".mesh"));
   Json objects;
   Json look = SceneObject("Scenery").Set("parent", root);
-  look.Edit("components").Edit("StaticMeshRenderer").Set("mesh", name);
+  look.Edit("components").Edit("StaticMeshRenderer").Set("mesh", "meshes/" + name);
   objects.Push(look);
 
   std::map<std::string, std::vector<Solid>> byFloor;
