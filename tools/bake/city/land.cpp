@@ -187,7 +187,7 @@ void Land::BuildLevels(Scenery& scenery) const {
     const bool isRamp = level.foot != level.height;
     Box walls = level.Body(isRamp ? level.foot : 0, level.height);
     walls.surface = levelWalls_;
-    walls.form = isRamp ? Box::Form::Wedge : Box::Form::Box;
+    walls.form = isRamp ? Box::Form::kWedge : Box::Form::kBox;
     walls.faces = isRamp ? Box::kLeft | Box::kRight : Box::kAllFaces & ~(Box::kTop | Box::kBottom);
     MeshBuilder builder;
     builder.Add(walls);
