@@ -32,10 +32,9 @@ void BakeCity(Bakery& bakery) {
   std::vector<Bakery::Job> jobs{
       {"city", Of(shared, bakery, {"assets/city/plan.json", "assets/city/styles.json", "assets/city/sites"}), BakeStreets}};
   for (const std::string& file : Assets::List("city/interiors")) {
-    const std::string name = "interior_" + fs::path(file).filename().string();
-    jobs.push_back({name, Of(shared, bakery, {"assets/" + file + ".json"}), [file, name](const fs::path& folder) {
+    jobs.push_back({file, Of(shared, bakery, {"assets/" + file + ".json"}), [file](const fs::path& folder) {
                       const Json interior = Assets::ReadData(file);
-                      BuildInterior(interior).Write(folder, name, interior.Need("root").AsString());
+                      BuildInterior(interior).Write(folder, interior.Need("name").AsString(), interior.Need("root").AsString());
                     }});
   }
   bakery.Run(jobs);

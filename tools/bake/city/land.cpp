@@ -188,7 +188,7 @@ void Land::BuildLevels(Scenery& scenery) const {
     Box walls = level.Body(isRamp ? level.foot : 0, level.height);
     walls.surface = levelWalls_;
     walls.form = isRamp ? Box::Form::kWedge : Box::Form::kBox;
-    walls.faces = isRamp ? Box::kLeft | Box::kRight : Box::kAllFaces & ~(Box::kTop | Box::kBottom);
+    walls.faces = isRamp ? Box::kLeftFace | Box::kRightFace : Box::kAllFaces & ~(Box::kTopFace | Box::kBottomFace);
     MeshBuilder builder;
     builder.Add(walls);
     scenery.Add(std::move(builder).Build());
@@ -202,7 +202,7 @@ void Land::BuildKerbs(Scenery& scenery) const {
     const Vec3 start(from.x, HeightAt(from + along / 100.f), from.y), end(to.x, HeightAt(to - along / 100.f), to.y);
     MeshBuilder builder;
     builder.Add({.size = {kKerbSection.x, kKerbSection.y, Distance(start, end)}, .surface = stone, .base = true,
-                 .faces = Box::kLeft | Box::kRight | Box::kTop});
+                 .faces = Box::kLeftFace | Box::kRightFace | Box::kTopFace});
     scenery.Add(std::move(builder).Build(), {(start + end) / 2.f, LookRotation(end - start)});
   };
   for (const Vec2 along : {Vec2(1, 0), Vec2(0, 1)}) {
