@@ -68,7 +68,7 @@ bool Scenery::Takes(const std::string& model, std::string_view parameter) const 
 
 const Mesh& Scenery::Build(const std::string& model, const Json& arguments) {
   const auto [entry, isNew] = built_.try_emplace(model + arguments.Dump());
-  try { if (isNew) entry->second = BuildModel("city/" + model, arguments); } catch (Error& e) { fmt::print(stderr, "BAD {}\n", e.what()); } //TEMP
+  if (isNew) entry->second = BuildModel("city/" + model, arguments);
   return entry->second;
 }
 
