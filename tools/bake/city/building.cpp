@@ -12,6 +12,8 @@ constexpr float kDoorClearance = 2.4f;  // from the door's middle to the nearest
 constexpr float kTierInset = 3;
 constexpr float kLowerTierShare = 0.6f;
 constexpr float kAlleyWidth = 5;
+constexpr float kOddnessAloft = 0.18f;  // most damage is done within reach of the street
+constexpr int kSeeds = 40;
 constexpr const char* kDarkWindow = "#1b2440";
 
 Json Resolve(const Json& styles, const Json& style) {
@@ -59,7 +61,7 @@ Building::Building(const Json& styles, const Json& wishes, Rng& rng) {
   for (const auto& [key, value] : style_.members()) {
     look_.Set(key, value.isArray() && value.size() > 0 && value[0].isString() ? rng.Pick(value.items()) : value);
   }
-  look_.Set("floors", Draw("floors", rng)).Set("seed", rng.Range(0, 30)).Set("light", look_["lights"]);
+  look_.Set("floors", Draw("floors", rng)).Set("seed", rng.Range(0, kSeeds)).Set("light", look_["lights"]);
 }
 
 int Building::Draw(std::string_view key, Rng& rng) const {
@@ -123,8 +125,13 @@ void Building::AddWindows(Scenery& scenery, const Tier& tier, int side, Json arg
       const float x = (column + 0.5f - bays / 2.f) * bay;
       if (onGround && isFront && std::abs(x) < kDoorClearance) continue;
       arguments.Set("light", rng.Chance(look_["lit"].AsFloat()) ? rng.Pick(style_["lights"].items()) : kDarkWindow);
-      const bool boarded = floor < 1 && rng.Chance(look_["boarded"].AsFloat());
-      scenery.Place(boarded ? "windows/_boarded" : window, arguments, wall * Offset(x, sill, 0));
+      const Pose pose = wall * Offset(x, sill, 0);
+      if (rng.Chance(look_["odd"].AsFloat() * (onGround ? 1 : kOddnessAloft))) {
+        const Json odd = rng.Pick(style_[onGround ? "oddLow" : "oddHigh"].items());
+        scenery.Place(odd.AsString(), Json::MakeObject({{"seed", rng.Range(0, kSeeds)}}), pose);
+      } else {
+        scenery.Place(window, arguments, pose);
+      }
     }
   }
 }

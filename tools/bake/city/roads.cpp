@@ -119,16 +119,25 @@ class Dresser {
 
   void AddFurniture(float side) {
     constexpr float kFirst = 10;
+    Json last;
     for (float along = kFirst; along < road_.length;) {
       const Spot spot = road_.Facing(along, side * (road_.halfWidth() + 1.4f));
       const Json& district = town_.DistrictAt(spot.at);
       if (district.isNull()) return;
       if (!NearJunction(along, kZebraLength + 3) && HasRoom(spot.at, 2) && !town_.land.Has(spot.at, Land::kReserved) &&
           town_.land.HeightAt(spot.at) == 0) {
-        town_.Place(rng_.Pick(district.Need("furniture").items()).AsString(), spot);
+        const Json model = rng_.Pick(district.Need("furniture").items());
+        if (model != std::exchange(last, model)) town_.Place(model.AsString(), spot);
       }
       along += district.Need("furnitureEvery").AsFloat() * rng_.Range(0.5f, 1.3f);
     }
+  }
+
+  // Nothing stands in the road there, on either side, for the length of the longest wreck.
+  bool IsClearAlong(float along, float side) const {
+    constexpr float kHalfLength = 7;
+    const Area stretch = Area::Between(road_.At(along - kHalfLength, -side), road_.At(along + kHalfLength, side));
+    return town_.land.IsFree(stretch, Land::kBlocked | Land::kKeptFree);
   }
 
   // Wrecks keep to the kerb, so that every road stays open to a car.
@@ -141,7 +150,7 @@ class Dresser {
     for (float along = 0; along < road_.length; along += every * rng_.Range(0.3f, 0.9f)) {
       const float side = (rng_.Chance(0.5f) ? 1 : -1) * (road_.halfWidth() - 1.4f);
       const Spot spot{road_.At(along, side), road_.start.yaw + (side > 0 ? 0 : 180) + rng_.Range(-14.f, 14.f)};
-      if (NearJunction(along, 10) || !fits(spot.at, 3)) continue;
+      if (NearJunction(along, 10) || !fits(spot.at, 1) || !IsClearAlong(along, side)) continue;
       town_.Place(rng_.Pick(town_.plan.Need("wrecks").items()).AsString(), spot);
     }
     for (float along = 0; along < road_.length; along += kMarkEvery * rng_.Range(0.3f, 1.3f)) {
