@@ -7,7 +7,7 @@ namespace rb {
 namespace {
 
 constexpr float kSillHeight = 1.2f;
-constexpr float kEaves = 0.4f;        // of wall above the top storey
+constexpr float kEaves = 0.4f;          // of wall above the top storey
 constexpr float kDoorClearance = 2.4f;  // from the door's middle to the nearest window's
 constexpr float kTierInset = 3;
 constexpr float kLowerTierShare = 0.6f;
@@ -42,8 +42,11 @@ float BuildPlot(Town& town, const Road& road, float along, float side, Json& nei
     const float width = building.Draw("width", rng), depth = building.Draw("depth", rng);
     const float gap = rng.Chance(building["alleys"].AsFloat()) ? kAlleyWidth : building.Draw("gap", rng);
     const float setback = building["setback"].AsFloat();
-    const Area plot = Area::Between(road.At(along, edge), road.At(along + width + gap, edge + side * (setback + depth)));
-    if (!allowed.Contains(plot.centre()) || !town.land.IsFree(plot, Land::kTaken) || town.land.HeightAt(plot.centre()) != 0) continue;
+    const Area plot =
+        Area::Between(road.At(along, edge), road.At(along + width + gap, edge + side * (setback + depth)));
+    if (!allowed.Contains(plot.centre()) || !town.land.IsFree(plot, Land::kTaken) ||
+        town.land.HeightAt(plot.centre()) != 0)
+      continue;
     const Spot front = road.Facing(along + (width + gap) / 2, edge + side * setback);
     building.Raise(town.scenery, front.AtHeight(0), width, depth);
     town.land.Mark(plot, Land::kReserved);
@@ -141,7 +144,8 @@ void LineRoadsWithBuildings(Town& town) {
     if (road.walk() == 0) continue;
     for (float side : {-1.f, 1.f}) {
       Json neighbourWall;
-      for (float along = 0; along < road.length;) along += std::max(1.f, BuildPlot(town, road, along, side, neighbourWall));
+      for (float along = 0; along < road.length;)
+        along += std::max(1.f, BuildPlot(town, road, along, side, neighbourWall));
     }
   }
 }

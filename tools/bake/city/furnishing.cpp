@@ -75,7 +75,8 @@ void Furnisher::AddDoorAnchors(const Json& door, const std::string& trigger, con
 }
 
 void Furnisher::AddAnchor(const std::string& name, const Spot& local, const Json& lift) {
-  scenery_.AddAnchor({name, PoseOf(local, NumberOr(lift, 0)).position, Repeat(origin_.yaw + local.yaw, 360), !lift.isNull()});
+  scenery_.AddAnchor(
+      {name, PoseOf(local, NumberOr(lift, 0)).position, Repeat(origin_.yaw + local.yaw, 360), !lift.isNull()});
 }
 
 }  // namespace rb

@@ -41,13 +41,15 @@ Land::Land(const Json& plan)
       squares_(columns_ * RoundToInt(bounds_.size().y)),
       levelWalls_(ReadLook(plan.Need("levelWalls"))) {
   for (const auto& [name, paving] : plan.Need("surfaces").members()) {
-    pavings_.push_back({name, ReadLook(paving), paving.Need("floor").AsString(), paving.Has("carriageway"),
-                        paving.Has("kerbed")});
+    pavings_.push_back(
+        {name, ReadLook(paving), paving.Need("floor").AsString(), paving.Has("carriageway"), paving.Has("kerbed")});
   }
   for (const Json& level : plan.Need("levels").items()) {
     const float height = level.Need("height").AsFloat();
-    levels_.push_back({Area::Read(level.Need("in")), height, NumberOr(level["from"], height), NumberOr(level["rises"], 0)});
-    ForEach(levels_.back().area, [&](int index, Vec2) { squares_[index].level = static_cast<uint8_t>(levels_.size() - 1); });
+    levels_.push_back(
+        {Area::Read(level.Need("in")), height, NumberOr(level["from"], height), NumberOr(level["rises"], 0)});
+    ForEach(levels_.back().area,
+            [&](int index, Vec2) { squares_[index].level = static_cast<uint8_t>(levels_.size() - 1); });
   }
   Paint(bounds_, plan.Need("land").AsString());
 }
@@ -110,7 +112,9 @@ float Land::HeightAt(Vec2 point) const {
 bool Land::IsFree(const Area& area, int claims) const {
   const int level = At(area.centre()).level;
   bool free = level != kSea && bounds_.Contains(area.low) && bounds_.Contains(area.high);
-  ForEach(area, [&](int index, Vec2) { free = free && squares_[index].level == level && !(squares_[index].claims & claims); });
+  ForEach(area, [&](int index, Vec2) {
+    free = free && squares_[index].level == level && !(squares_[index].claims & claims);
+  });
   return free;
 }
 
@@ -144,15 +148,20 @@ void Land::Cover(int tile, const std::function<int(const Square&)>& key,
   std::vector<int> keys;
   for (const Square& square : squares_) keys.push_back(square.level == kSea ? kDone : key(square) << 8 | square.level);
   const int rows = static_cast<int>(keys.size()) / columns_;
-  const auto endsTile = [&](int cell, float origin) { return (cell + RoundToInt(origin)) % tile == 0 && tile != kNoTiles; };
+  const auto endsTile = [&](int cell, float origin) {
+    return (cell + RoundToInt(origin)) % tile == 0 && tile != kNoTiles;
+  };
   for (int index = 0; index < std::ssize(keys); ++index) {
     const int wanted = keys[index];
     if (wanted == kDone) continue;
     const int column = index % columns_, row = index / columns_;
     int width = 1, depth = 1;
-    while (column + width < columns_ && !endsTile(column + width, bounds_.low.x) && keys[index + width] == wanted) ++width;
+    while (column + width < columns_ && !endsTile(column + width, bounds_.low.x) && keys[index + width] == wanted)
+      ++width;
     const auto rowOf = [&](int offset) { return std::span(keys).subspan(index + offset * columns_, width); };
-    while (row + depth < rows && !endsTile(row + depth, bounds_.low.y) && std::ranges::count(rowOf(depth), wanted) == width) ++depth;
+    while (row + depth < rows && !endsTile(row + depth, bounds_.low.y) &&
+           std::ranges::count(rowOf(depth), wanted) == width)
+      ++depth;
     for (int offset = 0; offset < depth; ++offset) std::ranges::fill(rowOf(offset), kDone);
     const Vec2 low = bounds_.low + Vec2(column, row);
     visit({low, low + Vec2(width, depth)}, squares_[index]);
@@ -171,7 +180,8 @@ void Land::Build(Scenery& scenery) const {
 
   // Pavings that sound alike share their solids, which leaves few seams.
   const auto floorOf = [&](const Square& square) {
-    return static_cast<int>(std::ranges::find(pavings_, pavings_[square.paving].floor, &Paving::floor) - pavings_.begin());
+    return static_cast<int>(std::ranges::find(pavings_, pavings_[square.paving].floor, &Paving::floor) -
+                            pavings_.begin());
   };
   Cover(kNoTiles, floorOf, [&](const Area& area, const Square& square) {
     const Box block = Level{area}.Body(kBedrock, levels_[square.level].foot);
@@ -192,7 +202,8 @@ void Land::BuildLevels(Scenery& scenery) const {
     MeshBuilder builder;
     builder.Add(walls);
     scenery.Add(std::move(builder).Build());
-    if (isRamp) scenery.AddSolid(Solid::Ramp(walls.at, walls.size, Euler(walls.rotation)), PavingAt(level.area.centre()).floor);
+    if (isRamp)
+      scenery.AddSolid(Solid::Ramp(walls.at, walls.size, Euler(walls.rotation)), PavingAt(level.area.centre()).floor);
   }
 }
 
@@ -201,7 +212,9 @@ void Land::BuildKerbs(Scenery& scenery) const {
   const auto addKerb = [&](Vec2 from, Vec2 to, Vec2 along) {
     const Vec3 start(from.x, HeightAt(from + along / 100.f), from.y), end(to.x, HeightAt(to - along / 100.f), to.y);
     MeshBuilder builder;
-    builder.Add({.size = {kKerbSection.x, kKerbSection.y, Distance(start, end)}, .surface = stone, .base = true,
+    builder.Add({.size = {kKerbSection.x, kKerbSection.y, Distance(start, end)},
+                 .surface = stone,
+                 .base = true,
                  .faces = Box::kLeftFace | Box::kRightFace | Box::kTopFace});
     scenery.Add(std::move(builder).Build(), {(start + end) / 2.f, LookRotation(end - start)});
   };
@@ -215,7 +228,9 @@ void Land::BuildKerbs(Scenery& scenery) const {
       for (Vec2 from = line; bounds_.Contains(from); from += along) {
         Vec2 to = from;
         const int level = At(from + along / 2.f).level;
-        while (glm::distance(from, to) < kGroundTile && hasKerb(to + along / 2.f) && At(to + along / 2.f).level == level) to += along;
+        while (glm::distance(from, to) < kGroundTile && hasKerb(to + along / 2.f) &&
+               At(to + along / 2.f).level == level)
+          to += along;
         if (to == from) continue;
         addKerb(from, to, along);
         from = to - along;

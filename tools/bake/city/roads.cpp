@@ -60,7 +60,8 @@ class Dresser {
 
  private:
   bool NearJunction(float along, float margin) const {
-    return std::ranges::any_of(junctions_, [&](const Junction& j) { return std::abs(along - j.along) < j.halfWidth + margin; });
+    return std::ranges::any_of(junctions_,
+                               [&](const Junction& j) { return std::abs(along - j.along) < j.halfWidth + margin; });
   }
 
   void PaintStripe(float from, float to, float side, float width, const Json& color) {
@@ -69,7 +70,8 @@ class Dresser {
       const Vec2 point = road_.At(along, side + across * width / 2);
       return Vec3(point.x, town_.land.HeightAt(point) + kPaintHeight, point.y);
     };
-    paint_.AddQuad({corner(from, -1), corner(to, -1), corner(to, 1), corner(from, 1)}, {.color = FromJson<Color>(color)});
+    paint_.AddQuad({corner(from, -1), corner(to, -1), corner(to, 1), corner(from, 1)},
+                   {.color = FromJson<Color>(color)});
   }
 
   void PaintLanes() {
@@ -102,7 +104,8 @@ class Dresser {
   // A site's drive must stay open, but its stretch of pavement is furnished like any other.
   bool HasRoom(Vec2 point, float radius) const {
     const Land& land = town_.land;
-    if (land.PavingAt(point).carriageway || (land.Has(point, Land::kReserved) && !land.PavingAt(point).kerbed)) return false;
+    if (land.PavingAt(point).carriageway || (land.Has(point, Land::kReserved) && !land.PavingAt(point).kerbed))
+      return false;
     return land.IsFree(Area::Around(point, radius), Land::kBlocked | Land::kKeptFree);
   }
 
@@ -154,7 +157,8 @@ class Dresser {
       town_.Place(rng_.Pick(town_.plan.Need("wrecks").items()).AsString(), spot);
     }
     for (float along = 0; along < road_.length; along += kMarkEvery * rng_.Range(0.3f, 1.3f)) {
-      const Spot spot{road_.At(along, rng_.Range(-0.7f, 0.7f) * road_.halfWidth()), road_.start.yaw + rng_.Range(-25.f, 25.f)};
+      const Spot spot{road_.At(along, rng_.Range(-0.7f, 0.7f) * road_.halfWidth()),
+                      road_.start.yaw + rng_.Range(-25.f, 25.f)};
       if (fits(spot.at, 2)) town_.Place(rng_.Pick(town_.plan.Need("roadMarks").items()).AsString(), spot);
     }
   }
@@ -175,7 +179,8 @@ void PaveRoads(Town& town) {
   for (const Json& line : town.plan.Need("roads").items()) {
     const Vec2 from = ReadPoint(line, 1), to = ReadPoint(line, 3);
     if (from.x != to.x && from.y != to.y) Fail("the road {} is not square to the axes", line.Dump());
-    town.roads.push_back({town.plan.Need("roadKinds").Need(line[0].AsString()), {from, YawOf(to - from)}, glm::distance(from, to)});
+    town.roads.push_back(
+        {town.plan.Need("roadKinds").Need(line[0].AsString()), {from, YawOf(to - from)}, glm::distance(from, to)});
   }
   // From the least road to the greatest, so that at a junction the greater one's surface runs through.
   std::vector<Road> order = town.roads;

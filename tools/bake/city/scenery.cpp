@@ -80,8 +80,7 @@ void Scenery::Add(const Mesh& mesh, const Pose& pose) {
   for (const MeshSolid& block : mesh.solids) {
     const Mat4 placed = matrix * block.transform;
     const auto form = block.wedge ? Solid::Form::kRamp : block.round ? Solid::Form::kCylinder : Solid::Form::kBox;
-    AddSolid({form, placed[3], glm::mat3(placed)},
-             block.tag.empty() ? defaultFloor_ : block.tag);
+    AddSolid({form, placed[3], glm::mat3(placed)}, block.tag.empty() ? defaultFloor_ : block.tag);
   }
 }
 

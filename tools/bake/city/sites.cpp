@@ -51,11 +51,13 @@ void LayOut(Town& town, const Site& site) {
   for (const Json& wishes : data["buildings"].items()) {
     const Spot front = site.origin.Apply(Spot::Read(wishes));
     const Vec2 size = ReadPoint(wishes.Need("size"));
-    Building(town.styles, wishes, town.scenery.rng).Raise(town.scenery, front.AtHeight(town.land.HeightAt(front.at)), size.x, size.y);
+    Building(town.styles, wishes, town.scenery.rng)
+        .Raise(town.scenery, front.AtHeight(town.land.HeightAt(front.at)), size.x, size.y);
   }
   Furnisher furnisher(town.scenery, site.origin, [&](Vec2 point) { return town.land.HeightAt(point); });
   furnisher.Furnish(data);
-  for (const auto& [name, door] : data["doors"].members()) furnisher.AddDoorAnchors(door, "Door_" + name, "Street_" + name);
+  for (const auto& [name, door] : data["doors"].members())
+    furnisher.AddDoorAnchors(door, "Door_" + name, "Street_" + name);
   if (data.Has("railway")) LayRailway(town, furnisher, data["railway"]);
 }
 

@@ -54,7 +54,8 @@ void StrewOver(Town& town, const Area& area, const Json& rule, const std::string
 
 void Scatter(Town& town) {
   for (const Site& site : town.sites) {
-    for (const Json& rule : site.data["scatter"].items()) ScatterOver(town, site.origin.Apply(Area::Read(rule.Need("in"))), rule);
+    for (const Json& rule : site.data["scatter"].items())
+      ScatterOver(town, site.origin.Apply(Area::Read(rule.Need("in"))), rule);
   }
   for (const auto& [name, district] : town.plan["districts"].members()) {
     for (const Json& rule : district["scatter"].items()) ScatterOver(town, Area::Read(district["in"]), rule);
