@@ -77,8 +77,7 @@ class Clips : public GameTest {
   }
   void AwaitFile() {
     AwaitEncoding();
-    Workers::Wait();
-    Run(0.4f);
+    Run(0.8f);
   }
   void SaveAClip() {
     RecordFor(0.3f);

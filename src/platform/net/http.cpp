@@ -13,6 +13,7 @@ namespace rb {
 namespace {
 
 constexpr long kMostRedirects = 5;
+constexpr std::chrono::milliseconds kPatience{250};  // enough for a server nearby
 constexpr int kPollMilliseconds = 1000;
 
 struct Request {
@@ -115,7 +116,7 @@ void Send(Request request, Http::Callback done) {
     HttpReply reply = Perform(request, stop);
     if (stop.stop_requested()) return;
     MainThread::Post([done = std::move(done), reply = std::move(reply)] { done(reply); });
-  });
+  }, kPatience);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/modules.h"
 #include "platform/net/workers.h"
 #include "platform/scene/registry.h"
+#include "platform/scene/runtime.h"
 
 namespace rb {
 namespace {
@@ -9,6 +10,9 @@ namespace {
 class WorkerSystem : public System {
  public:
   ~WorkerSystem() override { Workers::StopAll(); }
+  void EndFrame() override {
+    if (Runtime::Get().options().headless) Workers::CatchUp();
+  }
 };
 
 }  // namespace

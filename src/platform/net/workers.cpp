@@ -3,15 +3,25 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <future>
 #include <list>
 #include <thread>
+#include <utility>
+
+#include "platform/base/log.h"
+#include "platform/scene/clock.h"
 
 namespace rb {
 namespace {
 
+using namespace std::chrono_literals;
+
+constexpr double kHeadStartSeconds = 0.5;
+
 struct Worker {
-  std::atomic<bool> finished = false;
+  std::future<void> finished;
+  double due;  // unscaled seconds
+  std::chrono::milliseconds patience;
   std::jthread thread;
 };
 
@@ -27,14 +37,23 @@ void SetOwnPriority(ThreadPriority priority) {
 
 }  // namespace
 
-void Workers::Start(std::function<void(std::stop_token)> work, ThreadPriority priority) {
-  workers.remove_if([](const Worker& worker) { return worker.finished.load(); });
-  Worker& worker = workers.emplace_back();
-  worker.thread = std::jthread([&finished = worker.finished, work = std::move(work), priority](std::stop_token stop) {
+void Workers::Start(std::function<void(std::stop_token)> work, std::chrono::milliseconds patience, ThreadPriority priority) {
+  workers.remove_if([](const Worker& worker) { return worker.finished.wait_for(0s) == std::future_status::ready; });
+  std::packaged_task<void(std::stop_token)> task([work = std::move(work), priority](std::stop_token stop) {
     SetOwnPriority(priority);
-    work(stop);
-    finished = true;
+    try {
+      work(stop);
+    } catch (const std::exception& fault) {
+      Log::Error("Worker: {}", fault.what());
+    }
   });
+  workers.push_back({task.get_future(), Time::unscaledNow() + kHeadStartSeconds, patience, std::jthread(std::move(task))});
+}
+
+void Workers::CatchUp() {
+  for (Worker& worker : workers) {
+    if (Time::unscaledNow() >= worker.due && worker.patience > 0s) worker.finished.wait_for(std::exchange(worker.patience, 0s));
+  }
 }
 
 void Workers::Wait() {

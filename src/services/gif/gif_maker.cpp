@@ -15,7 +15,7 @@ void GIFMaker::Start(GIFMaker maker, ThreadPriority priority) {
         maker.Run();
         finished->set_value();
       },
-      priority);
+      /*patience=*/std::chrono::minutes(1), priority);
 }
 
 void GIFMaker::Run() {
