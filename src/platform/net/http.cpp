@@ -112,11 +112,13 @@ void Send(Request request, Http::Callback done) {
     return;
   }
   [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-  Workers::Start([request = std::move(request), done = std::move(done)](std::stop_token stop) mutable {
-    HttpReply reply = Perform(request, stop);
-    if (stop.stop_requested()) return;
-    MainThread::Post([done = std::move(done), reply = std::move(reply)] { done(reply); });
-  }, kPatience);
+  Workers::Start(
+      [request = std::move(request), done = std::move(done)](std::stop_token stop) mutable {
+        HttpReply reply = Perform(request, stop);
+        if (stop.stop_requested()) return;
+        MainThread::Post([done = std::move(done), reply = std::move(reply)] { done(reply); });
+      },
+      kPatience);
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ void SetOwnPriority(ThreadPriority priority) {
 
 }  // namespace
 
-void Workers::Start(std::function<void(std::stop_token)> work, std::chrono::milliseconds patience, ThreadPriority priority) {
+void Workers::Start(std::function<void(std::stop_token)> work, std::chrono::milliseconds patience,
+                    ThreadPriority priority) {
   workers.remove_if([](const Worker& worker) { return worker.finished.wait_for(0s) == std::future_status::ready; });
   std::packaged_task<void(std::stop_token)> task([work = std::move(work), priority](std::stop_token stop) {
     SetOwnPriority(priority);
@@ -47,12 +48,14 @@ void Workers::Start(std::function<void(std::stop_token)> work, std::chrono::mill
       Log::Error("Worker: {}", fault.what());
     }
   });
-  workers.push_back({task.get_future(), Time::unscaledNow() + kHeadStartSeconds, patience, std::jthread(std::move(task))});
+  workers.push_back(
+      {task.get_future(), Time::unscaledNow() + kHeadStartSeconds, patience, std::jthread(std::move(task))});
 }
 
 void Workers::CatchUp() {
   for (Worker& worker : workers) {
-    if (Time::unscaledNow() >= worker.due && worker.patience > 0s) worker.finished.wait_for(std::exchange(worker.patience, 0s));
+    if (Time::unscaledNow() >= worker.due && worker.patience > 0s)
+      worker.finished.wait_for(std::exchange(worker.patience, 0s));
   }
 }
 
