@@ -1,0 +1,69 @@
+#include "platform/navigation/navigation.h"
+
+#include "platform/base/error.h"
+#include "platform/data/assets.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/scene/scenes.h"
+
+namespace rb {
+namespace {
+
+// Polygons searched in one frame: about a third of a millisecond. A wave that all asks at once is served over a few.
+constexpr int kEffortPerFrame = 1000;
+
+}  // namespace
+
+std::string Navigation::FileOf(std::string_view scene, Walker walker) {
+  return fmt::format("navigation/{}.{}.mesh", scene, NamesOf(walker)[static_cast<size_t>(walker)]);
+}
+
+void Navigation::SetMesh(Walker walker, std::string_view baked) {
+  meshes_[static_cast<size_t>(walker)] = std::make_unique<NavMesh>(baked);
+}
+
+void Navigation::SceneChanging() {
+  const Json baked = Assets::ReadData("config/navigation")["scenes"][Scenes::activeName()];
+  for (Walker walker : {Walker::kPeople, Walker::kVehicles}) {
+    const std::string file = FileOf(Scenes::activeName(), walker);
+    const bool has = std::ranges::count(baked.items(), Json(NamesOf(walker)[static_cast<size_t>(walker)])) > 0;
+    const std::string bytes = has ? Assets::ReadBytes(file) : "";
+    InContext(file, [&] { SetMesh(walker, bytes); });
+  }
+}
+
+void Navigation::Request(NavAgent& agent) { requests_.push_back(agent); }
+
+void Navigation::ServeRequests() {
+  size_t served = 0;
+  for (int effort = 0; served < requests_.size() && effort < kEffortPerFrame; ++served) {
+    if (NavAgent* agent = requests_[served]; agent && agent->pending_) effort += agent->Plan();
+  }
+  requests_.erase(requests_.begin(), requests_.begin() + static_cast<ptrdiff_t>(served));
+}
+
+void Navigation::Frame() {
+  const float deltaTime = Time::delta();
+  if (deltaTime <= 0) return;
+  ServeRequests();
+
+  seated_.clear();
+  crowd_.members.clear();
+  for (NavAgent* agent : agents_) {
+    if (!agent->Seat()) continue;
+    seated_.push_back(agent);
+    const Vec3 wanted = agent->Steer(deltaTime);
+    // A truck does not make way for a pedestrian, nor a standing figure for anyone.
+    const bool movable = agent->walker == Walker::kPeople && agent->speed > 0;
+    crowd_.members.push_back({agent->footing(), agent->radius, movable, agent->velocity_, agent->remainingDistance(), wanted});
+  }
+  for (const NavObstacle* obstacle : obstacles_) crowd_.members.push_back({obstacle->position(), obstacle->radius, false});
+  crowd_.Resolve(deltaTime);
+  for (size_t i = 0; i < seated_.size(); ++i) {
+    const Crowd::Member& member = crowd_.members[i];
+    const float speed = Length(member.wanted);
+    const Vec3 wanted = speed > seated_[i]->speed ? member.wanted * (seated_[i]->speed / speed) : member.wanted;
+    seated_[i]->Advance(wanted, member.push, deltaTime);
+  }
+}
+
+}  // namespace rb

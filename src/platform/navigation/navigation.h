@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/navigation/crowd.h"
+#include "platform/navigation/nav_mesh.h"
+#include "platform/scene/ref.h"
+#include "platform/scene/system.h"
+
+namespace rb {
+
+class NavAgent;
+class NavObstacle;
+
+// Holds the scene's meshes, finds the paths that agents ask for, and moves the agents.
+class Navigation : public System {
+ public:
+  // The baked file of a scene's mesh, among the assets.
+  static std::string FileOf(std::string_view scene, Walker walker);
+
+  NavMesh& mesh(Walker walker) { return *meshes_[static_cast<size_t>(walker)]; }
+  // Only while no agent of that kind is enabled.
+  void SetMesh(Walker walker, std::string_view baked);
+
+  void Add(NavAgent& agent) { agents_.push_back(&agent); }
+  void Remove(NavAgent& agent) { std::erase(agents_, &agent); }
+  void Add(NavObstacle& obstacle) { obstacles_.push_back(&obstacle); }
+  void Remove(NavObstacle& obstacle) { std::erase(obstacles_, &obstacle); }
+  void Request(NavAgent& agent);
+
+ private:
+  void SceneChanging() override;
+  void Frame() override;
+  void ServeRequests();
+
+  std::unique_ptr<NavMesh> meshes_[2] = {std::make_unique<NavMesh>(), std::make_unique<NavMesh>()};
+  std::vector<NavAgent*> agents_, seated_;
+  std::vector<NavObstacle*> obstacles_;
+  std::vector<Ref<NavAgent>> requests_;
+  Crowd crowd_;
+};
+
+}  // namespace rb

@@ -1,0 +1,117 @@
+#include "platform/navigation/navigation.h"
+
+#include "platform/navigation/nav_agent.h"
+#include "platform/navigation/nav_builder.h"
+#include "support/game_test.h"
+
+namespace rb {
+namespace {
+
+// A yard 60 across, parted by a wall with a way round at +z, a big solid block, and a hidden room far off.
+class NavigationTest : public GameTest {
+ protected:
+  void SetUp() override {
+    StartEmpty();
+    NavGeometry geometry;
+    geometry.Collect(*Spawn(R"({"components": {"NavArea": {}}, "children": [
+      {"position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [60, 1, 60]}}},
+      {"position": [0, 2, -10], "components": {"BoxCollider": {"size": [1, 4, 40]}}},
+      {"position": [-20, 4, 20], "components": {"BoxCollider": {"size": [12, 8, 12]}}},
+      {"position": [200, -0.5, 0], "active": false, "components": {"BoxCollider": {"size": [10, 1, 10]}}}]})"));
+    GetSystem<Navigation>().SetMesh(Walker::kPeople, BuildNavMesh(geometry, {}));
+  }
+
+  NavAgent& AgentAt(Vec3 at) {
+    return *Spawn(fmt::format(R"({{"position": [{}, {}, {}], "components": {{"NavAgent": {{"speed": 6}}}}}})", at.x, at.y, at.z))->Get<NavAgent>();
+  }
+};
+
+TEST_F(NavigationTest, TheMeshLiesOnOpenGroundOnly) {
+  const NavMesh& mesh = NavMesh::Of();
+  EXPECT_NEAR(mesh.Sample({10, 0.5f, 10}, 1).value().y, 0, 0.02f);
+  EXPECT_FALSE(mesh.Sample({-20, 0, 20}, 3)) << "inside the block";
+  EXPECT_FALSE(mesh.Sample({-20, 8, 20}, 3)) << "on its roof";
+  EXPECT_TRUE(mesh.Sample({-20, 0, 20}, 8));
+  const NavEdge edge = mesh.ClosestEdge({3, 0, -10}).value();
+  EXPECT_NEAR(edge.position.x, 1.2f, 0.4f);
+  EXPECT_GT(edge.normal.x, 0.9f);
+  EXPECT_EQ(mesh.FindPath({10, 0, 0}, {200, 0, 0}).status, PathStatus::kPartial);
+  EXPECT_EQ(mesh.FindPath({10, 0, 0}, {100, 0, 0}).status, PathStatus::kInvalid);
+}
+
+TEST_F(NavigationTest, AnAgentWalksRoundAWallAndCanBeHeldOnTheWay) {
+  NavAgent& agent = AgentAt({-5, 1, -20});
+  EXPECT_NEAR(agent.position().y, 0, 0.02f);
+  agent.SetDestination({5, 0, -20});
+  EXPECT_TRUE(agent.pathPending());
+  driver().RunFrames(1);
+  EXPECT_NEAR(agent.remainingDistance(), 64, 3);
+
+  Run(2);
+  agent.SetStopped(true);
+  Run(1);
+  const Vec3 held = agent.position();
+  const NavPath saved = agent.path();
+  Run(1);
+  EXPECT_EQ(agent.position(), held);
+  agent.ResetPath();
+  EXPECT_EQ(agent.pathStatus(), PathStatus::kComplete);
+  EXPECT_EQ(agent.remainingDistance(), 0);
+
+  agent.SetPath(saved);
+  agent.SetStopped(false);
+  ASSERT_TRUE(RunUntil([&] { return !agent.hasPath(); }, 14));
+  EXPECT_LT(Distance(agent.position(), {5, 0, -20}), 0.1f);
+}
+
+TEST_F(NavigationTest, AMovedAgentChangesIslandAndADisabledOneIgnoresCalls) {
+  NavAgent& agent = AgentAt({10, 0, 10});
+  agent.object().SetPosition({198, 0.4f, 0});
+  agent.SetDestination({203, 0, 0});
+  Run(3);
+  EXPECT_LT(Distance(agent.position(), {203, 0, 0}), 0.1f);
+
+  agent.SetEnabled(false);
+  EXPECT_FALSE(agent.SetDestination({198, 0, 0}));
+  agent.SetEnabled(true);
+  Run(1);
+  EXPECT_NEAR(agent.position().x, 203, 0.1f);
+}
+
+TEST_F(NavigationTest, TwoWhoMeetHeadOnPass) {
+  NavAgent &west = AgentAt({5, 0, 0}), &east = AgentAt({25, 0, 0});
+  west.SetDestination({25, 0, 0});
+  east.SetDestination({5, 0, 0});
+  Run(6);
+  EXPECT_NEAR(west.position().x, 25, 0.2f);
+  EXPECT_NEAR(east.position().x, 5, 0.2f);
+}
+
+TEST_F(NavigationTest, APackSettlesRoundItsPreyWithoutOverlapOrJitter) {
+  const Vec3 prey(15, 0, 10);
+  Spawn(R"({"position": [15, 0, 10], "components": {"NavObstacle": {}}})");
+  std::vector<NavAgent*> pack;
+  for (int i = 0; i < 40; ++i) pack.push_back(&AgentAt({5 + i % 10 * 2, 0, -20 + i / 10 * 2}));
+  for (int round = 0; round < 24; ++round) {
+    for (NavAgent* agent : pack) agent->SetDestination(prey);
+    Run(0.5f);
+  }
+  float travelled = 0, nearestPair = kInfinity, nearestToPrey = kInfinity;
+  for (int frame = 0; frame < 60; ++frame) {
+    std::vector<Vec3> before;
+    for (NavAgent* agent : pack) before.push_back(agent->position());
+    driver().RunFrames(1);
+    for (size_t i = 0; i < pack.size(); ++i) travelled += Distance(before[i], pack[i]->position());
+  }
+  for (NavAgent* a : pack) {
+    EXPECT_LT(Distance(a->position(), prey), 7);
+    nearestToPrey = std::min(nearestToPrey, Distance(a->position(), prey));
+    for (NavAgent* b : pack) nearestPair = std::min(nearestPair, a == b ? kInfinity : Distance(a->position(), b->position()));
+  }
+  EXPECT_GT(nearestPair, 0.8f);
+  EXPECT_NEAR(nearestToPrey, 1.1f, 0.25f);
+  EXPECT_LT(travelled / 40, 0.5f) << "units a second, for each";
+}
+
+}  // namespace
+}  // namespace rb
