@@ -18,6 +18,9 @@ target_link_libraries(precompiled PRIVATE common)
 target_precompile_headers(precompiled PRIVATE <algorithm> <array> <chrono> <coroutine> <filesystem> <functional> <map>
                           <memory> <optional> <set> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h>
                           <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+# ccache reads this in place of the 100 MB header, which it would otherwise hash for every source file.
+get_target_property(precompiledHeaders precompiled PRECOMPILE_HEADERS)
+file(CONFIGURE OUTPUT CMakeFiles/precompiled.dir/cmake_pch.hxx.gch.sum CONTENT "${precompiledHeaders} ${LIBRARIES_fmt_VERSION}")
 
 add_library(platform_libraries INTERFACE)
 target_link_libraries(platform_libraries INTERFACE ${LIBRARIES_LINK_LIBRARIES} Recast Detour DetourCrowd Threads::Threads)

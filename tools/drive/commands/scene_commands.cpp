@@ -1,4 +1,5 @@
 #include "drive/commands/commands.h"
+#include "drive/census.h"
 #include "platform/data/journal.h"
 #include "platform/scene/schema.h"
 #include "platform/scene/world.h"
@@ -90,6 +91,7 @@ void AddSceneCommands(CommandTable& commands) {
     WallClock::Advance(arguments.Number(0));
     return Json();
   };
+  commands["census"] = [](Driver& driver, const Arguments&) { return TakeCensus(driver.runtime().registry()); };
   commands["find"] = Find;
   commands["call"] = Call;
   commands["events"] = Events;
