@@ -100,6 +100,7 @@ Json Driver::Execute(std::string_view line) {
 void Driver::RunFrames(int count) {
   for (int i = 0; i < count; ++i) {
     if (runtime_->quitRequested()) return;
+    if (beforeFrame) beforeFrame();
     try {
       runtime_->RunFrame(kFrame, drawing_);
     } catch (const Error& fault) {

@@ -56,8 +56,8 @@ class Driver {
   bool RunUntil(const std::function<bool()>& done, float seconds);
   // While set, every frame is drawn, as in a window.
   void SetDrawing(bool on) { drawing_ = on; }
-  // Called after each frame.
-  std::function<void()> onFrame;
+  // Called just before and just after each frame.
+  std::function<void()> beforeFrame, onFrame;
 
   Runtime& runtime() { return *runtime_; }
   // Ends the run as quitting the game does.
