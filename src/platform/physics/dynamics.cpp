@@ -272,8 +272,8 @@ void Dynamics::UpdateLink(Joint& joint, float seconds) {
     const auto end = [&](Body& body) -> btRigidBody& { return &body == fixed ? link.fixedEnd : body.rigid_->body; };
     // Bullet twists about x.
     const btTransform socket(ToBullet(joint.object().rotation() * Euler(0, 0, 90)), ToBullet(joint.position()));
-    link.constraint = std::make_unique<btConeTwistConstraint>(
-        end(a), end(b), CenterOfMassFrame(a).inverseTimes(socket), CenterOfMassFrame(b).inverseTimes(socket));
+    link.constraint = std::make_unique<btConeTwistConstraint>(end(a), end(b), CenterOfMassFrame(a).inverseTimes(socket),
+                                                              CenterOfMassFrame(b).inverseTimes(socket));
     link.constraint->setLimit(Radians(joint.swing), Radians(joint.swing), Radians(joint.twist));
     world_->addConstraint(link.constraint.get(), /*disableCollisionsBetweenLinkedBodies=*/true);
   }

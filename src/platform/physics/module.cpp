@@ -6,8 +6,7 @@
 
 namespace rb {
 
-void InstallPhysics(Registry& /*registry*/) {}
-void RegisterPhysics(Registry& registry) {
+void InstallPhysics(Registry& registry) {
   registry.AddSystem<physics::PhysicsSystem>();
   registry.Add<Collider>("Collider");
   registry.Add<BoxCollider>("BoxCollider");

@@ -55,18 +55,21 @@ void Overlaps::FindPartners(Piece& piece) {
     piece.partners.push_back(&other);
     other.partners.push_back(&piece);
     // Merely becoming neighbours wakes nobody.
-    pairs_.push_back({&piece, &other, interest == Interest::kWake ? piece.version + other.version : 0, interest});
+    const bool settled = interest == Interest::kWake;
+    pairs_.push_back({&piece, &other, settled ? piece.version : 0, settled ? other.version : 0, interest});
   });
 }
 
 void Overlaps::Test(Pair& pair) {
   const Piece &a = *pair.a, &b = *pair.b;
   const bool wasInTrigger = pair.interest == Interest::kTrigger && pair.overlapping;
-  if (std::exchange(pair.versions, a.version + b.version) != a.version + b.version) {
+  const bool aChanged = std::exchange(pair.versionA, a.version) != a.version;
+  const bool bChanged = std::exchange(pair.versionB, b.version) != b.version;
+  if (aChanged || bChanged) {
     pair.interest = Intersect(a.leaf->volume, b.leaf->volume) ? InterestOf(a, b) : Interest::kNone;
     if (pair.interest == Interest::kWake) {
-      if (!IsDynamic(b)) WakeIfDisturbed(a, b);
-      if (!IsDynamic(a)) WakeIfDisturbed(b, a);
+      if (bChanged && !IsDynamic(b)) WakeIfDisturbed(a, b);
+      if (aChanged && !IsDynamic(a)) WakeIfDisturbed(b, a);
     }
     const bool tested = pair.interest == Interest::kTrigger || pair.interest == Interest::kContact;
     pair.overlapping = tested && a.shape.Overlaps(b.shape);

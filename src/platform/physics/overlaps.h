@@ -26,7 +26,7 @@ class Overlaps {
   struct Pair {
     Piece* a;
     Piece* b;
-    unsigned versions = 0;  // their sum, when the pair was last tested
+    unsigned versionA = 0, versionB = 0;  // when the pair was last tested
     Interest interest = Interest::kNone;
     bool overlapping = false;
   };

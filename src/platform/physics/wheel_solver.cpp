@@ -64,7 +64,9 @@ bool WheelSolver::Roll(std::span<Wheel* const> wheels, Vec3 pull) {
 std::optional<RayHit> WheelSolver::FindGround(const Wheel& wheel) const {
   constexpr float kInward = 0.15f;  // a second try, for a ray that fell into a crack
   const LayerMask mask = wheel.ground & space_.LayersMet(wheel.object().layer());
-  const auto solid = [&](const Piece& piece) { return !piece.trigger && piece.body != &body_ && mask.Has(piece.layer); };
+  const auto solid = [&](const Piece& piece) {
+    return !piece.trigger && piece.body != &body_ && mask.Has(piece.layer);
+  };
   const Vec3 top = wheel.position() + up_ * wheel.radius;
   const Vec3 toMiddle = center_ - top - up_ * glm::dot(center_ - top, up_);
   for (const Vec3 origin : {top, top + Normalized(toMiddle) * kInward}) {
