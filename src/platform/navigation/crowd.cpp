@@ -10,6 +10,17 @@ constexpr float kOtherFloor = 2.5f;     // a greater difference in height is no 
 constexpr float kEasing = 12;           // of the overlap, a second
 constexpr float kToleratedOverlap = 0.02f;
 
+constexpr float kBlockingOverlap = 0.08f;
+
+void HoldBack(Crowd::Member& self, const Crowd::Member& other) {
+  const Vec3 between = Flat(other.position - self.position);
+  const float overlap = self.radius + other.radius - Length(between);
+  const Vec3 towards = Normalized(between);
+  const float approach = glm::dot(self.wanted, towards);
+  const float retreat = std::max(0.f, glm::dot(other.velocity, towards));
+  if (overlap > 0 && approach > retreat) self.wanted *= Lerp(1.f, retreat / approach, overlap / kBlockingOverlap);
+}
+
 }  // namespace
 
 void Crowd::Resolve(float deltaTime) {
@@ -21,6 +32,7 @@ void Crowd::Resolve(float deltaTime) {
   const auto left = [this](uint32_t i) { return members[i].position.x - members[i].radius; };
   std::ranges::sort(byX_, {}, [&](uint32_t i) { return std::pair(left(i), i); });
   intents_.clear();
+  meetings_.clear();
   for (const Member& member : members) intents_.push_back(member.wanted);
 
   for (auto first = byX_.begin(); first != byX_.end(); ++first) {
@@ -32,7 +44,13 @@ void Crowd::Resolve(float deltaTime) {
       if (LengthSquared(Flat(between)) >= reach * reach || std::abs(between.y) > kOtherFloor) continue;
       Avoid(*first, b, true, deltaTime);
       Avoid(*second, a, false, deltaTime);
+      meetings_.emplace_back(*first, *second);
     }
+  }
+  // Giving way to one neighbour can lead into another.
+  for (const auto& [a, b] : meetings_) {
+    HoldBack(members[a], members[b]);
+    HoldBack(members[b], members[a]);
   }
   // Hemmed in from several sides, a walker must not end up going backwards.
   for (size_t i = 0; i < members.size(); ++i) {

@@ -30,6 +30,7 @@ class Crowd {
 
   std::vector<uint32_t> byX_;
   std::vector<Vec3> intents_;
+  std::vector<std::pair<uint32_t, uint32_t>> meetings_;
 };
 
 }  // namespace rb

@@ -27,6 +27,10 @@ void Overlaps::NoteChanged(Piece& piece) {
   if (!piece.ofMesh && !std::exchange(piece.awaitsPartners, true)) changed_.push_back(&piece);
 }
 
+void Overlaps::WakeSleepersOn(const Piece& piece) {
+  for (const Piece* partner : piece.partners) WakeIfDisturbed(*partner, piece);
+}
+
 void Overlaps::Forget(Piece& piece) {
   if (piece.awaitsPartners) std::erase(changed_, &piece);
   if (piece.partners.empty()) return;

@@ -18,6 +18,7 @@ class Overlaps {
   // It is new, has gone far, or cares about other things than before.
   void NoteChanged(Piece& piece);
   // Its pairs end without an exit event.
+  static void WakeSleepersOn(const Piece& piece);
   void Forget(Piece& piece);
   void Update();
 

@@ -67,6 +67,8 @@ void Space::Detach(Collider& collider) {
 }
 
 void Space::Reconfigure(Collider& collider) {
+  // What sleeps on it may no longer be held up.
+  for (Piece& piece : collider.pieces_) system_.overlaps.WakeSleepersOn(piece);
   Detach(collider);
   Attach(collider);
   for (Piece& piece : collider.pieces_) system_.overlaps.NoteChanged(piece);
