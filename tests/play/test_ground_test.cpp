@@ -18,7 +18,8 @@ TEST_F(TestGround, TheLayerWorksTogether) {
   Do("key Up down");
   EXPECT_TRUE(RunUntil([] { return Named("Cart").position().y > 1.8f; }, 5)) << "up the ramp";
   Do("key Up up");
-  EXPECT_TRUE(RunUntil([] { return Distance(Named("Chaser1").position(), Named("Walker").position()) < 4; }, 15)) << "round the wall";
+  EXPECT_TRUE(RunUntil([] { return Distance(Named("Chaser1").position(), Named("Walker").position()) < 4; }, 15))
+      << "round the wall";
 }
 
 TEST_F(TestGround, TheSameSeedGivesTheSameRunWithOrWithoutDrawing) {

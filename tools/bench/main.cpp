@@ -54,7 +54,8 @@ double Percentile(std::vector<double> samples, size_t percent) {
 
 void Play(Driver& driver, const std::vector<std::string>& commands) {
   for (const std::string& command : commands) {
-    if (const Json answer = driver.Execute(command); answer.Has("error")) Fail("{}: {}", command, answer["error"].AsString());
+    if (const Json answer = driver.Execute(command); answer.Has("error"))
+      Fail("{}: {}", command, answer["error"].AsString());
   }
 }
 

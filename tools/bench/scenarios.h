@@ -10,8 +10,8 @@ namespace rb {
 struct Scenario {
   std::string name;
   std::string scene;
-  std::string prefs;                 // a JSON object
-  std::vector<std::string> setUp;    // not measured
+  std::string prefs;               // a JSON object
+  std::vector<std::string> setUp;  // not measured
   std::vector<std::string> measured;
 };
 

@@ -62,7 +62,8 @@ Json TakeCensus(const Registry& registry) {
   Json types = Json::MakeObject(), unbound = Json::MakeArray();
   for (const auto& [name, type] : registry.types()) {
     const std::set<std::string>& places = census.places[name];
-    const bool isBase = std::ranges::any_of(registry.types(), [&](const auto& other) { return other.second->base == type; });
+    const bool isBase =
+        std::ranges::any_of(registry.types(), [&](const auto& other) { return other.second->base == type; });
     if (!places.empty() || (type->create && !isBase)) types.Set(name, Json::MakeArray({places.begin(), places.end()}));
     for (const OperationInfo& operation : type->operations) {
       if (!type->isPlatform && !census.named.contains(operation.name)) unbound.Push(name + "." + operation.name);

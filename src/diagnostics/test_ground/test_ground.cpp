@@ -8,7 +8,9 @@
 
 namespace rb {
 
-void TestWalker::Describe(Schema<TestWalker>& type) { type.Field("stick", &TestWalker::stick).Field("speed", &TestWalker::speed); }
+void TestWalker::Describe(Schema<TestWalker>& type) {
+  type.Field("stick", &TestWalker::stick).Field("speed", &TestWalker::speed);
+}
 
 void TestWalker::OnStep() {
   Body& body = *Get<Body>();
@@ -37,10 +39,13 @@ void TestChaser::Describe(Schema<TestChaser>& type) { type.Field("target", &Test
 
 void TestChaser::OnStart() {
   constexpr float kPeriod = 0.5f;
-  CallEvery("Chase", Random().Range(0.f, kPeriod), kPeriod, [this] { Get<NavAgent>()->SetDestination(target->position()); });
+  CallEvery("Chase", Random().Range(0.f, kPeriod), kPeriod,
+            [this] { Get<NavAgent>()->SetDestination(target->position()); });
 }
 
-void TestPlate::Describe(Schema<TestPlate>& type) { type.Field("entered", &TestPlate::entered).Field("left", &TestPlate::left); }
+void TestPlate::Describe(Schema<TestPlate>& type) {
+  type.Field("entered", &TestPlate::entered).Field("left", &TestPlate::left);
+}
 
 void TestFollower::Describe(Schema<TestFollower>& type) {
   type.Field("target", &TestFollower::target).Field("offset", &TestFollower::offset);

@@ -32,7 +32,7 @@ class TestCart : public Component {
 
   Ref<Joystick> stick;
   std::vector<Ref<Wheel>> wheels;
-  float torque = 500;  // newton metres at each wheel
+  float torque = 500;   // newton metres at each wheel
   float steering = 30;  // degrees
 };
 

@@ -5,9 +5,9 @@
 namespace rb {
 namespace {
 
-constexpr float kCaution = 0.5f;        // the gap at which a walker begins to give way
-constexpr float kOtherFloor = 2.5f;     // a greater difference in height is no meeting
-constexpr float kEasing = 12;           // of the overlap, a second
+constexpr float kCaution = 0.5f;     // the gap at which a walker begins to give way
+constexpr float kOtherFloor = 2.5f;  // a greater difference in height is no meeting
+constexpr float kEasing = 12;        // of the overlap, a second
 constexpr float kToleratedOverlap = 0.02f;
 
 constexpr float kBlockingOverlap = 0.08f;
@@ -37,7 +37,8 @@ void Crowd::Resolve(float deltaTime) {
 
   for (auto first = byX_.begin(); first != byX_.end(); ++first) {
     const Member& a = members[*first];
-    for (auto second = first + 1; second != byX_.end() && left(*second) < a.position.x + a.radius + kCaution; ++second) {
+    for (auto second = first + 1; second != byX_.end() && left(*second) < a.position.x + a.radius + kCaution;
+         ++second) {
       const Member& b = members[*second];
       const Vec3 between = b.position - a.position;
       const float reach = a.radius + b.radius + kCaution;
@@ -66,7 +67,8 @@ void Crowd::Avoid(uint32_t index, const Member& other, bool otherIsLater, float 
   const Vec3 towards = distance > 1e-4f ? between / distance : otherIsLater ? kRight : -kRight;
   const float gap = distance - self.radius - other.radius;
 
-  if (gap < -kToleratedOverlap) self.push += towards * ((gap + kToleratedOverlap) * Clamp01(kEasing * deltaTime) * (other.movable ? 0.5f : 1));
+  if (gap < -kToleratedOverlap)
+    self.push += towards * ((gap + kToleratedOverlap) * Clamp01(kEasing * deltaTime) * (other.movable ? 0.5f : 1));
 
   // It may close in as fast as the other draws away, and a little more while there is room.
   const float approach = glm::dot(self.wanted, towards);

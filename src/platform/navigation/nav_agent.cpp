@@ -96,14 +96,16 @@ void NavAgent::ResetPath() {
 }
 
 int NavAgent::Plan() {
-  const NavMesh::Route route = Seat() ? mesh_->Search({corridor_->getFirstPoly(), footing()}, destination_) : NavMesh::Route();
+  const NavMesh::Route route =
+      Seat() ? mesh_->Search({corridor_->getFirstPoly(), footing()}, destination_) : NavMesh::Route();
   ResetPath();
   status_ = route.status;
   if (route.status == PathStatus::kInvalid) return 1;
 
   const auto polygons = route.polygons.first(std::min<size_t>(route.polygons.size(), kLongestCorridor - 1));
   Vec3 end = route.end;
-  if (polygons.size() < route.polygons.size()) mesh_->query_->closestPointOnPoly(polygons.back(), &route.end.x, &end.x, nullptr);
+  if (polygons.size() < route.polygons.size())
+    mesh_->query_->closestPointOnPoly(polygons.back(), &route.end.x, &end.x, nullptr);
   unfinished_ = polygons.size() < route.polygons.size();
   corridor_->setCorridor(&end.x, polygons.data(), static_cast<int>(polygons.size()));
   hasPath_ = true;
@@ -117,7 +119,8 @@ void NavAgent::FindCorner() {
   Vec3 corners[kAhead];
   unsigned char flags[kAhead];
   dtPolyRef polygons[kAhead];
-  const int count = corridor_->findCorners(&corners[0].x, flags, polygons, kAhead, mesh_->query_.get(), mesh_->filter_.get());
+  const int count =
+      corridor_->findCorners(&corners[0].x, flags, polygons, kAhead, mesh_->query_.get(), mesh_->filter_.get());
   const Vec3 next = count > 0 ? corners[0] : ToVec3(corridor_->getTarget());
   if (std::exchange(corner_, next) != next) {
     beyondCorner_ = count > 1 ? std::max(0.f, PathLength(CornersAhead()) - Distance(footing(), next)) : 0;
@@ -184,7 +187,8 @@ void NavAgent::Advance(Vec3 wanted, Vec3 push, float deltaTime) {
     const Vec3 next = footing() + step;
     corridor_->movePosition(&next.x, mesh_->query_.get(), mesh_->filter_.get());
     Quat rotation = object().rotation();
-    if (updateRotation && heading_ != Vec3(0)) rotation = RotateTowards(rotation, LookRotation(heading_), angularSpeed * deltaTime);
+    if (updateRotation && heading_ != Vec3(0))
+      rotation = RotateTowards(rotation, LookRotation(heading_), angularSpeed * deltaTime);
     object().SetPose(footing() + kUp * baseOffset, rotation);
     placedAt_ = position();
   }

@@ -75,7 +75,7 @@ class NavAgent : public Component {
   Vec3 velocity_{0};
   Vec3 heading_{0};
   Vec3 corner_{0};
-  float beyondCorner_ = 0;  // the length of the path after `corner_`
+  float beyondCorner_ = 0;   // the length of the path after `corner_`
   float untilShortcut_ = 0;  // seconds
   PathStatus status_ = PathStatus::kComplete;
   bool seated_ = false;

@@ -57,7 +57,8 @@ class TileBuilder {
     const float leastUpward = std::cos(Radians(settings_.slope));
     for (int triangle : tile.triangles) {
       const Vec3* c = &geometry_.corners[triangle * 3];
-      const bool walkable = geometry_.walkable[triangle] && Normalized(glm::cross(c[1] - c[0], c[2] - c[0])).y >= leastUpward;
+      const bool walkable =
+          geometry_.walkable[triangle] && Normalized(glm::cross(c[1] - c[0], c[2] - c[0])).y >= leastUpward;
       rcRasterizeTriangle(&context, &c[0].x, &c[1].x, &c[2].x, walkable ? RC_WALKABLE_AREA : RC_NULL_AREA, *field, 1);
     }
     rcFilterLowHangingWalkableObstacles(&context, climb, *field);
@@ -68,13 +69,14 @@ class TileBuilder {
     const Owned<rcContourSet, rcFreeContourSet> contours(rcAllocContourSet());
     const Owned<rcPolyMesh, rcFreePolyMesh> polygons(rcAllocPolyMesh());
     const Owned<rcPolyMeshDetail, rcFreePolyMeshDetail> detail(rcAllocPolyMeshDetail());
-    const bool built = rcBuildCompactHeightfield(&context, height, climb, *field, *open) &&
-                       rcErodeWalkableArea(&context, Cells(settings_.radius, settings_.cell), *open) &&
-                       rcBuildDistanceField(&context, *open) &&
-                       rcBuildRegions(&context, *open, border(), /*minRegionArea=*/64, /*mergeRegionArea=*/400) &&
-                       rcBuildContours(&context, *open, /*maxError=*/1.2f, /*maxEdgeLen=*/80, *contours) &&
-                       rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *polygons) &&
-                       rcBuildPolyMeshDetail(&context, *polygons, *open, settings_.cell * 5, /*sampleMaxError=*/0.08f, *detail);
+    const bool built =
+        rcBuildCompactHeightfield(&context, height, climb, *field, *open) &&
+        rcErodeWalkableArea(&context, Cells(settings_.radius, settings_.cell), *open) &&
+        rcBuildDistanceField(&context, *open) &&
+        rcBuildRegions(&context, *open, border(), /*minRegionArea=*/64, /*mergeRegionArea=*/400) &&
+        rcBuildContours(&context, *open, /*maxError=*/1.2f, /*maxEdgeLen=*/80, *contours) &&
+        rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *polygons) &&
+        rcBuildPolyMeshDetail(&context, *polygons, *open, settings_.cell * 5, /*sampleMaxError=*/0.08f, *detail);
     if (built && polygons->npolys > 0) Pack(tile, *polygons, *detail);
   }
 
@@ -94,8 +96,11 @@ class TileBuilder {
     const Vec3 low(field.bmin[0], 0, field.bmin[2]);
     for (int triangle : tile.triangles) {
       glm::dvec3 c[3];
-      for (int i = 0; i < 3; ++i) c[i] = glm::dvec3(geometry_.corners[triangle * 3 + i] - low) / glm::dvec3(field.cs, 1, field.cs);
-      const auto side = [](glm::dvec3 a, glm::dvec3 b, double x, double z) { return (b.z - a.z) * (x - a.x) - (b.x - a.x) * (z - a.z); };
+      for (int i = 0; i < 3; ++i)
+        c[i] = glm::dvec3(geometry_.corners[triangle * 3 + i] - low) / glm::dvec3(field.cs, 1, field.cs);
+      const auto side = [](glm::dvec3 a, glm::dvec3 b, double x, double z) {
+        return (b.z - a.z) * (x - a.x) - (b.x - a.x) * (z - a.z);
+      };
       const double area = side(c[0], c[1], c[2].x, c[2].z);
       if (std::abs(area) < 1e-6) continue;
       const glm::dvec3 from = glm::max(glm::min(c[0], glm::min(c[1], c[2])), 0.0);
@@ -106,18 +111,22 @@ class TileBuilder {
           const double px = x + 0.5037, pz = z + 0.4911;
           const double w0 = side(c[1], c[2], px, pz) / area, w1 = side(c[2], c[0], px, pz) / area, w2 = 1 - w0 - w1;
           if (w0 < 0 || w1 < 0 || w2 < 0) continue;
-          crossings.push_back({z * field.width + x, static_cast<float>(w0 * c[0].y + w1 * c[1].y + w2 * c[2].y), area < 0 ? 1 : -1});
+          crossings.push_back(
+              {z * field.width + x, static_cast<float>(w0 * c[0].y + w1 * c[1].y + w2 * c[2].y), area < 0 ? 1 : -1});
         }
       }
     }
     std::sort(crossings.begin(), crossings.end());
-    const auto level = [](float y) { return static_cast<unsigned short>(std::clamp((y - kLowest) / kCellHeight, 0.f, float{RC_SPAN_MAX_HEIGHT})); };
+    const auto level = [](float y) {
+      return static_cast<unsigned short>(std::clamp((y - kLowest) / kCellHeight, 0.f, float{RC_SPAN_MAX_HEIGHT}));
+    };
     int depth = 0;
     for (size_t i = 0; i + 1 < crossings.size(); ++i) {
       const Crossing &here = crossings[i], &above = crossings[i + 1];
       depth = above.column == here.column ? depth + here.entering : 0;
       if (depth > 0 && level(above.y) > level(here.y)) {
-        rcAddSpan(&context, field, here.column % field.width, here.column / field.width, level(here.y), level(above.y), RC_NULL_AREA, 1);
+        rcAddSpan(&context, field, here.column % field.width, here.column / field.width, level(here.y), level(above.y),
+                  RC_NULL_AREA, 1);
       }
     }
   }
@@ -165,7 +174,8 @@ std::vector<Tile> SortIntoTiles(const NavGeometry& geometry, Vec3 origin, float 
     const Vec3 from = (glm::min(c[0], glm::min(c[1], c[2])) - border - origin) / tileSize;
     const Vec3 to = (glm::max(c[0], glm::max(c[1], c[2])) + border - origin) / tileSize;
     for (int x = std::max(0, FloorToInt(from.x)); x <= FloorToInt(to.x); ++x) {
-      for (int z = std::max(0, FloorToInt(from.z)); z <= FloorToInt(to.z); ++z) triangles[{x, z}].push_back(static_cast<int>(i));
+      for (int z = std::max(0, FloorToInt(from.z)); z <= FloorToInt(to.z); ++z)
+        triangles[{x, z}].push_back(static_cast<int>(i));
     }
   }
   std::vector<Tile> tiles;
@@ -255,7 +265,10 @@ std::string BuildNavMesh(const NavGeometry& geometry, const NavSettings& setting
   if (tiles.empty()) return {};
 
   const int tileBits = std::bit_width(tiles.size());
-  const dtNavMeshParams params{{origin.x, origin.y, origin.z}, builder.tileSize(), builder.tileSize(), 1 << tileBits,
+  const dtNavMeshParams params{{origin.x, origin.y, origin.z},
+                               builder.tileSize(),
+                               builder.tileSize(),
+                               1 << tileBits,
                                1 << std::min(15, kReferenceBits - tileBits)};
   dtNavMesh mesh;
   mesh.init(&params);

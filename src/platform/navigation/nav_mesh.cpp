@@ -85,8 +85,8 @@ std::optional<NavEdge> NavMesh::ClosestEdge(Vec3 point) const {
   const Spot spot = Locate(point);
   if (!spot) return std::nullopt;
   NavEdge edge{spot.point, Vec3(0), 0};
-  shortQuery_->findDistanceToWall(spot.polygon, &spot.point.x, kEdgeReach, filter_.get(), &edge.distance, &edge.position.x,
-                                  &edge.normal.x);
+  shortQuery_->findDistanceToWall(spot.polygon, &spot.point.x, kEdgeReach, filter_.get(), &edge.distance,
+                                  &edge.position.x, &edge.normal.x);
   if (edge.distance >= kEdgeReach) return std::nullopt;
   // On the edge itself there is no direction from it to the point.
   edge.normal = Normalized(Flat(edge.distance > 0.01f ? spot.point - edge.position : spot.point - point));
@@ -101,14 +101,16 @@ NavMesh::Route NavMesh::Search(Spot from, Vec3 to) const {
   float blockedAt = 0;
   Vec3 normal;
   int count = 0;
-  query_->raycast(from.polygon, &from.point.x, &goal.point.x, filter_.get(), &blockedAt, &normal.x, route_.data(), &count, kLongestRoute);
+  query_->raycast(from.polygon, &from.point.x, &goal.point.x, filter_.get(), &blockedAt, &normal.x, route_.data(),
+                  &count, kLongestRoute);
   int effort = count;
   if (blockedAt <= 1 || count == 0 || route_[count - 1] != goal.polygon) {
     unsigned short fromIsland = 0, goalIsland = 0;  // the bake numbers the islands in the flags
     mesh_->getPolyFlags(from.polygon, &fromIsland);
     mesh_->getPolyFlags(goal.polygon, &goalIsland);
     dtNavMeshQuery& query = fromIsland == goalIsland ? *query_ : *shortQuery_;
-    query.findPath(from.polygon, goal.polygon, &from.point.x, &goal.point.x, filter_.get(), route_.data(), &count, kLongestRoute);
+    query.findPath(from.polygon, goal.polygon, &from.point.x, &goal.point.x, filter_.get(), route_.data(), &count,
+                   kLongestRoute);
     effort += query.getNodePool()->getNodeCount();
   }
   if (count == 0) return {};
@@ -123,8 +125,8 @@ NavMesh::Route NavMesh::Search(Spot from, Vec3 to) const {
 
 std::span<const Vec3> NavMesh::Straighten(Vec3 from, Vec3 to, std::span<const uint32_t> polygons) const {
   int count = 0;
-  query_->findStraightPath(&from.x, &to.x, polygons.data(), static_cast<int>(polygons.size()), &corners_[0].x, nullptr, nullptr,
-                           &count, kMostCorners);
+  query_->findStraightPath(&from.x, &to.x, polygons.data(), static_cast<int>(polygons.size()), &corners_[0].x, nullptr,
+                           nullptr, &count, kMostCorners);
   return std::span(corners_).first(count);
 }
 

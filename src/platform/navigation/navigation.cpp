@@ -54,9 +54,11 @@ void Navigation::Frame() {
     const Vec3 wanted = agent->Steer(deltaTime);
     // A truck does not make way for a pedestrian, nor a standing figure for anyone.
     const bool movable = agent->walker == Walker::kPeople && agent->speed > 0;
-    crowd_.members.push_back({agent->footing(), agent->radius, movable, agent->velocity_, agent->remainingDistance(), wanted});
+    crowd_.members.push_back(
+        {agent->footing(), agent->radius, movable, agent->velocity_, agent->remainingDistance(), wanted});
   }
-  for (const NavObstacle* obstacle : obstacles_) crowd_.members.push_back({obstacle->position(), obstacle->radius, false});
+  for (const NavObstacle* obstacle : obstacles_)
+    crowd_.members.push_back({obstacle->position(), obstacle->radius, false});
   crowd_.Resolve(deltaTime);
   for (size_t i = 0; i < seated_.size(); ++i) {
     const Crowd::Member& member = crowd_.members[i];

@@ -22,7 +22,9 @@ class NavigationTest : public GameTest {
   }
 
   NavAgent& AgentAt(Vec3 at) {
-    return *Spawn(fmt::format(R"({{"position": [{}, {}, {}], "components": {{"NavAgent": {{"speed": 6}}}}}})", at.x, at.y, at.z))->Get<NavAgent>();
+    return *Spawn(fmt::format(R"({{"position": [{}, {}, {}], "components": {{"NavAgent": {{"speed": 6}}}}}})", at.x,
+                              at.y, at.z))
+                ->Get<NavAgent>();
   }
 };
 
@@ -106,7 +108,8 @@ TEST_F(NavigationTest, APackSettlesRoundItsPreyWithoutOverlapOrJitter) {
   for (NavAgent* a : pack) {
     EXPECT_LT(Distance(a->position(), prey), 7);
     nearestToPrey = std::min(nearestToPrey, Distance(a->position(), prey));
-    for (NavAgent* b : pack) nearestPair = std::min(nearestPair, a == b ? kInfinity : Distance(a->position(), b->position()));
+    for (NavAgent* b : pack)
+      nearestPair = std::min(nearestPair, a == b ? kInfinity : Distance(a->position(), b->position()));
   }
   EXPECT_GT(nearestPair, 0.8f);
   EXPECT_NEAR(nearestToPrey, 1.1f, 0.25f);

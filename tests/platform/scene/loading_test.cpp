@@ -29,10 +29,13 @@ class Loading : public RuntimeTest {
 };
 
 TEST_F(Loading, FilesOfASceneBuildOnEachOther) {
-  Write("prefabs/bright_lamp", R"({"prefab": "lamp", "with": {"watts": 100}, "override": {"Bulb": {"tag": "Player"}}})");
-  Write("scenes/Room/a_lamps", R"([{"repeat": 2, "parent": "Desk", "name": "Lamp${n}", "prefab": "bright_lamp", "order": "=-i"},
+  Write("prefabs/bright_lamp",
+        R"({"prefab": "lamp", "with": {"watts": 100}, "override": {"Bulb": {"tag": "Player"}}})");
+  Write("scenes/Room/a_lamps",
+        R"([{"repeat": 2, "parent": "Desk", "name": "Lamp${n}", "prefab": "bright_lamp", "order": "=-i"},
                                    {"patch": "Lamp1", "at": "Hook", "position": [0, 0, 2]}])");
-  Write("scenes/Room/furniture", R"([{"name": "Desk", "position": [9, 9, 9]}, {"name": "Hook", "position": [5, 0, 0], "rotation": 90}])");
+  Write("scenes/Room/furniture",
+        R"([{"name": "Desk", "position": [9, 9, 9]}, {"name": "Hook", "position": [5, 0, 0], "rotation": 90}])");
   Load("Room");
 
   EXPECT_EQ(Named("Desk").child(0)->name(), "Lamp2");
@@ -74,7 +77,8 @@ TEST_F(Loading, AFaultNamesTheFileAndTheObject) {
       {R"("prefab": "missing")", "prefabs/missing.json is missing"}};
   for (const auto& [data, message] : cases) {
     Write("scenes/Bad/place", fmt::format(R"({{"name": "Culprit", {}}})", data));
-    EXPECT_THAT([&] { Load("Bad"); }, testing::ThrowsMessage<Error>(AllOf(HasSubstr(".json"), HasSubstr("Culprit"), HasSubstr(message))));
+    EXPECT_THAT([&] { Load("Bad"); },
+                testing::ThrowsMessage<Error>(AllOf(HasSubstr(".json"), HasSubstr("Culprit"), HasSubstr(message))));
     EXPECT_TRUE(AllObjects(Inactive::kInclude).empty());
   }
 }

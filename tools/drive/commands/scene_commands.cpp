@@ -1,5 +1,5 @@
-#include "drive/commands/commands.h"
 #include "drive/census.h"
+#include "drive/commands/commands.h"
 #include "platform/data/journal.h"
 #include "platform/scene/schema.h"
 #include "platform/scene/world.h"
