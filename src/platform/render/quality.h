@@ -15,7 +15,7 @@ struct Quality {
   float smallestFace;  // pixels; smaller faces are left out
   int localLights;
   bool sunShadows;
-  bool smoothEdges;  // even where the processor has to do the drawing
+  bool smoothEdges;  // where a graphics card does the drawing
 };
 
 }  // namespace rb

@@ -134,14 +134,16 @@ void Renderer::CopyPicture(const Camera& camera, Texture& picture) {
   gl::Canvas(*state.small).CopyTo(gl::CanvasOf(picture), true);
 }
 
-void Renderer::DrawPicture(bool toWindow, bool withInterface) {
+void Renderer::DrawPicture(bool still, bool withInterface) {
   Drawing& state = drawing();
   gl::Device& device = gl::Device::Get();
   device.counts = {};
   const Quality& quality = Quality::current();
   const glm::ivec2 size = Window::size();
-  const gl::Canvas output = toWindow ? gl::Canvas(0, size) : Fitted(state.offScreen, size);
-  const int samples = quality.smoothEdges || (!device.software && quality.resolution == 1) ? kSamples : 0;
+  const gl::Canvas output = Window::isOpen() && !still ? gl::Canvas(0, size) : Fitted(state.offScreen, size);
+  // In software, smoothing costs several frames' time: only a still at high quality gets it.
+  const bool smooth = device.software ? still && Quality::level() == Quality::kHigh : quality.smoothEdges;
+  const int samples = smooth ? kSamples : 0;
   const bool direct = quality.resolution == 1 && samples == 0;
   state.current = direct ? output : Fitted(state.world, glm::max(Vec2(size) * quality.resolution, 1.0f), samples);
 
@@ -174,13 +176,13 @@ void Renderer::DrawPicture(bool toWindow, bool withInterface) {
 }
 
 void Renderer::Draw() {
-  DrawPicture(Window::isOpen(), true);
+  DrawPicture(false, true);
   // Off screen nothing else would wait for the picture, and frames would pile up.
   Window::isOpen() ? Window::Present() : glFinish();
 }
 
 Bitmap Renderer::Capture(bool withInterface) {
-  DrawPicture(false, withInterface);
+  DrawPicture(true, withInterface);
   Bitmap image = gl::Canvas(*drawing().offScreen).Read();
   image.FlipRows();
   return image;

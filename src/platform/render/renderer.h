@@ -54,7 +54,7 @@ class Renderer : public System {
   void FindShownCameras();
   void Cull();
   Drawing& drawing();
-  void DrawPicture(bool toWindow, bool withInterface);
+  void DrawPicture(bool still, bool withInterface);
   void Collect(const Camera* camera, Vec2 pixels);
   void CopyPicture(const Camera& camera, Texture& picture);
 

@@ -113,9 +113,12 @@ void StaticMesh::FindCells(const View& view, const View& eye, float distance, fl
         directions |= 2u << (axis * 2);
     }
     const float scale = view.PixelsPerUnit(std::max(away, 1.0f));
-    seen.push_back({&cell, away, directions, SizeOf(smallestFace / (scale * scale))});
+    // Wide cells count as farther: one of huge faces (the land, the sea) is under the eye wherever that is, but covers
+    // nothing.
+    const float order = eye.lens.orthographic ? 0 : away + Length(Flat(cell.extent.size())) / 4;
+    seen.push_back({&cell, order, directions, SizeOf(smallestFace / (scale * scale))});
   }
-  std::ranges::sort(seen, {}, &SeenCell::distance);
+  std::ranges::sort(seen, {}, &SeenCell::order);
 }
 
 StaticMesh::Run StaticMesh::RunToDraw(const SeenCell& seen, int pass, int direction) const {

@@ -47,7 +47,7 @@ struct StaticMesh {
 
   struct SeenCell {
     const Cell* cell;
-    float distance;
+    float order;           // of drawing
     unsigned directions;   // one bit for each that can face the eye
     uint8_t smallestSize;  // of the faces that are worth drawing
   };

@@ -82,7 +82,7 @@ void Device::DrawQuads(const Geometry& geometry, size_t first, size_t count, siz
   if (first + count > quadCapacity) {
     quadCapacity = std::bit_ceil(first + count);
     std::vector<uint32_t> indices;
-    AppendQuadIndices(indices, 0, quadCapacity);
+    for (uint32_t face = 0; face < quadCapacity; ++face) AppendQuad(indices, face);
     quadIndices.Fill(GL_ELEMENT_ARRAY_BUFFER, indices, GL_STATIC_DRAW);
   }
   DrawIndexed(first * 6, count * 6, instances);
@@ -111,14 +111,6 @@ void Device::DrawOverlay(const Overlay& overlay, const Mat4& toClip) {
     }
     DrawIndexed(batch.first, batch.count);
     glDisable(GL_SCISSOR_TEST);
-  }
-}
-
-void AppendQuadIndices(std::vector<uint32_t>& indices, size_t first, size_t count) {
-  indices.resize(indices.size() + count * 6);
-  uint32_t* out = indices.data() + indices.size() - count * 6;
-  for (auto corner = static_cast<uint32_t>(first * 4); corner < (first + count) * 4; corner += 4) {
-    for (const uint32_t offset : {0u, 1u, 2u, 0u, 2u, 3u}) *out++ = corner + offset;
   }
 }
 

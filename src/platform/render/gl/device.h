@@ -38,8 +38,10 @@ class Device {
   Handle patterns{glGenTextures, glDeleteTextures};
 };
 
-// Appends the two triangles of each face.
-void AppendQuadIndices(std::vector<uint32_t>& indices, size_t first, size_t count);
+// The two triangles of a face.
+inline void AppendQuad(std::vector<uint32_t>& indices, uint32_t face) {
+  for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(face * 4 + corner);
+}
 
 // The texture's copy in the driver, made or brought up to date. It is left bound.
 const Texture2d& Uploaded(const Texture& texture);

@@ -15,7 +15,7 @@ constexpr int kShadowMapPixels = 2048;
 constexpr float kShadowReach = 70;  // from the middle of the map to its edge, units
 constexpr float kShadowDepth = 200;
 
-ViewBlock BlockFor(DrawList& list, int maxLights) {
+ViewBlock BlockFor(const DrawList& list) {
   const View& view = list.view;
   const Lighting& lighting = list.lighting;
   ViewBlock block{};
@@ -30,10 +30,8 @@ ViewBlock BlockFor(DrawList& list, int maxLights) {
   const bool fades = lighting.fogDensity > 0 && !view.lens.orthographic;
   block.edge = fades ? Vec4(-1 / (end * (1 - kFadeFrom)), 1 / (1 - kFadeFrom), 0, 0) : Vec4(0, 1, 0, 0);
 
-  std::ranges::sort(list.lights, std::greater(), &LocalLight::importance);
-  const int count = std::min(static_cast<int>(list.lights.size()), maxLights);
-  block.ambient = Vec4(lighting.ambient, count);
-  for (int i = 0; i < count; ++i) {
+  block.ambient = Vec4(lighting.ambient, 0);
+  for (size_t i = 0; i < list.lights.size(); ++i) {
     const LocalLight& light = list.lights[i];
     // A spot is at full strength over the inner part of its cone.
     const float sharpness = light.coneCosine > -1 ? 1.6f / (1 - light.coneCosine) : 0;
@@ -153,8 +151,11 @@ void Painter::Paint(DrawList& list, Canvas canvas, const Quality& quality, bool 
     if (instance.material && instance.material->mainTexture) instance.material->mainTexture->image();
   }
   Surfaces::Sort(list);
-  ViewBlock block = BlockFor(list, quality.localLights);
-  Surfaces::Pass pass{list.view, Shaders::kSurface, quality.smallestFace};
+  std::ranges::sort(list.lights, std::greater(), &LocalLight::importance);
+  list.lights.resize(std::min<size_t>(list.lights.size(), quality.localLights));
+  ViewBlock block = BlockFor(list);
+  const auto lightPairs = static_cast<unsigned>(list.lights.size() + 1) / 2;
+  Surfaces::Pass pass{list.view, Shaders::kSurface | lightPairs * Shaders::kLightPair, quality.smallestFace};
   glEnable(GL_DEPTH_TEST);
   if (!list.lamps.empty()) {
     PaintLampMap(list, block);

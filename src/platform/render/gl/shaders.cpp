@@ -84,6 +84,15 @@ uniform mediump sampler2D lampTexture;
 uniform highp sampler2DShadow shadowTexture;
 out vec4 result;
 
+vec3 LocalLight(vec4 place, vec4 color, vec4 axis) {
+  vec3 towards = place.xyz - vPosition.xyz;
+  float far = dot(towards, towards);
+  towards *= inversesqrt(far + 1e-4);
+  float fade = max(1.0 - far * place.w, 0.0);
+  float cone = clamp(dot(towards, axis.xyz) + color.w, 0.0, 1.0);
+  return color.rgb * (fade * fade * cone * clamp(dot(towards, vNormal) * 0.7 + 0.5, 0.0, 1.0));
+}
+
 void main() {
   vec3 color = vColor.rgb, position = vPosition.xyz;
 #if MAIN_TEXTURE
@@ -105,14 +114,8 @@ void main() {
   float belowBulb = lamp.a * 64.0 + lampMap.w - position.y;
   added = lamp.rgb * (clamp(belowBulb * 0.4 + 1.2, 0.0, 1.0) * clamp(4.0 - belowBulb * 0.2, 0.0, 1.0) * (1.65 + vNormal.y * 0.45));
 #endif
-  for (int i = 0; i < int(ambient.w) * 3; i += 3) {
-    vec3 towards = lights[i].xyz - position;
-    float far = dot(towards, towards);
-    towards *= inversesqrt(far + 1e-4);
-    float fade = max(1.0 - far * lights[i].w, 0.0);
-    float cone = clamp(dot(towards, lights[i + 2].xyz) + lights[i + 1].w, 0.0, 1.0);
-    added += lights[i + 1].rgb * (fade * fade * cone * clamp(dot(towards, vNormal) * 0.7 + 0.5, 0.0, 1.0));
-  }
+  // In software a branch saves nothing and an indexed read is dear, so there is a program for each pair of lights.
+  for (int i = 0; i < LIGHTS * 3; i += 3) added += LocalLight(lights[i], lights[i + 1], lights[i + 2]);
   // Lamplight pushes the blue of the night aside, and levels off instead of burning out.
   float crowding = 1.0 / (1.0 + 0.3 * (added.r + added.g));
   // It also shows a little on what is dark, or no pool would be seen on asphalt.
@@ -205,7 +208,7 @@ Shaders::Program Build(unsigned features) {
                                                    {"LAMPS", features & kLamps},
                                                    {"SHADOWS", features & kShadows}};
   for (const auto& [name, on] : switches) head += fmt::format("#define {} {:d}\n", name, on);
-  head += kCommon;
+  head += fmt::format("#define LIGHTS {}\n{}", features / kLightPair * 2, kCommon);
 
   const GLuint program = kind == kSurface   ? Link(head + kSurfaceVertex, head + kSurfaceFragment)
                          : kind == kDepth   ? Link(head + kSurfaceVertex, head + kDepthFragment)

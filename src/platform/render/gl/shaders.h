@@ -16,8 +16,8 @@ enum BlockBinding { kViewBinding, kInstanceBinding };
 struct ViewBlock {
   Mat4 worldToClip;
   Mat4 worldToShadow;
-  Vec4 eye;      // w: night
-  Vec4 ambient;  // w: number of local lights
+  Vec4 eye;  // w: night
+  Vec4 ambient;
   Vec4 sun;
   Vec4 towardsSun;
   Vec4 fog;      // w: density squared, for exp2
@@ -43,6 +43,7 @@ class Shaders {
     kMainTexture = 32,
     kLamps = 64,
     kShadows = 128,
+    kLightPair = 256,  // times their number
   };
   struct Program {
     GLuint name;

@@ -87,14 +87,13 @@ void Surfaces::DrawOpaque(const DrawList& list, const Pass& pass) {
     loose.vertices.Fill(GL_ARRAY_BUFFER, list.loose);
     Device::Get().DrawQuads(loose, 0, list.loose.size());
   }
-  DrawScenery(list, pass, StaticMesh::kPlain);
-  DrawScenery(list, pass, StaticMesh::kTextured);
+  DrawScenery(list, pass, false);
 }
 
 void Surfaces::DrawFaded(const DrawList& list, const Pass& pass) { DrawModels(list, pass, true, false); }
 
 void Surfaces::DrawGlass(const DrawList& list, const Pass& pass) {
-  DrawScenery(list, pass, StaticMesh::kGlass);
+  DrawScenery(list, pass, true);
   DrawModels(list, pass, false, true);
   DrawModels(list, pass, true, true);
 }
@@ -136,23 +135,35 @@ void Surfaces::DrawBatch(const DrawList& list, const Pass& pass, std::span<const
   Device::Get().DrawQuads(CopyOf(model).geometry, first, count, batch.size());
 }
 
-void Surfaces::DrawScenery(const DrawList& list, const Pass& pass, int meshPass) {
+void Surfaces::DrawScenery(const DrawList& list, const Pass& pass, bool glass) {
   for (const DrawList::Scenery& scenery : list.scenery) {
     scenery.mesh->FindCells(pass.view, list.view, scenery.distance, pass.smallestFace, cells);
     indices.clear();
+    // What is likely to cover goes first, so that covered pixels are not shaded: near cells, then within a cell walls
+    // before floors, and small faces, which lie on large ones, before those.
+    constexpr int kWallsFirst[] = {StaticMesh::kAnyDirection, 0, 1, 4, 5, 2, 3};
     for (const StaticMesh::SeenCell& cell : cells) {
-      for (int direction = 0; direction < StaticMesh::kDirectionCount; ++direction) {
-        const StaticMesh::Run run = scenery.mesh->RunToDraw(cell, meshPass, direction);
-        AppendQuadIndices(indices, run.first, run.count);
+      for (const int direction : kWallsFirst) {
+        for (const int kind : {StaticMesh::kPlain, StaticMesh::kTextured, StaticMesh::kGlass}) {
+          if (glass != (kind == StaticMesh::kGlass)) continue;
+          const StaticMesh::Run run = scenery.mesh->RunToDraw(cell, kind, direction);
+          for (uint32_t face = run.first + run.count; face-- > run.first;) AppendQuad(indices, face);
+        }
       }
     }
     if (indices.empty()) continue;
-    const bool patterned = meshPass == StaticMesh::kTextured && !DepthOnly(pass);
+    const bool patterned = !scenery.mesh->textures.empty() && !DepthOnly(pass);
     const auto& program = Device::Get().shaders.Use(pass.features | (patterned ? Shaders::kPatterned : 0u));
-    glUniform4f(program.draw, 0, meshPass == StaticMesh::kGlass ? kGlassOpacity : 1, 0, 0);
+    glUniform4f(program.draw, 0, glass ? kGlassOpacity : 1, 0, 0);
     CopyOf(*scenery.mesh).geometry.Bind(sceneryIndices);
     sceneryIndices.Fill(GL_ELEMENT_ARRAY_BUFFER, indices);
-    Device::Get().DrawIndexed(0, indices.size());
+    // A software driver prepares triangles on this thread and fills them on others, once they are flushed.
+    constexpr size_t kPortion = 1800 * 6;
+    const size_t portion = Device::Get().software ? kPortion : indices.size();
+    for (size_t first = 0; first < indices.size(); first += portion) {
+      Device::Get().DrawIndexed(first, std::min(portion, indices.size() - first));
+      if (Device::Get().software) glFlush();
+    }
   }
 }
 

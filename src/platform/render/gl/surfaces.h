@@ -5,7 +5,7 @@
 
 namespace rb::gl {
 
-// Draws the lit geometry of a list: models by instancing, scenery in one call a pass.
+// Draws the lit geometry of a list: models by instancing, scenery in one call.
 class Surfaces {
  public:
   Surfaces();
@@ -27,7 +27,7 @@ class Surfaces {
   void DrawModels(const DrawList& list, const Pass& pass, bool faded, bool glass);
   void DrawBatch(const DrawList& list, const Pass& pass, std::span<const DrawList::Instance> batch, size_t first,
                  size_t count, float opacity);
-  void DrawScenery(const DrawList& list, const Pass& pass, int meshPass);
+  void DrawScenery(const DrawList& list, const Pass& pass, bool glass);
 
   Geometry loose;
   Buffer instanceBlock;
