@@ -89,7 +89,9 @@ void LayOutSites(Town& town) {
     for (const auto& [start, wanted] : town.plan["anchorRoom"].members()) {
       if (anchor.name.starts_with(start)) room = wanted.AsFloat();
     }
-    town.land.Mark(Area::Around({anchor.position.x, anchor.position.z}, room), Land::kKeptFree);
+    const Area area = Area::Around({anchor.position.x, anchor.position.z}, room);
+    if (!town.land.IsFree(area.Grown(-kAnchorRoom), Land::kBlocked)) Fail("something stands in the way at \"{}\"", anchor.name);
+    town.land.Mark(area, Land::kKeptFree);
   }
 }
 
