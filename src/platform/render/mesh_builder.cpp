@@ -46,8 +46,8 @@ std::array<Vec2, 4> TextureCoordinates(const std::array<Vec3, 4>& corners, Vec3 
 void MeshBuilder::Add(const Box& box, const Mat4& transform) {
   const Mat4 matrix = transform * box.Placement();
   if (box.solid)
-    mesh.solids.push_back(
-        {glm::scale(matrix, box.size), box.form == Box::Form::kWedge, box.form >= Box::Form::kCylinder, box.tag});
+    mesh.solids.push_back({glm::scale(matrix, box.size), box.form == Box::Form::kWedge,
+                           box.form >= Box::Form::kCylinder && box.axis == 1, box.tag});
   if (box.hidden) return;
 
   Piece piece{.surface = box.surface, .polygons = {}, .extent = {}, .filled = !box.thin() && !box.surface.glass};

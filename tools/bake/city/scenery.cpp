@@ -119,7 +119,7 @@ void Scenery::Write(const std::filesystem::path& folder, const std::string& name
     const std::string file = name + "_" + floor;
     SaveSolids(folder / "collision" / (file + ".solids"), solids);
     Json collider = SceneObject("Solid_" + floor).Set("parent", root).Set("tag", floor);
-    // TODO(#2): give it a MeshCollider of `file`, once there is one.
+    collider.Edit("components").Edit("MeshCollider").Set("mesh", file);
     objects.Push(collider);
   }
 

@@ -90,7 +90,8 @@ void LayOutSites(Town& town) {
       if (anchor.name.starts_with(start)) room = wanted.AsFloat();
     }
     const Area area = Area::Around({anchor.position.x, anchor.position.z}, room);
-    if (!town.land.IsFree(area.Grown(-kAnchorRoom), Land::kBlocked)) Fail("something stands in the way at \"{}\"", anchor.name);
+    if (!town.land.IsFree(area.Grown(-kAnchorRoom), Land::kBlocked))
+      Fail("something stands in the way at \"{}\"", anchor.name);
     town.land.Mark(area, Land::kKeptFree);
   }
 }
