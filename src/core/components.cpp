@@ -10,10 +10,13 @@
 #include "core/hub/hub_panels.h"
 #include "core/hub/hub_pause.h"
 #include "core/hub/hub_sounds.h"
+#include "core/hub/hub_tutorial_question.h"
+#include "core/hub/image_fade.h"
 #include "core/hub/map_manager.h"
 #include "core/navigator/return_button.h"
 #include "core/pickups/pickup_generator.h"
 #include "core/player/player_movement.h"
+#include "core/score/score_label.h"
 #include "core/score/score_manager.h"
 #include "core/score/update_indicator.h"
 #include "core/startup/splash_screen.h"
@@ -33,6 +36,9 @@ void RegisterCore(Registry& registry) {
   registry.Add<HubPanels>("HubPanels");
   registry.Add<HubPause>("HubPause");
   registry.Add<HubSounds>("HubSounds");
+  registry.Add<HubTutorialQuestion>("HubTutorialQuestion");
+  registry.Add<ImageFade>("ImageFade");
+  registry.Add<ScoreLabel>("ScoreLabel");
   registry.Add<mapManager>("mapManager");
   registry.Add<returnButton>("returnButton");
   registry.Add<PickupGenerator>("PickupGenerator");

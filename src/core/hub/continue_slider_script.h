@@ -4,6 +4,9 @@
 
 namespace rb {
 
+class Animator;
+class Slider;
+
 // The countdown of the continue panel.
 class continueSliderScript : public Component {
  public:
@@ -16,6 +19,10 @@ class continueSliderScript : public Component {
 
  private:
   void OnCreate() override;
+  void OnSliderChanged(float value);
+
+  Ref<Slider> mainSlider;
+  Ref<Animator> animator_slider;  // runs the slider down
 };
 
 }  // namespace rb

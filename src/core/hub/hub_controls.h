@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "core/hub/hub_duty.h"
 
 namespace rb {
 
 // Applies the saved control layout: joystick or swipe aiming, the jump control and the inverted look.
-class HubControls : public Component {
+class HubControls : public HubDuty {
  public:
   static void Describe(Schema<HubControls>& type);
 
@@ -21,6 +21,9 @@ class HubControls : public Component {
 
   void Open_Steering_Panel();
   void Exit_Steering_Panel();
+
+ private:
+  Ref<Object> steeringPanel;
 };
 
 }  // namespace rb

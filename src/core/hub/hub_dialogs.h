@@ -1,11 +1,14 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "core/hub/hub_duty.h"
 
 namespace rb {
 
+class AchievementController;
+class trigger_MetroSurvivors_doors;
+
 // The story's dialogs, and what closing each of them sets in motion.
-class HubDialogs : public Component {
+class HubDialogs : public HubDuty {
  public:
   static void Describe(Schema<HubDialogs>& type);
 
@@ -60,8 +63,39 @@ class HubDialogs : public Component {
   void Release_Boss_At_End();
   void Scientist_Killed_End();
   void Dialog_ScientistKilled();
+  // A developer's button: as if every map piece had been found.
+  void Test_GiveMeMaps();
 
   Ref<Object> dialog_farmer_food_not_ready;
+
+ private:
+  // With the popup sound. Open also takes the joysticks away, and Close gives them back.
+  void Pop(Object& dialog);
+  void Open(Object& dialog);
+  void OpenPaused(Object& dialog);
+  void Dismiss(Object& dialog);
+  void Close(Object& dialog);
+  void CloseAndResume(Object& dialog);
+  void ShowNewAchievement();
+  Sequence OpenDaytime();
+
+  Ref<Object> dialog_firstcoin, dialog_survivor_explanation, dialog_safehouse, dialog_daytime, dialog_changeQuest,
+      dialog_customMapTarget;
+  Ref<Object> dialog_save_the_farmer, dialog_farmer_saved, dialog_farmer_survivors_found,
+      dialog_guards_farmer_not_saved, dialog_guards_farmer_saved, dialog_survivors_found, dialog_survivors_saved;
+  Ref<Object> dialog_findbattery, dialog_batteryfound, dialog_metrounlocked, dialog_goOutside;
+  Ref<Object> dialog_maps_collected, dialog_scientistfound, dialog_glass_info, dialog_glass_info_reminder,
+      dialog_findkey_bunkertolvy, dialog_key_bunkertolvyfound, dialog_acidgunfound, dialog_scientistkilled;
+
+  Ref<trigger_MetroSurvivors_doors> guardDoorsStript;
+  Ref<Object> Key_Hospital;
+  Ref<Object> boss1, boss2, boss3;
+  Ref<AchievementController> findBatteryAchievementController;
+  Ref<AchievementController> killMadScientistAchievementController;
+  Ref<AchievementController> findAllMapsAchievementController;
+  Ref<AchievementController> upgradeWatergunToAcidgunAchievementController;
+  Ref<AchievementController> achieveVipStatusAchievementController;
+  Ref<AchievementController> kill15ZombiesWithMetroAchievementController;
 };
 
 }  // namespace rb

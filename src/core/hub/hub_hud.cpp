@@ -1,11 +1,76 @@
 #include "core/hub/hub_hud.h"
 
+#include "core/hub/hub_controls.h"
+#include "core/hub/hub_panels.h"
 #include "core/hub/map_manager.h"
+#include "core/weapons/player_shooting.h"
+#include "garage/cars/car_selector.h"
+#include "platform/animation/animator.h"
+#include "platform/render/camera.h"
+#include "platform/render/quality.h"
 #include "platform/scene/schema.h"
+#include "platform/storage/prefs.h"
+#include "platform/ui/image.h"
+#include "platform/ui/joystick.h"
+#include "platform/ui/rect.h"
+#include "world/interiors/enter_building.h"
+#include "world/metro/enter_subway.h"
+#include "world/tutorial/tutorial_manager.h"
 
 namespace rb {
+namespace {
+
+constexpr float kIndoorFarPlane = 500;
+constexpr float kIndoorNearPlane = 0.05f;
+constexpr float kDimmedNitro = 0.3f;
+
+// Anchored positions in a match.
+constexpr float kMatchCameraButtonX = -681.3f;
+constexpr float kMatchCoinsX = 200;
+constexpr float kMatchCoinPopupX = -116.1f;
+
+// A button that stops calling for attention goes back to its own size.
+void SetAttention(Animator* animator, bool on) {
+  if (!animator) return;
+  animator->SetEnabled(on);
+  if (!on) animator->object().SetLocalScale(Vec3(1));
+}
+
+}  // namespace
 
 void HubHud::Describe(Schema<HubHud>& type) {
+  type.Field("gameGUI", &HubHud::gameGUI)
+      .Field("Player_Joys", &HubHud::Player_Joys)
+      .Field("Player_Buttons", &HubHud::Player_Buttons)
+      .Field("ButtonsSteering", &HubHud::ButtonsSteering)
+      .Field("trainGUI", &HubHud::trainGUI)
+      .Field("AmmoLabels", &HubHud::AmmoLabels)
+      .Field("MapLabels", &HubHud::MapLabels)
+      .Field("button_map", &HubHud::button_map)
+      .Field("button_carselect", &HubHud::button_carselect)
+      .Field("button_weaponselect", &HubHud::button_weaponselect)
+      .Field("achievements_button", &HubHud::achievements_button)
+      .Field("disableArrow_button", &HubHud::disableArrow_button)
+      .Field("shootButton", &HubHud::shootButton)
+      .Field("jumpButton", &HubHud::jumpButton)
+      .Field("shootToggle", &HubHud::shootToggle)
+      .Field("jumpToggle", &HubHud::jumpToggle)
+      .Field("button_wheelie_text", &HubHud::button_wheelie_text)
+      .Field("loadingScreenMap", &HubHud::loadingScreenMap)
+      .Field("button_torch", &HubHud::button_torch)
+      .Field("button_torchUI", &HubHud::button_torchUI)
+      .Field("button_camera_gameui", &HubHud::button_camera_gameui)
+      .Field("button_metro_camera_gameui", &HubHud::button_metro_camera_gameui)
+      .Field("score_label", &HubHud::score_label)
+      .Field("score_update_label", &HubHud::score_update_label)
+      .Field("ico_radioactive", &HubHud::ico_radioactive)
+      .Field("sound_zones", &HubHud::sound_zones)
+      .Field("mapUI_scientist", &HubHud::mapUI_scientist)
+      .Field("mapUI_fuelstations", &HubHud::mapUI_fuelstations)
+      .Optional("anim_carselect", &HubHud::anim_carselect)
+      .Optional("anim_weaponsselect", &HubHud::anim_weaponsselect)
+      .Optional("anim_radio_change", &HubHud::anim_radio_change)
+      .Optional("anim_map_found", &HubHud::anim_map_found);
   type.Operation("PlayerUI_Enable", &HubHud::PlayerUI_Enable)
       .Operation("PlayerUI_Disable", &HubHud::PlayerUI_Disable)
       .Operation("Enable_Joysticks", &HubHud::Enable_Joysticks)
@@ -14,7 +79,6 @@ void HubHud::Describe(Schema<HubHud>& type) {
       .Operation("Train_GUI_Disable", &HubHud::Train_GUI_Disable)
       .Operation("All_GUI_Enable", &HubHud::All_GUI_Enable)
       .Operation("All_GUI_Disable", &HubHud::All_GUI_Disable)
-      .Operation("HideControls", &HubHud::HideControls)
       .Operation("RestoreControls", &HubHud::RestoreControls)
       .Operation("Shoot_OnPointerDown", &HubHud::Shoot_OnPointerDown)
       .Operation("Shoot_OnPointerUp", &HubHud::Shoot_OnPointerUp)
@@ -52,60 +116,199 @@ void HubHud::Describe(Schema<HubHud>& type) {
       .Operation("Tutorial_Enable_Shoot_UI", &HubHud::Tutorial_Enable_Shoot_UI)
       .Operation("Tutorial_Enable_WeaponSelect_UI", &HubHud::Tutorial_Enable_WeaponSelect_UI)
       .Operation("Tutorial_Enable_MapLabel_UI", &HubHud::Tutorial_Enable_MapLabel_UI)
-      .Operation("Tutorial_Enable_CarSelectUI", &HubHud::Tutorial_Enable_CarSelectUI);
+      .Operation("Tutorial_Enable_CarSelectUI", &HubHud::Tutorial_Enable_CarSelectUI)
+      .Operation("TestAnizo", &HubHud::TestAnizo)
+      .Operation("TestAnizoOn", &HubHud::TestAnizoOn);
 }
 
-void HubHud::PlayerUI_Enable() {}    // TODO(#4)
-void HubHud::PlayerUI_Disable() {}   // TODO(#4)
-void HubHud::Enable_Joysticks() {}   // TODO(#4)
-void HubHud::Disable_Joysticks() {}  // TODO(#4)
-void HubHud::Train_GUI_Enable() {}   // TODO(#4)
-void HubHud::Train_GUI_Disable() {}  // TODO(#4)
-void HubHud::All_GUI_Enable() {}     // TODO(#4)
-void HubHud::All_GUI_Disable() {}    // TODO(#4)
-void HubHud::HideControls() {}       // TODO(#4)
-void HubHud::RestoreControls() {}    // TODO(#4)
+void HubHud::PlayerUI_Enable() {
+  Player_Buttons->Show();
+  ButtonsSteering->Hide();
+  Enable_Joysticks();
+}
+
+void HubHud::PlayerUI_Disable() {
+  Player_Buttons->Hide();
+  if (!enterSubway::isInSubway) ButtonsSteering->Show();
+  Disable_Joysticks();
+}
+
+void HubHud::SetJoysticks(bool enabled) {
+  for (const char* stick : {"Movement", "Shoot"}) Joystick::Find(stick)->SetEnabled(enabled);
+}
+
+void HubHud::Enable_Joysticks() { SetJoysticks(true); }
+void HubHud::Disable_Joysticks() { SetJoysticks(false); }
+
+void HubHud::SetTrainControls(bool shown) {
+  trainGUI->SetActive(shown);
+  if (!PlayerShooting::isPipe && !PlayerShooting::isWatergun) AmmoLabels->SetActive(!shown);
+  button_camera_gameui->object().SetActive(!shown);
+}
+
+void HubHud::Train_GUI_Enable() { SetTrainControls(true); }
+
+void HubHud::Train_GUI_Disable() {
+  SetTrainControls(false);
+  InvokeCamerChangeEvent();
+}
+
+void HubHud::All_GUI_Enable() { gameGUI->Show(); }
+void HubHud::All_GUI_Disable() { gameGUI->Hide(); }
+
+void HubHud::HideWithMapButton() {
+  gameGUI->Hide();
+  button_map->Hide();
+}
+
+void HubHud::ShowWithMapButton() {
+  gameGUI->Show();
+  ShowMapButton();
+}
+
+void HubHud::ShowMapButton() { button_map->SetActive(!Hub().isMultiplayerCoOp); }
+
+void HubHud::SetControlsShown(bool shown) {
+  if (enterSubway::isInSubway) {
+    shown ? Train_GUI_Enable() : Train_GUI_Disable();
+  } else if (carSelector::Instance->isCharacterActive) {
+    SetJoysticks(shown);
+  } else {
+    ButtonsSteering->SetActive(shown);
+  }
+}
+
+void HubHud::HideControls() { SetControlsShown(false); }
+void HubHud::UnhideControls() { SetControlsShown(true); }
+
+void HubHud::RestoreControls() {
+  if (enterSubway::isInSubway) {
+    Train_GUI_Enable();
+  } else if (carSelector::Instance->isCharacterActive) {
+    PlayerUI_Enable();
+  } else {
+    PlayerUI_Disable();
+  }
+}
+
 void HubHud::Shoot_OnPointerDown() { mapManager::isShootingEnabled = true; }
-
 void HubHud::Shoot_OnPointerUp() { mapManager::isShootingEnabled = false; }
-
 void HubHud::ShootCar_OnPointerDown() { mapManager::isShootingCarEnabled = true; }
-
 void HubHud::ShootCar_OnPointerUp() { mapManager::isShootingCarEnabled = false; }
 
-void HubHud::Enable_Map_UI() {}                  // TODO(#4)
-void HubHud::Enablebutton_DefaultArea() {}       // TODO(#4)
-void HubHud::DisableButton_InteriorArea() {}     // TODO(#4)
-void HubHud::Enable_Achievements_UI() {}         // TODO(#4)
-void HubHud::UI_Map_Scientist_Revealed() {}      // TODO(#4)
-void HubHud::Torch_Button_UI() {}                // TODO(#4)
-void HubHud::Torch_Button() {}                   // TODO(#4)
-void HubHud::Enable_Radioactive_UI() {}          // TODO(#4)
-void HubHud::Disable_Radioactive_UI() {}         // TODO(#4)
-void HubHud::NOS_Checker() {}                    // TODO(#4)
-void HubHud::WheelieEnabledMap() {}              // TODO(#4)
-void HubHud::WheelieDisabledMap() {}             // TODO(#4)
-void HubHud::Animator_Carselect_Enable() {}      // TODO(#4)
-void HubHud::Animator_Carselect_Disable() {}     // TODO(#4)
-void HubHud::Animator_Weaponselect_Enable() {}   // TODO(#4)
-void HubHud::Animator_Weaponselect_Disable() {}  // TODO(#4)
-void HubHud::Animator_Radio_Change() {}          // TODO(#4)
-void HubHud::Animator_Map_Found() {}             // TODO(#4)
+void HubHud::Enable_Map_UI() {
+  if (!enterBuilding::isInsideBuilding) ShowMapButton();
+  if (tutorialMapStarted || Prefs::Has("Tutorial_Passed") || Prefs::Has("Tutorial_Skipped")) return;
+  tutorialMapStarted = true;
+  tutorialManager::Instance->Tutorial_Map();
+}
+
+void HubHud::Enablebutton_DefaultArea() {
+  if (!Hub().isMultiplayerGamplay) button_carselect->Show();
+  ShowMapButton();
+}
+
+void HubHud::DisableButton_InteriorArea() {
+  button_carselect->Hide();
+  button_map->Hide();
+}
+
+void HubHud::Enable_Achievements_UI() {
+  if (Prefs::Has("Tutorial_Passed") && !Hub().isMultiplayerGamplay) achievements_button->Show();
+}
+
+void HubHud::UI_Map_Scientist_Revealed() { mapUI_scientist->Show(); }
+
+void HubHud::HideFuelStations() {
+  for (const Ref<Object>& marker : mapUI_fuelstations) marker->Hide();
+}
+
+void HubHud::Torch_Button_UI() { button_torchUI->SetActive(Prefs::Has("Torch_Found") || Hub().isMultiplayerGamplay); }
+void HubHud::Torch_Button() { button_torch->SetActive(!button_torch->activeSelf()); }
+void HubHud::Enable_Radioactive_UI() { ico_radioactive->Show(); }
+void HubHud::Disable_Radioactive_UI() { ico_radioactive->Hide(); }
+
+void HubHud::NOS_Checker() {
+  // The tank, the troop car and the army truck.
+  const int car = Prefs::GetInt("selectedCar");
+  button_wheelie_text->object().SetActive(car != 6 && car != 10 && car != 12);
+}
+
+void HubHud::WheelieEnabledMap() { button_wheelie_text->SetAlpha(1); }
+void HubHud::WheelieDisabledMap() { button_wheelie_text->SetAlpha(kDimmedNitro); }
+
+void HubHud::Animator_Carselect_Enable() { SetAttention(anim_carselect, true); }
+void HubHud::Animator_Carselect_Disable() { SetAttention(anim_carselect, false); }
+void HubHud::Animator_Weaponselect_Enable() { SetAttention(anim_weaponsselect, true); }
+void HubHud::Animator_Weaponselect_Disable() { SetAttention(anim_weaponsselect, false); }
+
+void HubHud::Animator_Radio_Change() {
+  if (anim_radio_change && !anim_radio_change->IsInState("radio_band_change")) {
+    anim_radio_change->SetTrigger("change_station");
+  }
+}
+
+void HubHud::Animator_Map_Found() {
+  if (anim_map_found) anim_map_found->SetTrigger("animate_map");
+}
+
 void HubHud::InvokeCamerChangeEvent() { mapManager::cameraChangeEvent.Fire(); }
 
-void HubHud::LoadScreen_Interior_Enable() {}       // TODO(#4)
-void HubHud::LoadScreen_Interior_Disable() {}      // TODO(#4)
-void HubHud::SoundZones_On() {}                    // TODO(#4)
-void HubHud::SoundZones_Off() {}                   // TODO(#4)
-void HubHud::Set_FarClip_Inside() {}               // TODO(#4)
-void HubHud::Set_FarClip_Outside() {}              // TODO(#4)
-void HubHud::PlayerUI_Disable_OnIntro() {}         // TODO(#4)
-void HubHud::Intro_UI_Off() {}                     // TODO(#4)
-void HubHud::AfterIntro_UI_On() {}                 // TODO(#4)
-void HubHud::Tutorial_Start_UI() {}                // TODO(#4)
-void HubHud::Tutorial_Enable_Shoot_UI() {}         // TODO(#4)
-void HubHud::Tutorial_Enable_WeaponSelect_UI() {}  // TODO(#4)
-void HubHud::Tutorial_Enable_MapLabel_UI() {}      // TODO(#4)
-void HubHud::Tutorial_Enable_CarSelectUI() {}      // TODO(#4)
+void HubHud::LoadScreen_Interior_Enable() { loadingScreenMap->Show(); }
+void HubHud::LoadScreen_Interior_Disable() { loadingScreenMap->Hide(); }
+void HubHud::SoundZones_On() { sound_zones->Show(); }
+void HubHud::SoundZones_Off() { sound_zones->Hide(); }
+
+void HubHud::Set_FarClip_Inside() {
+  Hub().cameraMap->farClip = kIndoorFarPlane;
+  Hub().cameraMap->nearClip = kIndoorNearPlane;
+}
+
+void HubHud::Set_FarClip_Outside() { Hub().cameraMap->farClip = Hub().defaultCameraFarPlane; }
+
+void HubHud::PlayerUI_Disable_OnIntro() {
+  Player_Buttons->Hide();
+  ButtonsSteering->Hide();
+}
+
+void HubHud::Intro_UI_Off() {
+  HideWithMapButton();
+  Hub().panels->AbandonShowrooms();
+}
+
+void HubHud::AfterIntro_UI_On() {
+  ShowWithMapButton();
+  Player_Joys->Show();
+  ButtonsSteering->Hide();
+}
+
+void HubHud::Tutorial_Start_UI() {
+  Player_Buttons->Show();
+  for (const Ref<Object>& part : {button_torchUI, button_weaponselect, jumpButton, jumpToggle, shootButton, shootToggle,
+                                  button_carselect, button_map, AmmoLabels, MapLabels}) {
+    part->Hide();
+  }
+}
+
+void HubHud::Tutorial_Enable_Shoot_UI() {
+  Hub().controls->ConfigureShootUI();
+  button_weaponselect->Hide();
+  AmmoLabels->Show();
+  PlayerShooting::Instance->AmmoLabelChecker();
+}
+
+void HubHud::Tutorial_Enable_WeaponSelect_UI() { button_weaponselect->Show(); }
+void HubHud::Tutorial_Enable_MapLabel_UI() { MapLabels->Show(); }
+void HubHud::Tutorial_Enable_CarSelectUI() { button_carselect->Show(); }
+
+void HubHud::TestAnizo() { Quality::SetLevel(Quality::kLowest); }
+void HubHud::TestAnizoOn() { Quality::SetLevel(Quality::kLow); }
+
+void HubHud::LayOutForMatch() {
+  button_camera_gameui->SetX(kMatchCameraButtonX);
+  button_metro_camera_gameui->SetX(kMatchCameraButtonX);
+  score_label->SetX(kMatchCoinsX);
+  score_update_label->SetX(kMatchCoinPopupX);
+}
 
 }  // namespace rb

@@ -1,11 +1,17 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include <array>
+
+#include "core/hub/hub_duty.h"
 
 namespace rb {
 
+class Animator;
+class Image;
+class Rect;
+
 // Shows and hides the parts of the city HUD as the player walks, drives, rides the metro or goes indoors.
-class HubHud : public Component {
+class HubHud : public HubDuty {
  public:
   static void Describe(Schema<HubHud>& type);
 
@@ -17,10 +23,15 @@ class HubHud : public Component {
   void Train_GUI_Disable();
   void All_GUI_Enable();
   void All_GUI_Disable();
+  // The map button stands outside the rest of the HUD, since it also closes the map.
+  void HideWithMapButton();
+  void ShowWithMapButton();
 
   // Takes away, or gives back, whichever controls fit how the player is moving: metro, on foot or driving.
   void HideControls();
   void RestoreControls();
+  // Shows again exactly what HideControls hid.
+  void UnhideControls();
 
   void Shoot_OnPointerDown();
   void Shoot_OnPointerUp();
@@ -32,6 +43,7 @@ class HubHud : public Component {
   void DisableButton_InteriorArea();
   void Enable_Achievements_UI();
   void UI_Map_Scientist_Revealed();
+  void HideFuelStations();
   void Torch_Button_UI();
   void Torch_Button();
   void Enable_Radioactive_UI();
@@ -67,6 +79,38 @@ class HubHud : public Component {
   void Tutorial_Enable_WeaponSelect_UI();
   void Tutorial_Enable_MapLabel_UI();
   void Tutorial_Enable_CarSelectUI();
+
+  // Developers' buttons for the two lowest quality levels.
+  void TestAnizo();
+  void TestAnizoOn();
+
+  // Makes room for the match's clock and scoreboard.
+  void LayOutForMatch();
+
+  Ref<Object> gameGUI;
+  Ref<Object> Player_Joys, Player_Buttons, ButtonsSteering, trainGUI;
+  Ref<Object> AmmoLabels, MapLabels;
+  Ref<Object> button_map, button_carselect, button_weaponselect, achievements_button, disableArrow_button;
+  Ref<Object> shootButton, jumpButton;  // for joystick aiming
+  Ref<Object> shootToggle, jumpToggle;  // for swipe aiming
+  Ref<Image> button_wheelie_text;       // the nitro button
+  Ref<Object> loadingScreenMap;
+
+ private:
+  void SetJoysticks(bool enabled);
+  void SetTrainControls(bool shown);
+  void SetControlsShown(bool shown);
+  void ShowMapButton();
+
+  Ref<Object> button_torch;  // the light itself
+  Ref<Object> button_torchUI;
+  Ref<Rect> button_camera_gameui, button_metro_camera_gameui, score_label, score_update_label;
+  Ref<Object> ico_radioactive;
+  Ref<Object> sound_zones;
+  Ref<Object> mapUI_scientist;
+  std::array<Ref<Object>, 3> mapUI_fuelstations;
+  Ref<Animator> anim_carselect, anim_weaponsselect, anim_radio_change, anim_map_found;
+  bool tutorialMapStarted = false;
 };
 
 }  // namespace rb

@@ -1,11 +1,16 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include <array>
+
+#include "core/hub/hub_duty.h"
+#include "core/score/score_manager.h"
 
 namespace rb {
 
+class Image;
+
 // Opens and closes the city's full-screen panels. What is on them belongs to the showrooms and quests.
-class HubPanels : public Component {
+class HubPanels : public HubDuty {
  public:
   static void Describe(Schema<HubPanels>& type);
 
@@ -32,10 +37,15 @@ class HubPanels : public Component {
   void Exit_Barter_Panel();
   void Open_Map_Pieces_Panel();
   void Exit_Map_Pieces_Panel();
+  // The sound of a new piece, once in each opening of the panel.
+  void Sound_Map_Piece_Reductor();
 
   // The map view's HUD, on and off.
   void MapButton_Enabled();
   void MapButton_Disabled();
+
+  // Shuts the car, repair, pet and weapon panels without giving the HUD back: the player is dead, or the match over.
+  void AbandonShowrooms();
 
   bool isPetPanel = false;
 
@@ -44,6 +54,20 @@ class HubPanels : public Component {
   Ref<Object> repairCarPanel;
   Ref<Object> selectPetPanel;
   Ref<Object> selectWeaponPanel;
+
+ private:
+  void EnterShowroom(Object& panel, bool playClick = true);
+  void EnterCarShowroom(Object& panel);
+  void LeaveShowroom(Object& panel);
+  void LeaveCarShowroom(Object& panel);
+  void SwitchWithClick(Object& panel, bool shown);
+
+  Ref<Object> carAmmoPanel, repairCarAmmoPanel, weaponAmmoPanel;
+  Ref<Object> barterPanel;
+  Ref<Object> mapPiecesPanel;
+  std::array<Ref<Image>, ScoreManager::kMapPieces> mapPieces;
+  bool doOnceMapSound = false;
+  Ref<Object> button_map_bckgr, map_legend, map_target_tutorial;
 };
 
 }  // namespace rb

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "core/hub/hub_duty.h"
 
 namespace rb {
 
 // The cooperative pause and the pause menu. All panels share one flag: the first to close resumes the world.
-class HubPause : public Component {
+class HubPause : public HubDuty {
  public:
   static void Describe(Schema<HubPause>& type);
 
@@ -18,10 +18,16 @@ class HubPause : public Component {
   void restartMap();
   void garageMap();
 
-  // Mutes the world through the mixer, or lets it be heard again. Matches are never muted.
-  void SetPausedSnapshot(bool paused);
+  // Hides the menu, if it is open, and leaves the HUD and the pause to the caller.
+  void CloseMenu();
+  void LayOutForMatch();
 
   bool gamePaused = false;
+
+ private:
+  Ref<Object> pausePanel;
+  Ref<Object> pause_pets_button, pause_cars_button;
+  Ref<Object> pause_txt, pause_singleplayer, pause_multiplayer;
 };
 
 }  // namespace rb

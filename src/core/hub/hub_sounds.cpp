@@ -1,10 +1,20 @@
 #include "core/hub/hub_sounds.h"
 
+#include "platform/audio/audio_source.h"
+#include "platform/math/random.h"
 #include "platform/scene/schema.h"
+#include "world/metro/enter_subway.h"
 
 namespace rb {
 
 void HubSounds::Describe(Schema<HubSounds>& type) {
+  type.Field("audioSmap", &HubSounds::audioSmap)
+      .Field("yeahSurvivorsFoundAudioSource", &HubSounds::yeahSurvivorsFoundAudioSource)
+      .Field("clips", &HubSounds::clips)
+      .Field("sound_thunders", &HubSounds::sound_thunders)
+      .Field("sound_fastzombie_inrange", &HubSounds::sound_fastzombie_inrange)
+      .Field("sound_bullet_miss_player", &HubSounds::sound_bullet_miss_player)
+      .Field("sound_rampage", &HubSounds::sound_rampage);
   type.Operation("AudioMap_ButtonClick", &HubSounds::AudioMap_ButtonClick)
       .Operation("AudioMap_Popup", &HubSounds::AudioMap_Popup)
       .Operation("AudioMap_Error", &HubSounds::AudioMap_Error)
@@ -60,6 +70,7 @@ void HubSounds::Describe(Schema<HubSounds>& type) {
       .Operation("Audio_Thunder", &HubSounds::Audio_Thunder)
       .Operation("Audio_Random_Thunder", &HubSounds::Audio_Random_Thunder)
       .Operation("Audio_PlayerDeath", &HubSounds::Audio_PlayerDeath)
+      .Operation("Audio_Heartbeat", &HubSounds::Audio_Heartbeat)
       .Operation("Audio_FastZombieInRange", &HubSounds::Audio_FastZombieInRange)
       .Operation("Audio_BulletMissPlayer", &HubSounds::Audio_BulletMissPlayer)
       .Operation("Audio_MultiplayerFight", &HubSounds::Audio_MultiplayerFight)
@@ -68,66 +79,22 @@ void HubSounds::Describe(Schema<HubSounds>& type) {
       .Operation("Audio_MultiplayerRampage", &HubSounds::Audio_MultiplayerRampage);
 }
 
-void HubSounds::AudioMap_ButtonClick() {}           // TODO(#4)
-void HubSounds::AudioMap_Popup() {}                 // TODO(#4)
-void HubSounds::AudioMap_Error() {}                 // TODO(#4)
-void HubSounds::AudioMap_Error01() {}               // TODO(#4)
-void HubSounds::AudioMap_Warning() {}               // TODO(#4)
-void HubSounds::AudioMap_Notification() {}          // TODO(#4)
-void HubSounds::AudioMap_PulsingButton() {}         // TODO(#4)
-void HubSounds::AudioMap_Quest_Done() {}            // TODO(#4)
-void HubSounds::AudioMap_Quest_Discover() {}        // TODO(#4)
-void HubSounds::AudioMap_Unlock() {}                // TODO(#4)
-void HubSounds::AudioMap_Plop() {}                  // TODO(#4)
-void HubSounds::AudioMap_Map_Piece() {}             // TODO(#4)
-void HubSounds::Audio_Unlocked() {}                 // TODO(#4)
-void HubSounds::Audio_Reward_Offer() {}             // TODO(#4)
-void HubSounds::Audio_Pick_Ammo_TMPSMG() {}         // TODO(#4)
-void HubSounds::Audio_Pick_Ammo_Revolver() {}       // TODO(#4)
-void HubSounds::Audio_Pick_Ammo_Shotgun() {}        // TODO(#4)
-void HubSounds::Audio_Pick_Ammo_AssaultRifle() {}   // TODO(#4)
-void HubSounds::Audio_Pick_Ammo_RPG() {}            // TODO(#4)
-void HubSounds::Audio_Pick_Ammo_Minigun() {}        // TODO(#4)
-void HubSounds::Audio_Pick_Ammo_Flamethrower() {}   // TODO(#4)
-void HubSounds::Audio_Pick_Ammo_Granade() {}        // TODO(#4)
-void HubSounds::Audio_Pick_Ammo_Acidgun() {}        // TODO(#4)
-void HubSounds::Audio_Pickup_Acidgun() {}           // TODO(#4)
-void HubSounds::Audio_Pickup_Health() {}            // TODO(#4)
-void HubSounds::Audio_Pickup_Money() {}             // TODO(#4)
-void HubSounds::Audio_Key_Found() {}                // TODO(#4)
-void HubSounds::Audio_PipeFound() {}                // TODO(#4)
-void HubSounds::Car_Locked() {}                     // TODO(#4)
-void HubSounds::Audio_EngineOff() {}                // TODO(#4)
-void HubSounds::Audio_RepairCar() {}                // TODO(#4)
-void HubSounds::Audio_FuelStream() {}               // TODO(#4)
-void HubSounds::Audio_FuelBell() {}                 // TODO(#4)
-void HubSounds::Audio_FuelSimpleBeep() {}           // TODO(#4)
-void HubSounds::Audio_FuelEngineDead() {}           // TODO(#4)
-void HubSounds::Audio_Subway_Horn() {}              // TODO(#4)
-void HubSounds::Audio_ActivateSubway() {}           // TODO(#4)
-void HubSounds::Audio_Door_Enter() {}               // TODO(#4)
-void HubSounds::Audio_Door_Exit() {}                // TODO(#4)
-void HubSounds::Audio_TolvyBunkerLocked() {}        // TODO(#4)
-void HubSounds::Audio_TolvyBunkerUnlocked() {}      // TODO(#4)
-void HubSounds::Audio_HospitalDoorLocked() {}       // TODO(#4)
-void HubSounds::Audio_HospitalGlassBroken() {}      // TODO(#4)
-void HubSounds::Audio_HospitalGlassSmallBroke() {}  // TODO(#4)
-void HubSounds::Audio_ChildLaugh() {}               // TODO(#4)
-void HubSounds::Audio_WomanScream() {}              // TODO(#4)
-void HubSounds::Audio_ManagerWelcomeTraveller() {}  // TODO(#4)
-void HubSounds::Audio_ManagerThankYou() {}          // TODO(#4)
-void HubSounds::Audio_ManagerWhatCanIDoForYou() {}  // TODO(#4)
-void HubSounds::Audio_YeahSurvivorsFound() {}       // TODO(#4)
-void HubSounds::Audio_FarmerHelp() {}               // TODO(#4)
-void HubSounds::Audio_FoodClaimed() {}              // TODO(#4)
-void HubSounds::Audio_Thunder() {}                  // TODO(#4)
-void HubSounds::Audio_Random_Thunder() {}           // TODO(#4)
-void HubSounds::Audio_PlayerDeath() {}              // TODO(#4)
-void HubSounds::Audio_FastZombieInRange() {}        // TODO(#4)
-void HubSounds::Audio_BulletMissPlayer() {}         // TODO(#4)
-void HubSounds::Audio_MultiplayerFight() {}         // TODO(#4)
-void HubSounds::Audio_MultiplayerVictory() {}       // TODO(#4)
-void HubSounds::Audio_MultiplayerGameOver() {}      // TODO(#4)
-void HubSounds::Audio_MultiplayerRampage() {}       // TODO(#4)
+void HubSounds::Play(std::string_view sound) {
+  const auto clip = clips.find(sound);
+  if (clip == clips.end()) Fail("the hub has no clip for {}", sound);
+  audioSmap->PlayOneShot(clip->second);
+}
+
+void HubSounds::Audio_YeahSurvivorsFound() { yeahSurvivorsFoundAudioSource->Play(); }
+
+void HubSounds::Audio_FastZombieInRange() {
+  if (!enterSubway::isInSubway) audioSmap->PlayOneShot(Random().Pick(sound_fastzombie_inrange));
+}
+
+void HubSounds::Audio_BulletMissPlayer() { audioSmap->PlayOneShot(Random().Pick(sound_bullet_miss_player)); }
+
+// These two take the place of the source's own clip, so each cuts off the one before.
+void HubSounds::Audio_Random_Thunder() { audioSmap->PlayClip(Random().Pick(sound_thunders)); }
+void HubSounds::Audio_MultiplayerRampage() { audioSmap->PlayClip(Random().Pick(sound_rampage)); }
 
 }  // namespace rb

@@ -5,6 +5,7 @@
 
 namespace rb {
 
+class Camera;
 class CityAds;
 class CityAnalytics;
 class CrossPromo;
@@ -37,6 +38,10 @@ class mapManager : public Component {
   static inline bool isShootingCarEnabled = false;
 
   void LoadScene_SameScene();
+  // Ends the timed sequences of the hub and of all its duties.
+  void StopAllSequences();
+  // The tutorial of the running mode, or the City's, is behind the player.
+  bool tutorialPassed() const;
 
   // The mode, fixed before any other component of the scene is created.
   bool isDemolishionGamplay = false;
@@ -54,6 +59,7 @@ class mapManager : public Component {
   float destinationUpdateDeviation = 0.1f;     // seconds
   float minimumPositionChangeToRecalcPath = 0.1f;
 
+  Ref<Camera> cameraMap;           // the camera of play, whose clip planes follow the quality and the place
   Ref<Object> playerTransformPos;  // the player, on foot or hidden in his car
 
   Ref<HubPause> pause;
@@ -72,6 +78,15 @@ class mapManager : public Component {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
+  void OnApplicationPause(bool paused) override;
+  void ResolveMode();
+  void Buttons_Selector();
+  void Set_FarClip_Default();
+  void RC_Pet_Trigger();
+  void Check_RCONF_settings();
+
+  Ref<Object> pet_trigger;
 };
 
 }  // namespace rb

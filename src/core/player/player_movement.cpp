@@ -10,6 +10,7 @@ void PlayerMovement::Describe(Schema<PlayerMovement>& type) {
       .Shown("dynamicRotationEnabled", &PlayerMovement::dynamicRotationEnabled)
       .Operation("StartJoyReferences", &PlayerMovement::StartJoyReferences)
       .Operation("Straighten_Player", &PlayerMovement::Straighten_Player)
+      .Operation("Jump", &PlayerMovement::JumpFromCar)  // TODO(#4)
       .Operation("JumpFromCar", &PlayerMovement::JumpFromCar);
 }
 

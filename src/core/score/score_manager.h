@@ -4,11 +4,15 @@
 
 namespace rb {
 
+class Text;
+
 // The coin balance and the count of map pieces. Change the number, then call its update to show and save it.
 class ScoreManager : public Component {
  public:
   static void Describe(Schema<ScoreManager>& type);
   static inline Ref<ScoreManager> Instance;
+
+  static constexpr int kMapPieces = 20;
 
   static inline int score = 0;     // coins
   static inline int scoreMap = 0;  // map pieces found, 0..20
@@ -16,9 +20,21 @@ class ScoreManager : public Component {
   void Update_Score();
   void Update_Score_Map();
   void Update_Score_MetroZombie();
+  // Takes the coins, which the caller has found to be there, and shows and saves the balance.
+  void Spend(int coins);
+  // Within 0..kMapPieces, whatever the save holds.
+  static int SavedMapPieces();
 
  private:
   void OnCreate() override;
+  void OnStart() override;
+  void ShowCoins();
+  void ShowMapPieces();
+
+  // A scene has only some of these.
+  Ref<Text> text, text_car, text_weapon, text_pets, text_repair, text_no_fuel, text_skins_menu;
+  Ref<Text> textMap, textMap_pieces, textMetroZombie;
+  Ref<Object> scoreLabelZombies;
 };
 
 }  // namespace rb

@@ -1,10 +1,29 @@
 #include "core/score/update_indicator.h"
 
 #include "platform/scene/schema.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace rb {
 
+void UpdateIndicator::AmmoLook::Describe(Schema<AmmoLook>& type) {
+  type.Field("weapon", &AmmoLook::weapon).Field("unit", &AmmoLook::unit);
+}
+
 void UpdateIndicator::Describe(Schema<UpdateIndicator>& type) {
+  type.Optional("ammo_update_label_main", &UpdateIndicator::ammo_update_label_main)
+      .Optional("health_update_label_main", &UpdateIndicator::health_update_label_main)
+      .Optional("money_update_label_main", &UpdateIndicator::money_update_label_main)
+      .Optional("food_update_label_main", &UpdateIndicator::food_update_label_main)
+      .Optional("metroZombie_update_label_main", &UpdateIndicator::metroZombie_update_label_main)
+      .Optional("ammo_txt", &UpdateIndicator::ammo_txt)
+      .Optional("health_txt", &UpdateIndicator::health_txt)
+      .Optional("money_txt", &UpdateIndicator::money_txt)
+      .Optional("food_txt", &UpdateIndicator::food_txt)
+      .Optional("metroZombie_txt", &UpdateIndicator::metroZombie_txt)
+      .Optional("ammoWeapon", &UpdateIndicator::ammoWeapon)
+      .Optional("ammoUnit", &UpdateIndicator::ammoUnit)
+      .Field("ammoLooks", &UpdateIndicator::ammoLooks);
   type.Operation("ShowAmmoUpdate", &UpdateIndicator::ShowAmmoUpdate)
       .Operation("ShowHealthUpdate", &UpdateIndicator::ShowHealthUpdate)
       .Operation("ShowMoneyUpdate", &UpdateIndicator::ShowMoneyUpdate)
@@ -14,10 +33,50 @@ void UpdateIndicator::Describe(Schema<UpdateIndicator>& type) {
 
 void UpdateIndicator::OnCreate() { Instance = this; }
 
-void UpdateIndicator::ShowAmmoUpdate(const std::string&, const std::string&) {}  // TODO(#4)
-void UpdateIndicator::ShowHealthUpdate(const std::string&) {}                    // TODO(#4)
-void UpdateIndicator::ShowMoneyUpdate(const std::string&) {}                     // TODO(#4)
-void UpdateIndicator::ShowFoodUpdate(const std::string&) {}                      // TODO(#4)
-void UpdateIndicator::ShowZombieMetroUpdate(const std::string&) {}               // TODO(#4)
+void UpdateIndicator::Show(Object* popup, std::initializer_list<Object*> inItsWay) {
+  for (Object* other : inItsWay) {
+    if (other) other->Hide();
+  }
+  if (!popup) return;
+  popup->Show();
+  Run(HideSoon(popup));
+}
+
+Sequence UpdateIndicator::HideSoon(Ref<Object> popup) {
+  co_await Seconds(1);
+  popup->Hide();
+}
+
+void UpdateIndicator::ShowAmmoUpdate(const std::string& weaponName, const std::string& text) {
+  Show(ammo_update_label_main, {health_update_label_main, money_update_label_main});
+  if (!ammo_update_label_main) return;
+  const auto look = ammoLooks.find(weaponName);
+  const bool known = look != ammoLooks.end();
+  ammoWeapon->SetEnabled(known);
+  ammoUnit->sprite = known && look->second.unit ? look->second.unit : Sprite("bullet");
+  if (!known) return;
+  ammoWeapon->sprite = look->second.weapon;
+  ammo_txt->SetText(text);
+}
+
+void UpdateIndicator::ShowHealthUpdate(const std::string& text) {
+  Show(health_update_label_main, {ammo_update_label_main, money_update_label_main});
+  if (health_txt) health_txt->SetText(text);
+}
+
+void UpdateIndicator::ShowMoneyUpdate(const std::string& text) {
+  Show(money_update_label_main, {health_update_label_main, ammo_update_label_main});
+  if (money_txt) money_txt->SetText(text);
+}
+
+void UpdateIndicator::ShowFoodUpdate(const std::string& text) {
+  Show(food_update_label_main, {});
+  if (food_txt) food_txt->SetText(text);
+}
+
+void UpdateIndicator::ShowZombieMetroUpdate(const std::string& text) {
+  Show(metroZombie_update_label_main, {health_update_label_main, ammo_update_label_main});
+  if (metroZombie_txt) metroZombie_txt->SetText(text);
+}
 
 }  // namespace rb

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "platform/scene/component.h"
+#include "platform/ui/sprite.h"
 
 namespace rb {
+
+class Image;
+class Text;
 
 // The HUD's one-second popups for something gained: "+20", "FULL".
 class UpdateIndicator : public Component {
@@ -19,7 +24,22 @@ class UpdateIndicator : public Component {
   void ShowZombieMetroUpdate(const std::string& text);
 
  private:
+  struct AmmoLook {
+    static void Describe(Schema<AmmoLook>& type);
+    Sprite weapon;
+    Sprite unit;
+  };
+
   void OnCreate() override;
+  void Show(Object* popup, std::initializer_list<Object*> inItsWay);
+  Sequence HideSoon(Ref<Object> popup);
+
+  // A scene may lack any of the popups.
+  Ref<Object> ammo_update_label_main, health_update_label_main, money_update_label_main;
+  Ref<Object> food_update_label_main, metroZombie_update_label_main;
+  Ref<Text> ammo_txt, health_txt, money_txt, food_txt, metroZombie_txt;
+  Ref<Image> ammoWeapon, ammoUnit;
+  std::map<std::string, AmmoLook> ammoLooks;  // by the weapon's name
 };
 
 }  // namespace rb
