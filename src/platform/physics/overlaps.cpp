@@ -33,6 +33,10 @@ void Overlaps::WakeSleepersOn(const Piece& piece) {
 
 void Overlaps::Forget(Piece& piece) {
   if (piece.awaitsPartners) std::erase(changed_, &piece);
+  // A mesh has no partners, so whatever sleeps on it has to be looked for.
+  if (piece.ofMesh) {
+    system_.space.ForEachShapeIn(piece.leaf->volume, [&](Piece& other) { WakeIfDisturbed(other, piece); });
+  }
   if (piece.partners.empty()) return;
   for (Piece* partner : piece.partners) {
     std::erase(partner->partners, &piece);
