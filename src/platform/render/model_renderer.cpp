@@ -1,6 +1,5 @@
 #include "platform/render/model_renderer.h"
 
-#include "platform/render/blob_shadow.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/quality.h"
 #include "platform/scene/schema.h"
@@ -54,6 +53,7 @@ bool ModelRenderer::IsSeen(const View& view, const Pose& at, float margin) const
 
 bool ModelRenderer::Cull(std::span<const View> views) {
   visible_ = model_ && std::ranges::any_of(views, [&](const View& view) { return IsSeen(view, object().pose(), 0); });
+  if (visible_ && shadow.x > 0) groundShadow.Follow(position(), views);
   return visible_ != toldVisible;
 }
 
@@ -76,7 +76,7 @@ void ModelRenderer::Draw(DrawList& list) {
   for (const Lamp& lamp : model_->mesh.lamps) margin = std::max(margin, lamp.radius);
   if (!IsSeen(list.view, object().pose(), margin)) return;
   const Pose at = object().DrawnPose();
-  if (shadow.x > 0) DrawBlobShadow(list, at, shadow, tint.a);
+  if (shadow.x > 0) groundShadow.Draw(list, at, shadow, tint.a);
   if (poseSource) poseSource->FillPose(*this);
 
   const std::vector<Joint>& joints = model_->mesh.joints;

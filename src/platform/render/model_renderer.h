@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/data/assets.h"
-#include "platform/render/drawable.h"
+#include "platform/render/blob_shadow.h"
 #include "platform/render/material.h"
 #include "platform/render/model.h"
 
@@ -57,6 +57,7 @@ class ModelRenderer : public Drawable {
   Asset<Model> model_;
   std::vector<Pose> pose_;
   PoseSource* poseSource = nullptr;
+  GroundShadow groundShadow;
   bool visible_ = false;
   bool toldVisible = false;
 };

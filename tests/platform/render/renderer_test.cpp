@@ -113,6 +113,16 @@ TEST_F(Rendering, TheInterfaceIsUprightAndClippedAndStaysOutOfACamerasCopy) {
   EXPECT_EQ(target->ReadBack().at(10, 5), kBlue);
 }
 
+TEST_F(Rendering, AShadowStaysOnTheGroundWhenItsOwnerLeavesIt) {
+  Spawn(R"({"name": "Ground", "position": [0, -4.5, 0], "components": {"BoxCollider": {"size": [40, 1, 40]},
+            "ModelRenderer": {"model": [[0, 0, 0, 40, 1, 40, "snow glow"]]}}})");
+  Spawn(R"({"name": "Jumper", "position": [0, -1, 0], "components": {"Body": {"kinematic": true},
+            "BoxCollider": {"center": [0, -1, 0]}, "BlobShadow": {"size": 3}}})");
+  Run(0.1f);
+  EXPECT_LT(At({0, -4, 0})[0], 160);
+  EXPECT_EQ(At({4, -4, 0})[0], 255);
+}
+
 struct Watcher : Component {
   void OnVisible() override { heard += '+'; }
   void OnInvisible() override { heard += '-'; }

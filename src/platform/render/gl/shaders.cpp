@@ -117,9 +117,9 @@ void main() {
   // In software a branch saves nothing and an indexed read is dear, so there is a program for each pair of lights.
   for (int i = 0; i < LIGHTS * 3; i += 3) added += LocalLight(lights[i], lights[i + 1], lights[i + 2]);
   // Lamplight pushes the blue of the night aside, and levels off instead of burning out.
-  float crowding = 1.0 / (1.0 + 0.3 * (added.r + added.g));
+  float crowding = 1.0 / (1.0 + 0.48 * (added.r + added.g));
   // It also shows a little on what is dark, or no pool would be seen on asphalt.
-  color = mix((color * (light + added * 1.45) + added * 0.13) * crowding, color, vColor.a);
+  color = mix((color * (light + added * 1.55) + added * 0.17) * crowding, color, vColor.a);
   result = vec4(mix(fog.rgb, color, Clearness(position, vColor.a)), 1.0) * vPosition.w;
 }
 )";
