@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/base/error.h"
+#include "platform/storage/prefs.h"
 
 namespace rb::weapons {
 namespace {
@@ -43,5 +44,7 @@ const Spec* OfCrate(std::string_view tag) {
 std::string UnlockKey(int number) { return fmt::format("Weapon_{}_Unlocked", number); }
 
 std::string ActiveKey(int number) { return fmt::format("Weapon_{}_Active", number); }
+
+bool IsUnlocked(int number) { return Prefs::Has(number == kAcidGun ? "AcidGun" : UnlockKey(number)); }
 
 }  // namespace rb::weapons

@@ -57,5 +57,7 @@ const Spec* OfCrate(std::string_view tag);
 // "Weapon_3_Unlocked" and "Weapon_3_Active".
 std::string UnlockKey(int number);
 std::string ActiveKey(int number);
+// Bought, won or, for the acid gun, found. The pipe and the water gun have no such key.
+bool IsUnlocked(int number);
 
 }  // namespace rb::weapons

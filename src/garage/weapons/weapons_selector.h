@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "core/weapons/weapon_table.h"
 #include "platform/scene/component.h"
 
 namespace rb {
@@ -44,6 +47,16 @@ class weaponsSelector : public Component {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
+
+  bool Owns(int weaponNumber) const;
+  void Arm(int weaponNumber);
+  void ShowAcidTank();
+
+  std::array<Ref<Object>, weapons::kCount> weapon_obj;  // the held models
+  Ref<Object> fuelTank;
+  Ref<Object> waterGunTank;
+  Ref<Object> acidGunTank;
 };
 
 }  // namespace rb

@@ -20,6 +20,7 @@ class destroyAndSaveObjs : public Component {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
 };
 
 }  // namespace rb

@@ -1,13 +1,153 @@
+#include "core/damage/base_health.h"
+#include "core/hub/map_manager.h"
+#include "core/player/player_health.h"
+#include "core/tags.h"
+#include "core/weapons/player_shooting.h"
 #include "drive/commands/commands.h"
+#include "drive/commands/route.h"
+#include "drive/commands/thumbs.h"
+#include "garage/cars/car_selector.h"
+#include "platform/data/codec.h"
+#include "platform/physics/body.h"
+#include "platform/physics/queries.h"
+#include "platform/scene/reference.h"
+#include "vehicles/car/vehicle_control.h"
 
 namespace rb {
+namespace {
+
+constexpr float kArrivalRadius = 0.8f;
+// Something that he walked into this near to the goal (a door, a dialog) was what he came for.
+constexpr float kTriggerReach = 6;
+constexpr float kTeleport = 10;  // further than this in a frame is no walk
+
+// What moves when the player does: he himself, or what he rides in. Empty in the menu.
+Ref<Object> Traveller() {
+  if (mapManager::Instance) return mapManager::Instance->playerTransformPos->root();
+  return VehicleControl::Instance ? Ref<Object>(VehicleControl::Instance->object()) : nullptr;
+}
+
+Object& NeedTraveller() {
+  if (!Traveller()) Fail("there is no player in this scene");
+  return *Traveller();
+}
+
+void NeedControls() {
+  if (!PlayerHealth::Instance) Fail("there is no player on foot in this scene");
+  if (PlayerHealth::Instance->isDead) Fail("the player is dead");
+  if (!Thumbs::CanPlay()) Fail("the sticks are hidden or covered");
+}
+
+Object& Named(std::string_view name) { return FindReferredObject(name, ReferenceOrigin::Current()); }
+
+Json State(Driver&, const Arguments&) {
+  return Json::MakeObject({{"scene", Scenes::activeName()},
+                           {"time", Time::exactNow()},
+                           {"position", Traveller() ? ToJson(Traveller()->position()) : Json()},
+                           {"yaw", Traveller() ? Json(Traveller()->eulerAngles().y) : Json()},
+                           {"health", PlayerHealth::Instance ? Json(PlayerHealth::Instance->currentHealth) : Json()}});
+}
+
+// place OBJECT, or place X Y Z [YAW].
+Json Place(Driver&, const Arguments& arguments) {
+  Object& traveller = NeedTraveller();
+  if (arguments.size() == 1) {
+    const Object& there = Named(arguments.Text(0));
+    traveller.SetPose(there.position(), Euler(0, there.eulerAngles().y, 0));
+  } else {
+    traveller.SetPose(arguments.Point(0), Euler(0, arguments.Number(3, traveller.eulerAngles().y), 0));
+  }
+  if (const Ref<Body> body = traveller.Get<Body>()) {
+    body->SetVelocity(Vec3(0));
+    body->SetAngularVelocity(Vec3(0));
+  }
+  return {};
+}
+
+void WalkTo(Driver& driver, Ref<Object> goal, float seconds) {
+  NeedControls();
+  const Ref<Object> player = Traveller();
+  Route route(Walker::kPeople, player->position());
+  Thumbs thumbs;
+  for (float left = seconds; left > 0; left -= Driver::kFrame) {
+    if (!goal) return;  // picked up
+    const Vec3 here = player->position();
+    const float away = Length(Flat(goal->position() - here));
+    if (away < kArrivalRadius || (away < kTriggerReach && (!Thumbs::CanPlay() || route.isAtItsEnd(here)))) return;
+    NeedControls();
+
+    const Vec3 way = route.NextCorner(here, goal->position()) - here;
+    if (route.IsHeldUp(here)) thumbs.Jump();
+    thumbs.Aim(way, false);
+    thumbs.Walk(way);
+    driver.RunFrames(1);
+    if (away < kTriggerReach && Distance(player->position(), here) > kTeleport) return;
+  }
+  Fail("out of time, {:.0f} away", Distance(goal->position(), player->position()));
+}
+
+Json Goto(Driver& driver, const Arguments& arguments) {
+  constexpr float kUsualSeconds = 300;
+  NeedTraveller();
+  // TODO(#7): drive there when he sits in a car.
+  WalkTo(driver, Named(arguments.Text(0)), arguments.Number(1, kUsualSeconds));
+  driver.RunFrames(2);  // the fingers lift
+  return {};
+}
+
+bool IsInSight(const Object& player, const Object& enemy) {
+  const float height = PlayerShooting::Instance->object().localPosition().y;
+  const auto hit =
+      Linecast(player.position() + kUp * height, enemy.position() + kUp * height, LayerMask::All(), Triggers::kIgnore);
+  return !hit || hit->object().Get<BaseHealth>();
+}
+
+// One that he can see is preferred.
+Ref<Object> NearestEnemy(const Object& player) {
+  constexpr float kSearchRadius = 60;
+  Ref<Object> nearest;
+  float least = kInfinity;
+  for (const Ref<Collider>& collider : OverlapSphere(player.position(), kSearchRadius, LayerMask::All())) {
+    const bool hostile =
+        tags::IsZombie(collider->tag()) || (tags::IsBot(collider->tag()) && !mapManager::Instance->isMultiplayerCoOp);
+    if (!hostile || !collider->Get<BaseHealth>()) continue;
+    const float cost =
+        Distance(collider->position(), player.position()) + (IsInSight(player, collider->object()) ? 0 : kSearchRadius);
+    if (cost < least) nearest = collider->object(), least = cost;
+  }
+  return nearest;
+}
+
+// He stands his ground. The fight ends early when he dies or a dialog takes the sticks away.
+Json Fight(Driver& driver, const Arguments& arguments) {
+  constexpr int kFramesBetweenSearches = 10;
+  constexpr float kNearEnough = 12;  // degrees off the target at which he opens fire
+  constexpr float kBodyRadius = 0.6f;
+  NeedControls();
+  {
+    Thumbs thumbs;
+    Ref<Object> enemy;
+    const int frames = RoundToInt(arguments.Number(0) / Driver::kFrame);
+    for (int frame = 0; frame < frames && Thumbs::CanPlay(); ++frame) {
+      const Object& player = *Traveller();
+      if (frame % kFramesBetweenSearches == 0) enemy = NearestEnemy(player);
+      const Vec3 way = enemy ? Flat(enemy->position() - player.position()) : player.forward();
+      const bool inReach = PlayerShooting::isGranade || Length(way) < PlayerShooting::Instance->reach() + kBodyRadius;
+      thumbs.Aim(way, enemy && inReach && Angle(player.forward(), way) < kNearEnough && IsInSight(player, *enemy));
+      driver.RunFrames(1);
+    }
+  }
+  driver.RunFrames(2);  // the fingers lift
+  return {};
+}
+
+}  // namespace
 
 void AddPlayerCommands(CommandTable& commands) {
-  commands["state"] = [](Driver&, const Arguments&) {
-    // TODO(#4): the player's position and health; place, goto, fight.
-    return Json::MakeObject(
-        {{"scene", Scenes::activeName()}, {"time", Time::exactNow()}, {"position", {}}, {"health", {}}});
-  };
+  commands["state"] = State;
+  commands["place"] = Place;
+  commands["goto"] = Goto;
+  commands["fight"] = Fight;
 }
 
 }  // namespace rb
