@@ -111,6 +111,12 @@ void Particles::Add(size_t emitter, const Pose& origin, float age) {
 
 void Particles::Emit(float seconds) {
   Pose origin = Origin();
+  if (followsCamera && seconds > 0) {
+    // Born ahead of a fast camera, or it would leave them all behind.
+    constexpr float kLead = 0.4f;  // seconds
+    const Vec3 moved = Flat(origin.position - std::exchange(lastCamera, origin.position));
+    if (Length(moved) < kLongestTrail) origin.position += moved * (kLead / seconds);
+  }
   const Vec3 now = origin.position;
   const bool first = std::exchange(burstDue, false);
   if (first || !emissionEnabled || Distance(now, lastPosition) > kLongestTrail) lastPosition = markEnd = now;

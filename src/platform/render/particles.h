@@ -55,6 +55,7 @@ class Particles : public Drawable {
   Scatter scatter{0};
   Vec3 lastPosition{0};
   Vec3 markEnd{0};
+  Vec3 lastCamera{0};
   float clock = 0;  // seconds; it stands while nothing plays
   float stopsAt = 0;
   bool emitting_ = false;
