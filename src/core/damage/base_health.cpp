@@ -132,7 +132,7 @@ void BaseHealth::Lose(float amount) {
 bool BaseHealth::RunOver(float amount, std::string_view tag) {
   if (isDead) return false;
   Lose(amount);
-  enemyAudio->PlayOneShot(carHitClip);
+  if (carHitClip) enemyAudio->PlayOneShot(carHitClip);
   ShowBlood();
   AnimateDamage();
   if (currentHealth > 0) return false;

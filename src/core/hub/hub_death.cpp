@@ -8,6 +8,7 @@
 #include "core/hub/hub_sounds.h"
 #include "core/hub/image_fade.h"
 #include "core/hub/map_manager.h"
+#include "core/player/player_health.h"
 #include "core/score/score_manager.h"
 #include "garage/offers/random_offers.h"
 #include "garage/weapons/weapons_selector.h"
@@ -151,7 +152,7 @@ void HubDeath::RestorePlayer() {
   continueSliderScript::Instance->Slider_Renew();
   dialog_wasted->Hide();
   Hub().hud->ShowWithMapButton();
-  Hub().playerTransformPos->Send("Health_After_Continue");
+  PlayerHealth::Instance->Health_After_Continue();
 }
 
 void HubDeath::ContinueAfterAd() {

@@ -143,20 +143,14 @@ void PlayerShooting::GunLight_Off() {
 // The ray sets out from the player's middle, so that what stands between him and the muzzle is hit too. It passes
 // through triggers that only mark a place.
 std::optional<RayHit> PlayerShooting::Cast(Vec3 direction, LayerMask mask) {
-  constexpr float kIntoTrigger = 0.01f;
   if (range() <= 0) return {};
-  Vec3 origin = position() - direction * object().localPosition().z;
-  for (float left = reach(); left > 0;) {
-    const std::optional<RayHit> hit = Raycast(origin, direction, left, mask, Triggers::kHit);
-    if (!hit) break;
-    if (!hit->collider->isTrigger() || IsWorthAShot(hit->collider->tag())) {
-      lastHit = hit->collider->object();
-      return hit;
-    }
-    origin = hit->point + direction * kIntoTrigger;
-    left -= hit->distance + kIntoTrigger;
+  const Vec3 origin = position() - direction * object().localPosition().z;
+  std::optional<RayHit> hit = Raycast(origin, direction, reach(), mask, Triggers::kHit);
+  if (hit && hit->collider->isTrigger() && !IsWorthAShot(hit->collider->tag())) {
+    hit = Raycast(origin, direction, reach(), mask, Triggers::kIgnore);
   }
-  return {};
+  if (hit) lastHit = hit->object();
+  return hit;
 }
 
 void PlayerShooting::StepCrosshair() {

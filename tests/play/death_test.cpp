@@ -1,0 +1,47 @@
+#include "core/player/player_health.h"
+#include "core/score/score_manager.h"
+#include "support/on_foot_test.h"
+
+namespace rb {
+namespace {
+
+class PlayerDeath : public OnFootTest {
+ protected:
+  static void Kill() { PlayerHealth::Instance->TakeDamage(100, "ZombieTag", nullptr, {}, Vec3(0), true); }
+};
+
+TEST_F(PlayerDeath, HeContinuesForCoinsAndNextTimeWakesAtTheSafeHouse) {
+  StartOnFoot(R"("ZombieScore": 150)");
+  const PlayerHealth& health = *PlayerHealth::Instance;
+  const Vec3 fellAt = Player().position();
+  Kill();
+  Run(3.5f);
+  Do("tap op:ContinueAfter_SaveMe_Coins");
+  EXPECT_EQ(health.currentHealth, 100);
+  EXPECT_EQ(ScoreManager::score, 50);
+  EXPECT_LT(Distance(Player().position(), fellAt), 0.1f);
+
+  Kill();
+  Run(3.5f);
+  Do("tap op:ContinueAfter_SaveMe_Coins");  // too few coins now
+  ASSERT_TRUE(health.isDead);
+  ASSERT_TRUE(RunUntil([&] { return !health.isDead; }, 20));
+  EXPECT_LT(Distance(Player().position(), Named("SafeHouse_Respawn").position()), 0.5f);
+  EXPECT_EQ(ScoreManager::score, 50);
+}
+
+TEST_F(PlayerDeath, ThePauseMenuHoldsHimInMidAirUntilASecondPressOfTheBackKey) {
+  StartOnFoot();
+  Player().Move(kUp * 10.f);
+  Run(0.3f);
+  Do("back");
+  const Vec3 held = Player().position();
+  Run(2);
+  EXPECT_EQ(Player().position(), held);
+  Do("back");
+  Run(0.5f);
+  EXPECT_LT(Player().position().y, held.y - 0.5f);
+}
+
+}  // namespace
+}  // namespace rb

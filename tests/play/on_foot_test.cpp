@@ -1,0 +1,175 @@
+#include "support/on_foot_test.h"
+
+#include "core/hub/hub_pause.h"
+#include "core/hub/map_manager.h"
+#include "core/player/player_health.h"
+#include "core/weapons/player_shooting.h"
+#include "platform/storage/prefs.h"
+#include "vehicles/camera/vehicle_camera.h"
+
+namespace rb {
+namespace {
+
+constexpr std::string_view kSwipeLayout = R"("JoystickMode": 1, "JumpMode": 1)";
+constexpr std::string_view kStickLayout = R"("JoystickMode": 0, "JumpMode": 1)";
+
+class OnFoot : public OnFootTest {
+ protected:
+  void Press(std::string_view key, float seconds) {
+    Do(fmt::format("key '{}' down", key));
+    Run(seconds);
+    Do(fmt::format("key '{}' up", key));
+  }
+  static float Yaw() { return DeltaAngle(0, Player().eulerAngles().y); }
+};
+
+TEST_F(OnFoot, KeysWalkAndTheMouseTurnsEvenly) {
+  StartOnFoot();
+  const Vec3 start = Player().position();
+  Press("W", 1);
+  Run(0.2f);
+  EXPECT_NEAR(Player().position().z - start.z, 6, 0.3f);
+
+  Do("mouse 200 0");
+  Run(0.1f);
+  const float turn = Yaw();
+  EXPECT_GT(turn, 15);
+  // The same again though the camera has not caught up, and whether the hand moves up or down.
+  const float tilt = VehicleCamera::Instance->Angle;
+  Do("mouse 200 -100");
+  Run(0.1f);
+  EXPECT_NEAR(Yaw(), 2 * turn, 0.1f);
+  EXPECT_NE(VehicleCamera::Instance->Angle, tilt);
+}
+
+TEST_F(OnFoot, HeJumpsTwiceAndAgainOnlyAfterLanding) {
+  StartOnFoot();
+  const float ground = Player().position().y;
+  float highest = 0;
+  driver().onFrame = [&] { highest = std::max(highest, Player().position().y - ground); };
+  for (int round = 0; round < 2; ++round) {
+    highest = 0;
+    for (int press = 0; press < 3; ++press) {
+      Press("Space", 0.1f);
+      Run(0.7f);
+    }
+    Run(2);
+    EXPECT_NEAR(highest, 6.5f, 0.4f);
+  }
+  driver().onFrame = nullptr;
+}
+
+TEST_F(OnFoot, EveryWeaponHitsWhatItIsAimedAtInBothLayouts) {
+  struct Case {
+    int weapon;
+    float distance;
+    std::string sound;
+  };
+  const Case cases[] = {{1, 2.6f, "pipe_hit"}, {2, 18, "smg"},         {3, 12, "revolver"}, {4, 4, "shotgun"},
+                        {5, 18, "rifle"},      {6, 15, "rpg"},         {7, 18, "minigun"},  {8, 9, "flamethrower"},
+                        {9, 14, "ignite"},     {10, 1.2f, "watergun"}, {11, 9, "acidgun"}};
+  for (const std::string_view layout : {kSwipeLayout, kStickLayout}) {
+    for (const auto& [weapon, distance, sound] : cases) {
+      SCOPED_TRACE(fmt::format("weapon {}, {}", weapon, layout));
+      StartArmed(weapon, 5, layout);
+      const Dummy& target = AddDummy(Euler(0, 70, 0) * kForward * distance, 10000);
+      Do("fight 7");
+      Run(3);
+
+      EXPECT_EQ(target.lost() > 0, weapon != weapons::kWaterGun);
+      EXPECT_EQ(PlayerShooting::Instance->ammo(weapon), 0);
+      EXPECT_EQ(PlayerHealth::Instance->currentHealth, 100);
+      EXPECT_GT(std::ranges::count(Events("sounds"), "weapons/" + sound), 0);
+    }
+  }
+}
+
+TEST_F(OnFoot, ShotsPassTriggersStopAtWallsAndHitAtPointBlank) {
+  StartArmed(weapons::kRevolver, 3);
+  const auto shoot = [&] {
+    Press("Mouse Left", 0.1f);
+    Run(0.6f);
+  };
+  const Dummy& far = AddDummy({0, 0, 10});
+  const Ref<Object> screen = Spawn(R"({"components": {"BoxCollider": {"size": [4, 6, 1], "trigger": true}}})");
+  screen->SetPosition(Player().position() + kForward * 5.f);
+  shoot();
+  EXPECT_EQ(far.lost(), 10);
+
+  Spawn(R"({"components": {"BoxCollider": {"size": [4, 6, 1]}}})")->SetPosition(screen->position());
+  shoot();
+  EXPECT_EQ(far.lost(), 10);
+
+  const Dummy& near = AddDummy({0, 0, 1.1f});
+  shoot();
+  EXPECT_EQ(near.lost(), 10);
+
+  Events("sounds");
+  Press("Mouse Left", 1);
+  EXPECT_EQ(near.lost(), 10);
+  EXPECT_EQ(std::ranges::count(Events("sounds"), "weapons/empty"), 1);
+}
+
+TEST_F(OnFoot, AGrenadesFuseWaitsOutThePauseAndItsBlastHurtsTheThrower) {
+  StartArmed(weapons::kGrenade, 1);
+  Spawn(R"({"components": {"BoxCollider": {"size": [20, 20, 1]}}})")->SetPosition(Player().position() + kForward * 6.f);
+  Press("Mouse Left", 1.2f);
+  ASSERT_EQ(PlayerShooting::Instance->ammoCurrent, 0);
+  mapManager::Instance->pause->Pause();
+  Run(5);
+  EXPECT_EQ(PlayerHealth::Instance->currentHealth, 100);
+  mapManager::Instance->pause->Resume();
+  Run(3);
+  EXPECT_LT(PlayerHealth::Instance->currentHealth, 100);
+}
+
+TEST_F(OnFoot, HazardsHurtOnTimeAndAFallEndsAboveGround) {
+  StartOnFoot();
+  const PlayerHealth& health = *PlayerHealth::Instance;
+  AddPrefab("hazards/c4", {0, 0, 3});
+  Press("W", 2);
+  EXPECT_EQ(health.currentHealth, 75);
+
+  Do("place RadiationZone_1");
+  Run(4);
+  Do("place Arena_1");
+  Run(3);
+  EXPECT_EQ(health.currentHealth, 75);
+  Do("place RadiationZone_1");
+  Run(5.2f);
+  EXPECT_EQ(health.currentHealth, 65);
+
+  const Vec3 pitch = Named("Arena_1").position();
+  Do(fmt::format("place {} -20 {}", pitch.x, pitch.z));
+  Run(6);
+  EXPECT_NEAR(Player().position().y, pitch.y, 0.2f);
+}
+
+TEST_F(OnFoot, TheControlsPanelChangesTheLayoutAtOnce) {
+  StartOnFoot();
+  Do("back");
+  Run(0.5f);
+  Do("tap op:Open_Steering_Panel");
+  Run(0.5f);
+  Do("tap op:InvertAxissOff");
+  EXPECT_EQ(mapManager::Instance->invertAxis, -1);
+  Do("tap name:LookSpeedSlider");
+  EXPECT_NEAR(Prefs::GetFloat("RotateJoy_Speed"), 0.06f, 0.005f);
+  Do("tap op:Joystick");
+  EXPECT_FALSE(Named("InvertRow").active());
+  EXPECT_TRUE(Named("jumpButton").activeSelf() && Named("shootButton").activeSelf());
+  Do("tap op:Jump2Tap");
+  EXPECT_FALSE(Named("jumpButton").activeSelf() || Named("jumpToggle").activeSelf());
+}
+
+TEST_F(OnFoot, HeCanBeWalkedAcrossTownInBothLayouts) {
+  for (const std::string_view layout : {kSwipeLayout, kStickLayout}) {
+    StartOnFoot(layout);
+    Do("place SafeHouse_Respawn");
+    Do("goto Journey_4");
+    EXPECT_LT(Distance(Player().position(), Named("Journey_4").position()), 1.5f) << layout;
+  }
+}
+
+}  // namespace
+}  // namespace rb
