@@ -5,9 +5,9 @@
 #include "core/hub/hub_offers.h"
 #include "core/hub/hub_panels.h"
 #include "core/hub/map_manager.h"
+#include "core/player/player_health.h"
 #include "multiplayer/match/hub_match_dialogs.h"
 #include "platform/scene/scenes.h"
-#include "platform/services/ad_network.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
 #include "services/ads/city_ads.h"
@@ -107,14 +107,34 @@ TEST_F(Ads, OnlyAVideoWatchedToItsEndIsRewarded) {
   EXPECT_FALSE(DestinationPanelController::Instance->fastTravelAddActive);
 }
 
-TEST_F(Ads, AContinueVideoThatFailsToShowLetsTheCountdownRun) {
+TEST_F(Ads, TheContinueVideoRevivesOnlyWhenWatchedAndNeverStrandsThePlayer) {
   StartCity();
-  Settings::Override("ads.videoAvailable", false);
-  AdNetwork::ShowRewardedVideo("Rewarded_Wasted_Continue");
-  HubDeath::isWastedAdPlaying = true;
-  Run(0.1f);
-  EXPECT_FALSE(HubDeath::isWastedAdPlaying);
-  EXPECT_THAT(AdEvents(), ElementsAre("ad_rewFail_509__No_ads_to_show", "ad_rewarded_failed"));
+  HubDeath& death = *mapManager::Instance->death;
+  PlayerHealth& health = *FindFirst<PlayerHealth>();
+  const auto dieAndAskForVideo = [&] {
+    health.TakeDamage(1000, "ZombieTag", nullptr, "Melee", {}, false);
+    ASSERT_TRUE(RunUntil([&] { return death.isInContinuePanel; }, 10));
+    Run(0.5f);
+    Events("analytics");
+    Do("tap op:ShowRewardedAd_Continue");
+  };
+
+  dieAndAskForVideo();
+  Run(5.2f);
+  EXPECT_GT(health.GetCurrentHealth(), 0);
+  EXPECT_THAT(Events("analytics"), Not(Contains("player_wasted")));
+
+  dieAndAskForVideo();
+  CloseCard();
+  EXPECT_THAT(Events("analytics"), Contains("player_wasted"));
+  ASSERT_TRUE(RunUntil([] { return Time::halted(); }, 5)) << "the interstitial after a death";
+  CloseCard();
+  Run(3);
+
+  Settings::Override("failures.adShow", true);
+  dieAndAskForVideo();
+  EXPECT_TRUE(RunUntil([&] { return !death.isInContinuePanel; }, 30)) << "the countdown stayed paused";
+  EXPECT_THAT(Events("analytics"), Contains("ad_rewFail_509__No_ads_to_show"));
 }
 
 TEST_F(Ads, EveryFifthMapExitAndEveryThirdBuildingExitTryAnInterstitial) {

@@ -11,6 +11,7 @@
 #include "garage/cars/car_selector.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/prefs.h"
+#include "services/analytics/city_analytics.h"
 #include "services/analytics/events.h"
 #include "services/social/review_prompt.h"
 #include "vehicles/radio/asset_car_radio.h"
@@ -280,6 +281,7 @@ void HubDialogs::Exit_Dialog_GoOutside() {
 void HubDialogs::Dialog_MapsCollected() {
   Open(*dialog_maps_collected);
   Complete(*findAllMapsAchievementController);
+  Hub().analytics->_Firebase_map_20_pickup();
 }
 
 void HubDialogs::Exit_Dialog_MapsCollected() {

@@ -253,6 +253,7 @@ void HubPanels::Exit_Barter_Panel() {
 
 void HubPanels::Open_Map_Pieces_Panel() {
   mapPiecesPanel->Show();
+  Hub().analytics->_Firebase_map_panel_pieces();
   doOnceMapSound = false;
   for (int i = 0; i < ScoreManager::SavedMapPieces(); ++i) {
     Object& piece = mapPieces[i]->object();
