@@ -110,6 +110,14 @@ TEST_F(OnFoot, ShotsPassTriggersStopAtWallsAndHitAtPointBlank) {
   EXPECT_EQ(std::ranges::count(Events("sounds"), "weapons/empty"), 1);
 }
 
+TEST_F(OnFoot, OneSwingOfThePipeRunsOnToItsHitAndNoFurther) {
+  StartArmed(weapons::kPipe, 0, R"("RCONF_PIPE_DAMAGE": "35")");
+  const Dummy& target = AddDummy({0, 0, 2.8f});
+  Press("Mouse Left", 0.05f);
+  Run(3);
+  EXPECT_EQ(target.lost(), 35);
+}
+
 TEST_F(OnFoot, AGrenadesFuseWaitsOutThePauseAndItsBlastHurtsTheThrower) {
   StartArmed(weapons::kGrenade, 1);
   Spawn(R"({"components": {"BoxCollider": {"size": [20, 20, 1]}}})")->SetPosition(Player().position() + kForward * 6.f);

@@ -73,9 +73,25 @@ class PlayerShooting : public Component {
   int ammo(int number) const { return ammo_.at(number); }
   // Adds one pack and saves; gives the shots that fitted.
   int TopUp(int number) { return AddAmmo(number, weapons::Of(number).topUp); }
+  int Ammo_TMPSMG_Update() { return TopUp(weapons::kSubmachineGun); }
+  int Ammo_Revolver_Update() { return TopUp(weapons::kRevolver); }
+  int Ammo_Shotgun_Update() { return TopUp(weapons::kShotgun); }
+  int Ammo_AssaultRifle_Update() { return TopUp(weapons::kAssaultRifle); }
+  int Ammo_RPG_Update() { return TopUp(weapons::kRocketLauncher); }
+  int Ammo_Minigun_Update() { return TopUp(weapons::kMinigun); }
+  int Ammo_Flamethrower_Update() { return TopUp(weapons::kFlamethrower); }
+  int Ammo_Granade_Update() { return TopUp(weapons::kGrenade); }
+  int Ammo_Acidgun_Update() { return TopUp(weapons::kAcidGun); }
   // Fills the weapon and saves.
   void Fill(int number) { AddAmmo(number, weapons::Of(number).ammoMax); }
   void Ammo_TMPSMG_Update_New_Weapon() { Fill(weapons::kSubmachineGun); }
+  void Ammo_Revolver_Update_New_Weapon() { Fill(weapons::kRevolver); }
+  void Ammo_Shotgun_Update_New_Weapon() { Fill(weapons::kShotgun); }
+  void Ammo_AssaultRifle_Update_New_Weapon() { Fill(weapons::kAssaultRifle); }
+  void Ammo_RPG_Update_New_Weapon() { Fill(weapons::kRocketLauncher); }
+  void Ammo_Minigun_Update_New_Weapon() { Fill(weapons::kMinigun); }
+  void Ammo_Flamethrower_Update_New_Weapon() { Fill(weapons::kFlamethrower); }
+  void Ammo_Granade_Update_New_Weapon() { Fill(weapons::kGrenade); }
   void Ammo_Counter();
   void SaveAmmoStats();
 
