@@ -1,0 +1,265 @@
+#include <gmock/gmock.h>
+
+#include "platform/input/devices.h"
+#include "platform/scene/schema.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/joystick.h"
+#include "platform/ui/pointer.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/scroll_list.h"
+#include "platform/ui/slider.h"
+#include "support/game_test.h"
+
+namespace rb {
+namespace {
+
+using testing::HasSubstr;
+
+// On a screen where a canvas unit is a pixel.
+class Widgets : public GameTest {
+ protected:
+  void Show(std::string_view children, glm::ivec2 screen = {1400, 788}) {
+    options.run.screenSize = screen;
+    StartEmpty();
+    Spawn(fmt::format(R"({{"name": "Canvas", "prefab": "ui/canvas", "children": [{}]}})", children));
+    driver().RunFrames(1);
+  }
+
+  // Notes each `d`own, `u`p and `c`lick of the button.
+  Button& Watch(std::string_view name) {
+    Button& button = *Named(name).Get<Button>();
+    button.down.Add(&button, [this] { heard += 'd'; });
+    button.up.Add(&button, [this] { heard += 'u'; });
+    button.click.Add(&button, [this] { heard += 'c'; });
+    return button;
+  }
+
+  std::string Refusal(std::string_view command) { return driver().Execute(command)["error"].AsString(); }
+
+  std::string heard;
+};
+
+constexpr std::string_view kButton = R"({"name": "Go", "prefab": "ui/button", "with": {"text": "GO", "key": "E"}})";
+constexpr std::string_view kSticks = R"(
+    {"name": "Look", "components": {"Joystick": {"name": "Shoot", "side": "right", "customArea": true, "dynamic": true,
+                                                  "visible": false, "followsMouse": true}}},
+    {"name": "Walk", "components": {"Joystick": {"name": "Movement", "keys": ["W", "A", "S", "D"]}}},
+    {"name": "Dialog", "prefab": "ui/dialog", "with": {"ok": "hide Dialog"}})";
+
+TEST_F(Widgets, AnchorsHoldOnEveryShapeOfWindow) {
+  for (const glm::ivec2 screen : {glm::ivec2(1400, 1050), {1400, 788}, {3676, 1576}}) {
+    Show(R"({"name": "Corner", "prefab": "ui/box", "with": {"anchor": "top-right", "at": [-20, -30], "size": 100},
+             "children": [{"name": "Inner", "prefab": "ui/box", "with": {"anchor": "fill", "size": -20}}]})",
+         screen);
+    const float scale = screen.x > 1400 ? 2 : 1;
+    Rect& inner = *Named("Inner").Get<Rect>();
+    EXPECT_LT(glm::distance(inner.screenPosition(), Vec2(screen) - Vec2(70, 80) * scale), 0.01f);
+    EXPECT_EQ(inner.fullSize(), Vec2(80));
+    inner.SetScreenPosition({300, 200});
+    EXPECT_TRUE(inner.Contains(Vec2(300 + 39 * scale, 200)));
+    EXPECT_FALSE(inner.Contains(Vec2(300 + 41 * scale, 200)));
+  }
+}
+
+TEST_F(Widgets, AButtonClicksOnlyWhenLetGoOnIt) {
+  Show(kButton);
+  Watch("Go");
+  Do("tap text:go");
+  EXPECT_EQ(std::exchange(heard, ""), "duc");
+  for (const char* step : {"finger 0 down 700 394", "finger 0 move 100 100", "finger 0 up 100 100"}) Do(step);
+  EXPECT_EQ(heard, "du");
+}
+
+TEST_F(Widgets, AHeldButtonThatIsHiddenIsLetGoOnce) {
+  Show(kButton);
+  Watch("Go");
+  Do("hold name:Go");
+  Named("Canvas").Hide();
+  EXPECT_EQ(heard, "du");
+  Named("Canvas").Show();
+  Do("release name:Go");
+  EXPECT_EQ(heard, "du");
+}
+
+TEST_F(Widgets, ATapWithinOneFrameIsSeenByTheButtonAndByAStep) {
+  Show(kButton);
+  Watch("Go");
+  Time::SetScale(0);
+  input::FeedTouch(0, TouchPhase::kBegan, {700, 394});
+  input::FeedTouch(0, TouchPhase::kEnded, {700, 394});
+  driver().RunFrames(1);
+  EXPECT_TRUE(input::PointerPressed());
+  EXPECT_TRUE(ui::IsOverWidget(0));
+  driver().RunFrames(3);
+  EXPECT_EQ(heard, "duc");
+  EXPECT_FALSE(input::PointerPressed());
+
+  struct Reader : Component {
+    void OnStep() override { presses += input::PointerPressed(); }
+    int presses = 0;
+  };
+  const Ref<Reader> reader = Named("Go").Add<Reader>();
+  Time::SetScale(1);
+  Run(0.2f);
+  EXPECT_EQ(reader->presses, 1);
+}
+
+TEST_F(Widgets, WhatCoversAButtonStopsFingersAndKeysAlike) {
+  Show(
+      fmt::format(R"({}, {{"name": "Glass", "components": {{"Image": {{"alpha": 0, "touchable": true}}}}}})", kButton));
+  Button& button = Watch("Go");
+  EXPECT_THAT(Refusal("tap name:Go"), HasSubstr("covered by Canvas/Glass"));
+  for (const char* step : {"tap 700,394", "key E down", "key E up"}) Do(step);
+  EXPECT_EQ(heard, "");
+
+  Named("Glass").Get<Image>()->hitFilter = [](Vec2) { return false; };
+  for (const char* step : {"key E down", "key E up"}) Do(step);
+  EXPECT_EQ(heard, "duc");
+
+  button.interactable = false;
+  EXPECT_THAT(Refusal("tap name:Go"), HasSubstr("disabled"));
+  button.interactable = true;
+  button.Get<Rect>()->SetX(2000);
+  EXPECT_THAT(Refusal("tap name:Go"), HasSubstr("off screen"));
+  button.object().Hide();
+  EXPECT_THAT(Refusal("tap name:Go"), HasSubstr("hidden"));
+}
+
+TEST_F(Widgets, APedalThatAppearsUnderAHeldKeyIsPressed) {
+  Show(kButton);
+  Watch("Go").object().Hide();
+  Do("key E down");
+  Named("Go").Show();
+  driver().RunFrames(2);
+  EXPECT_EQ(heard, "d");
+}
+
+TEST_F(Widgets, TheBackKeyActsOnReleaseUnlessADialogTakesIt) {
+  Show(kSticks);
+  int backs = 0;
+  driver().onFrame = [&] { backs += input::BackReleased(); };
+  Named("Dialog").Show();
+  Do("back");
+  EXPECT_FALSE(Named("Dialog").active());
+  Do("key Escape down");
+  EXPECT_EQ(backs, 0);
+  Do("key Escape up");
+  EXPECT_EQ(backs, 1);
+}
+
+TEST_F(Widgets, TwoSticksAndAButtonWorkAtOnce) {
+  Show(fmt::format("{}, {}", kSticks, kButton));
+  Watch("Go");
+  Joystick& walk = *Joystick::Find("Movement");
+  Joystick& look = *Joystick::Find("Shoot");
+  for (const char* step : {"finger 0 down 168 620", "finger 1 down 1000 400", "hold name:Go", "finger 0 move 168 300"})
+    Do(step);
+  Do(fmt::format("finger 1 move {} 400", 1000 + look.radius() / 2));
+  EXPECT_EQ(heard, "d");
+  EXPECT_NEAR(walk.axes().y, 1, 0.01f);
+  EXPECT_NEAR(look.axes().x, 0.5f, 0.01f);
+
+  look.Recenter();
+  EXPECT_EQ(look.axes(), Vec2(0));
+  walk.axis = Joystick::Axis::kHorizontal;
+  EXPECT_EQ(walk.axes(), Vec2(0));
+  look.SetEnabled(false);
+  Do("finger 1 move 1300 400");
+  EXPECT_FALSE(look.touched());
+}
+
+TEST_F(Widgets, AStickCountsOnlyQuickTapsInARow) {
+  Show(kSticks);
+  int doubles = 0;
+  driver().onFrame = [&] { doubles += Joystick::Find("Shoot")->tapped(); };
+  for (const char* step : {"run 1", "tap 900,300", "run 1", "tap 900,300"}) Do(step);
+  EXPECT_EQ(doubles, 0);
+  Do("tap 900,300");
+  EXPECT_EQ(doubles, 1);
+}
+
+TEST_F(Widgets, KeysAndTheCapturedMouseWorkTheSticksUntilAPanelOpens) {
+  Show(kSticks);
+  for (const char* step : {"key W down", "key D down", "mouse 400 0"}) Do(step);
+  EXPECT_LT(glm::distance(Joystick::Find("Movement")->axes(), glm::normalize(Vec2(1))), 0.01f);
+  EXPECT_GT(Joystick::Find("Shoot")->drag().x, 1);
+
+  Named("Dialog").Show();
+  driver().RunFrames(1);
+  EXPECT_FALSE(input::MouseCaptured());
+  EXPECT_FALSE(Joystick::Find("Movement")->touched());
+
+  // The free mouse is a finger.
+  input::FeedMouseMove(Named("Ok").Get<Rect>()->screenPosition(), Vec2(0));
+  for (const bool down : {true, false}) input::FeedMouseButton(input::kLeftMouseKey, down);
+  driver().RunFrames(3);
+  EXPECT_FALSE(Named("Dialog").active());
+  EXPECT_TRUE(input::MouseCaptured());
+  Do("tap 900,300");
+  EXPECT_FALSE(input::MouseCaptured());
+}
+
+TEST_F(Widgets, TheWheelPinchesWithoutPressingAnything) {
+  Show(kButton);
+  Watch("Go");
+  std::vector<float> spans;
+  driver().onFrame = [&] {
+    const auto touches = input::Touches();
+    if (touches.size() == 2) spans.push_back(glm::distance(touches[0].position, touches[1].position));
+  };
+  input::FeedMouseMove({700, 394}, Vec2(0));
+  input::FeedWheel(2);
+  Run(0.5f);
+  ASSERT_GT(spans.size(), 2u);
+  EXPECT_GT(spans.back(), spans.front() * 1.2f);
+  EXPECT_TRUE(input::Touches().empty());
+  EXPECT_EQ(heard, "");
+}
+
+TEST_F(Widgets, DraggingARowScrollsItsListInsteadOfClicking) {
+  Show(R"({"name": "List", "prefab": "ui/list", "with": {"size": [400, 300], "gap": 0, "rows": [
+            {"repeat": 9, "name": "Row${n}", "prefab": "ui/button", "with": {"size": [400, 100]}}]}})");
+  Watch("Row2");
+  ScrollList& list = *Named("List").Get<ScrollList>();
+  EXPECT_THAT(Refusal("tap name:Row5"), HasSubstr("scrolled out"));
+  for (const char* step : {"finger 0 down 700 394", "finger 0 move 700 334", "run 0.5", "finger 0 up 700 334"})
+    Do(step);
+  EXPECT_EQ(heard, "du");
+  EXPECT_NEAR(list.value(), 0.9f, 0.01f);
+  list.SetValue(-3);
+  EXPECT_EQ(list.value(), 0);
+  Do("tap name:Row9");
+}
+
+TEST_F(Widgets, ASliderReportsEveryChangeAndStaysInBounds) {
+  Show(R"({"name": "Speed", "prefab": "ui/slider", "with": {"min": 10, "max": 50, "value": 20, "size": [400, 80]}})");
+  Slider& slider = *Named("Speed").Get<Slider>();
+  std::vector<float> values;
+  slider.valueChanged.Add(&slider, [&](float value) { values.push_back(value); });
+  for (const char* step : {"finger 0 down 800 394", "finger 0 move 0 0", "finger 0 up 0 0"}) Do(step);
+  slider.SetValue(99);
+  slider.SetMaxValue(30);
+  EXPECT_THAT(values, testing::ElementsAre(40, 10, 50, 30));
+  EXPECT_EQ(Named("Fill").Get<Image>()->fillAmount, 1);
+}
+
+TEST_F(Widgets, TheMonkeyPressesThingsAndLetsGoOfThem) {
+  Show(kButton);
+  Watch("Go");
+  Do("monkey 20");
+  EXPECT_THAT(heard, HasSubstr("c"));
+  EXPECT_EQ(std::ranges::count(heard, 'd'), std::ranges::count(heard, 'u'));
+}
+
+TEST_F(Widgets, UnknownKeysIconsAndSpritesAreFaultsOfTheData) {
+  StartEmpty();
+  for (const char* component :
+       {R"("Button": {"key": "Enterr"})", R"("Image": {"sprite": "icon:nothing_like_it"})",
+        R"("Image": {"sprite": "nothing_like_it"})", R"("Image": {"sprite": "model:nothing"})"}) {
+    EXPECT_THROW(Spawn(fmt::format(R"({{"components": {{{}}}}})", component)), Error) << component;
+  }
+}
+
+}  // namespace
+}  // namespace rb
