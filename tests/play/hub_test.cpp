@@ -1,0 +1,229 @@
+#include <gmock/gmock.h>
+
+#include "core/hub/hub_death.h"
+#include "core/hub/hub_dialogs.h"
+#include "core/hub/hub_hud.h"
+#include "core/hub/hub_panels.h"
+#include "core/hub/hub_pause.h"
+#include "core/hub/hub_sounds.h"
+#include "core/player/player_health.h"
+#include "core/score/update_indicator.h"
+#include "platform/audio/mixer.h"
+#include "platform/scene/schema.h"
+#include "platform/storage/prefs.h"
+#include "platform/storage/settings.h"
+#include "platform/ui/joystick.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/text.h"
+#include "support/on_foot_test.h"
+#include "world/guidance/waypoint_controller_ak.h"
+
+namespace rb {
+namespace {
+
+using testing::IsEmpty;
+
+class CityHub : public OnFootTest {
+ protected:
+  static mapManager& hub() { return *mapManager::Instance; }
+  static bool Shown(std::string_view name) { return Named(name).active(); }
+  static Text& Label(std::string_view name) { return *Named(name).Get<Text>(); }
+  static bool Playing() {
+    return !hub().pause->gamePaused && Shown("gameGUI") && Joystick::Find("Movement")->running();
+  }
+  void Call(std::string_view operation) { Do(fmt::format("call mapManager.{}", operation)); }
+  void Die() {
+    PlayerHealth::Instance->TakeDamage(1000, "ZombieTag", nullptr, {}, Vec3(0), true);
+    Run(3);
+  }
+};
+
+TEST_F(CityHub, TheModeKeysAndTheDeviceSetItUp) {
+  const struct {
+    std::string_view prefs;
+    bool match, coOp;
+    float farPlane;
+  } kCases[] = {
+      {R"({"City_Gameplay": "ci"})", false, false, 200},
+      {R"({"City_Gameplay": "ci", "Multiplayer_Gameplay": "mu", "Low_Memory_2048": "lomem2048"})", true, false, 190},
+      {R"({"Multiplayer_Gameplay_CoOp": "mucoop"})", true, true, 165},
+      {R"({"Hi_Quality": "hiq"})", true, true, 370}};
+  // Each start adds its keys to the save.
+  for (const auto& expected : kCases) {
+    Start("A_MainMap", expected.prefs);
+    EXPECT_EQ(hub().isCityGamplay, !expected.match);
+    EXPECT_EQ(hub().isMultiplayerGamplay, expected.match);
+    EXPECT_EQ(hub().isMultiplayerCoOp, expected.coOp);
+    EXPECT_EQ(hub().defaultCameraFarPlane, expected.farPlane);
+    EXPECT_EQ(Named("pause_multiplayer").activeSelf(), expected.match);
+  }
+}
+
+TEST_F(CityHub, OldPlayersKeepTheJoystickLayout) {
+  StartOnFoot(R"("V1.04": "vergame")");
+  EXPECT_TRUE(Shown("shootButton") && Joystick::Find("Shoot")->visible);
+  EXPECT_FALSE(Shown("shootToggle") || Shown("jumpToggle") || Shown("jumpButton"));
+}
+
+TEST_F(CityHub, TheBackKeyLeadsOutOfEveryDialogAndBackToPlay) {
+  StartOnFoot();
+  std::vector<std::string> openers{"Open_Empty_Fuel_Tank_Panel", "Open_Fuel_Dispenser_Panel",
+                                   "Dialog_FastTravel",          "Dialog_MapHint",
+                                   "Dialog_RandomOffer",         "Open_Barter_Panel",
+                                   "Open_Map_Pieces_Panel",      "Open_Double_Reward_For_Quest_Panel",
+                                   "Dialog_AskTutorial",         "pauseMap"};
+  for (const OperationInfo& operation : TypeOf<HubDialogs>().operations) {
+    if (operation.name.starts_with("Dialog_")) openers.push_back(operation.name);
+  }
+  ASSERT_EQ(openers.size(), 10u + 26);
+  const auto panelOpen = [&] {
+    return std::ranges::any_of(FindAll<Panel>(), [](const Panel* panel) { return panel->modal; });
+  };
+  for (const std::string& opener : openers) {
+    Call(opener);
+    ASSERT_TRUE(RunUntil(panelOpen, 2.5f)) << opener;
+    // Some lead on to a question, and to the achievements.
+    for (int presses = 0; presses < 3 && panelOpen(); ++presses) Do("back");
+    ASSERT_FALSE(panelOpen()) << opener;
+    if (hub().pause->gamePaused) Call("CloseAchievementsPanel");
+    ASSERT_TRUE(Playing()) << opener;
+  }
+}
+
+TEST_F(CityHub, EveryWayOutOfThePauseMenuBringsTheSoundBack) {
+  for (const char* way : {"unpauseMap", "unpauseMap_carselector", "restartMap", "garageMap"}) {
+    StartOnFoot();
+    Do("tap op:pauseMap");
+    EXPECT_EQ(Mixer::snapshot(), MixerSnapshot::kPaused);
+    Do(fmt::format("tap op:{}", way));
+    Run(0.5f);
+    EXPECT_EQ(Mixer::snapshot(), MixerSnapshot::kUnpaused) << way;
+  }
+}
+
+TEST_F(CityHub, TheBackKeyRestsWhileAShowroomIsOpen) {
+  StartOnFoot();
+  Do("tap op:Open_WeaponsSelect_Panel");
+  Do("back");
+  EXPECT_TRUE(Shown("selectWeaponPanel"));
+  EXPECT_FALSE(Shown("pausePanel"));
+  Call("Exit_WeaponsSelect_Panel");
+  Do("back");
+  EXPECT_TRUE(Shown("pausePanel"));
+}
+
+TEST_F(CityHub, DyingInAShowroomClosesIt) {
+  StartOnFoot(R"("ZombieScore": 1000)");
+  for (const char* opener : {"Open_PetSelect_Panel", "Open_CarSelect_Panel", "Open_WeaponsSelect_Panel false"}) {
+    Call(opener);
+    ASSERT_TRUE(hub().pause->gamePaused) << opener;
+    Die();
+    Do("tap op:ContinueAfter_SaveMe_Coins");
+    Run(0.5f);
+    EXPECT_TRUE(Playing()) << opener;
+    EXPECT_FALSE(hub().panels->isPetPanel);
+  }
+}
+
+TEST_F(CityHub, AVideoRevivesOnlyWhenWatchedToItsEnd) {
+  StartOnFoot();
+  const Vec3 fellAt = Player().position();
+  Die();
+  Do("tap op:ShowRewardedAd_Continue");
+  Run(15);
+  EXPECT_TRUE(Playing());
+  EXPECT_LT(Distance(Player().position(), fellAt), 0.5f);
+
+  Die();
+  Do("tap op:ShowRewardedAd_Continue");
+  Run(1);
+  Do("tap op:Close");
+  Run(1);
+  EXPECT_FALSE(hub().death->isInContinuePanel);
+  EXPECT_TRUE(PlayerHealth::Instance->isDead);
+  Run(1.2f);
+  EXPECT_LT(Distance(Player().position(), Named("SafeHouse_Respawn").position()), 0.5f);
+}
+
+TEST_F(CityHub, AnOfferTakesItsPriceOnlyWhenItCanBePaidAndDelivered) {
+  StartOnFoot(R"("ZombieScore": 99)");
+  Call("Open_Empty_Fuel_Tank_Panel");
+  EXPECT_EQ(Named("emptyFuelTankPanel/Card/Buttons/Pay").localPosition().x, -110);
+  Do("tap op:FillUpForCoins");
+  const Text& balance = Label("emptyFuelTankPanel/Card/Balance/Value");
+  EXPECT_EQ(balance.color, colors::kRed);
+  Run(0.3f);
+  EXPECT_EQ(balance.color, (Color{1, 0.85f, 0.25f, 1}));
+  EXPECT_EQ(Prefs::GetInt("ZombieScore"), 99);
+
+  ScoreManager::score = 200;
+  Do("tap op:FillUpForCoins");
+  EXPECT_EQ(Prefs::GetInt("ZombieScore"), 100);
+  EXPECT_EQ(Label("score_label/Value").text(), "100");
+
+  Settings::Override("ads.videoAvailable", false);
+  WaypointControllerAK::Instance->SwitchOffQuestAndDisableWaypointArrow();
+  Call("Dialog_FastTravel");
+  EXPECT_FALSE(Shown("dialog_fastTravel/Card/Buttons/Watch"));
+  EXPECT_EQ(Named("dialog_fastTravel/Card/Buttons/Pay").localPosition().x, 0);
+  Do("tap op:ContinueAfter_FastTravel_Coins");
+  EXPECT_EQ(Prefs::GetInt("ZombieScore"), 100) << "there was nowhere to travel to";
+}
+
+TEST_F(CityHub, MapPiecesAreShownUpToTheSavedCountHoweverLarge) {
+  StartOnFoot(R"("MapScore": 3, "Map_number_0": "")");
+  Events("sounds");
+  Call("Open_Map_Pieces_Panel");
+  EXPECT_TRUE(Shown("MapPieceImage2") && Prefs::Has("Map_number_2"));
+  EXPECT_FALSE(Shown("MapPieceImage3"));
+  EXPECT_EQ(std::ranges::count(Events("sounds"), "ui/map_piece"), 1);
+
+  Call("Test_GiveMeMaps");
+  EXPECT_EQ(Prefs::GetInt("MapScore"), 20);
+  StartOnFoot(R"("MapScore": 500)");
+  Call("Open_Map_Pieces_Panel");
+  EXPECT_EQ(Label("MapCount/Value").text(), "20/20");
+}
+
+TEST_F(CityHub, TheTutorialIsOfferedOnceAndTheScientistDiesOnce) {
+  StartOnFoot(R"("RCONF_TUTORIALASK_ON": "on")");
+  Call("Scientist_Killed_End");
+  EXPECT_TRUE(Shown("dialog_scientistkilled"));
+  Run(1.6f);
+  EXPECT_TRUE(Shown("dialog_askfortutorial"));
+
+  StartOnFoot();
+  Call("Scientist_Killed_End");
+  Run(1.6f);
+  EXPECT_FALSE(Shown("dialog_scientistkilled") || Shown("dialog_askfortutorial"));
+
+  Call("Dialog_AskTutorial");
+  Run(1.6f);
+  Do("tap op:AskTutorial_TutorialButton");
+  Run(0.3f);
+  EXPECT_FALSE(Prefs::Has("Tutorial_Passed") || Prefs::Has("Plane_Crash_Done"));
+}
+
+TEST_F(CityHub, AGainShowsForOneSecondFromTheFirstOfTwo) {
+  StartOnFoot();
+  UpdateIndicator::Instance->ShowHealthUpdate("+5");
+  UpdateIndicator::Instance->ShowMoneyUpdate("+10");
+  EXPECT_FALSE(Shown("health_update_label_main"));
+  Run(0.5f);
+  UpdateIndicator::Instance->ShowMoneyUpdate("+20");
+  EXPECT_EQ(Label("money_update_label_main/Value").text(), "+20");
+  Run(0.6f);
+  EXPECT_FALSE(Shown("money_update_label_main"));
+}
+
+TEST_F(CityHub, EverySoundHasItsClip) {
+  StartOnFoot();
+  for (const OperationInfo& sound : TypeOf<HubSounds>().operations) {
+    Events("sounds");
+    Call(sound.name);
+    EXPECT_THAT(Events("sounds"), testing::Not(IsEmpty())) << sound.name;
+  }
+}
+
+}  // namespace
+}  // namespace rb
