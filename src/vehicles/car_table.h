@@ -13,6 +13,9 @@ inline constexpr int kOnFoot = 14;  // "selectedCar" while the player walks
 // Nothing hurts the car of this name.
 inline constexpr std::string_view kTankName = "TANK";
 
+// The only one with a police horn.
+inline constexpr std::string_view kSheriffName = "SHERIFF_CAR";
+
 enum class Gun { kNone, kCannon, kRifle1, kRifle2, kRifle3 };
 
 struct Spec {
@@ -30,7 +33,7 @@ struct Spec {
 // By index.
 inline constexpr std::array<Spec, kCount> kAll{{
     {.number = 1, .name = "DUNE_BUGGY", .unlockKey = ""},
-    {.number = 2, .name = "SHERIFF_CAR", .unlockKey = "Car2_Unlocked", .hasSiren = true},
+    {.number = 2, .name = kSheriffName, .unlockKey = "Car2_Unlocked", .hasSiren = true},
     {.number = 3, .name = "MUSCLE_CAR", .unlockKey = "Car3_Unlocked"},
     {.number = 4, .name = "SCHOOL_BUS", .unlockKey = "Car4_Unlocked"},
     {.number = 5, .name = "HOTROD", .unlockKey = "Car5_Unlocked"},

@@ -2,6 +2,17 @@
 
 #include "platform/scene/registry.h"
 #include "vehicles/camera/vehicle_camera.h"
+#include "vehicles/camera/steering_buttons.h"
+#include "vehicles/car/blinking_damage.h"
+#include "vehicles/car/car_parts.h"
+#include "vehicles/car/cop_lights.h"
+#include "vehicles/city/stop_touch_events.h"
+#include "vehicles/fuel/engine_start_sounds.h"
+#include "vehicles/fuel/fuel_dispenser.h"
+#include "vehicles/fuel/fuel_level_gui_controller.h"
+#include "vehicles/guns/car_shooting_demol.h"
+#include "vehicles/radio/car_radio.h"
+#include "vehicles/repair/car_repair_activator.h"
 #include "vehicles/car/vehicle_control.h"
 #include "vehicles/car/vehicle_damage.h"
 #include "vehicles/city/add_car_simulator.h"
@@ -24,6 +35,19 @@ void RegisterVehicles(Registry& registry) {
   registry.Add<VehicleCamera>("VehicleCamera");
   registry.Add<VehicleControl>("VehicleControl");
   registry.Add<VehicleDamage>("VehicleDamage");
+  registry.Add<CarParts>("CarParts");
+  registry.Add<BlinkingDamage>("BlinkingDamage");
+  registry.Add<copLights>("copLights");
+  registry.Add<SteeringButtons>("SteeringButtons");
+  registry.Add<stopTouchEvents>("stopTouchEvents");
+  registry.Add<SetEngineStartSound>("SetEngineStartSound");
+  registry.Add<engineSoundStart>("engineSoundStart");
+  registry.Add<FuelDispenser>("FuelDispenser");
+  registry.Add<FuelLevelGUIController>("FuelLevelGUIController");
+  registry.Add<GunMount>("GunMount");
+  registry.Add<carShootingDemol>("carShootingDemol");
+  registry.Add<CarRadio>("CarRadio");
+  registry.Add<CarRepairActivator>("CarRepairActivator");
   registry.Add<AddCarSimulator>("AddCarSimulator");
   registry.Add<carNearby>("carNearby");
   registry.Add<DesertHud>("DesertHud");

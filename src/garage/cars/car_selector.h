@@ -22,6 +22,8 @@ class carSelector : public Component {
 
   bool isCharacterActive = false;  // the player is on foot
 
+  int car_number = 1;  // of the car on show
+
   // By car index.
   std::vector<std::string> car_name_string;
   std::vector<Ref<Object>> cam_car;
@@ -38,6 +40,8 @@ class carSelector : public Component {
 
  private:
   void OnCreate() override;
+
+  bool notFirstPlay = false;
 };
 
 }  // namespace rb

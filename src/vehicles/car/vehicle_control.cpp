@@ -1,19 +1,356 @@
 #include "vehicles/car/vehicle_control.h"
 
+#include "core/hub/hub_hud.h"
+#include "core/hub/map_manager.h"
+#include "core/layers.h"
+#include "core/tags.h"
+#include "platform/physics/wheel.h"
+#include "platform/render/particles.h"
 #include "platform/scene/schema.h"
+#include "vehicles/car/vehicle_damage.h"
+#include "vehicles/city/stop_touch_events.h"
+#include "vehicles/demolition/desert_hud.h"
+#include "vehicles/demolition/manager.h"
+#include "vehicles/driving.h"
 
 namespace rb {
+namespace {
+
+// The share of its torque that the engine gives, at every 250 rpm.
+constexpr std::array efficiencyTable = {0.6f, 0.65f, 0.7f, 0.75f, 0.8f, 0.85f, 0.9f,  1.0f, 1.0f, 0.95f, 0.8f,
+                                        0.7f, 0.6f,  0.5f, 0.45f, 0.4f, 0.36f, 0.33f, 0.3f, 0.2f, 0.1f,  0.05f};
+constexpr float efficiencyTableStep = 250;
+constexpr float kHighestRpm = 5500;
+constexpr float kLimiterRpm = 5200;
+
+constexpr float kSteerPerStep = 0.07f;
+constexpr float kSteeringWheelTurn = -25;  // degrees at full lock
+constexpr float kCoastingBrake = 1000;     // newton metres
+constexpr float kLimiterBrake = 2000;
+constexpr float kAirborneWeight = 5000;  // newtons for each wheel off the ground
+constexpr float kLeastSlip = 0.01f;
+
+constexpr float kNitroFromSpeed = 50;  // km/h
+constexpr float kNitroTopSpeed = 300;
+constexpr float kNitroMostSteer = 0.2f;
+constexpr float kFullCharge = 100;
+constexpr float kArmingCharge = 90;
+constexpr float kFlameRate = 50;  // particles a second
+
+constexpr float kOverturnedRoll = 70;  // degrees
+constexpr float kSecondsOnRoof = 3;
+constexpr float kRightingForce = 500000;
+
+}  // namespace
 
 void VehicleControl::Describe(Schema<VehicleControl>& type) {
-  type.Shown("speed", &VehicleControl::speed)
-      .Shown("playerPosXstatic", &VehicleControl::playerPosXstatic)
+  type.Field("activeControl", &VehicleControl::activeControl)
+      .Field("particle_hood_off", &VehicleControl::particle_hood_off)
+      .Field("myPositionBikeX", &VehicleControl::myPositionBikeX)
+      .Field("zombieSpeedToKill", &VehicleControl::zombieSpeedToKill)
+      .Field("car_lights", &VehicleControl::car_lights)
+      .Field("car_lights_back", &VehicleControl::car_lights_back)
+      .Field("carWheels", &VehicleControl::carWheels)
+      .Field("carLights", &VehicleControl::carLights)
+      .Field("carSounds", &VehicleControl::carSounds)
+      .Field("carParticles", &VehicleControl::carParticles)
+      .Field("carSetting", &VehicleControl::carSetting)
+      .Shown("speed", &VehicleControl::speed)
+      .Shown("currentGear", &VehicleControl::currentGear)
+      .Shown("motorRPM", &VehicleControl::motorRPM)
+      .Shown("powerShift", &VehicleControl::powerShift)
+      .Shown("grounded", &VehicleControl::grounded)
+      .Shown("paused", &VehicleControl::paused)
       .Operation("StopPointEventsWhenCrash", &VehicleControl::StopPointEventsWhenCrash)
-      .Operation("AccelZero", &VehicleControl::AccelZero);
+      .Operation("AccelZero", &VehicleControl::AccelZero)
+      .Operation("StopAfterCrash", &VehicleControl::StopAfterCrash)
+      .Operation("UnStopAfterWatchVideo", &VehicleControl::UnStopAfterWatchVideo)
+      .Operation("CheckIfCrashed_No", &VehicleControl::CheckIfCrashed_No);
 }
 
-void VehicleControl::OnCreate() { Instance = this; }
+void VehicleControl::OnCreate() {
+  Instance = this;
+  myRigidbody = Get<Body>();
+  myRigidbody->SetCenterOfMass(carSetting.shiftCentre);
+  myPositionBike = position();
+  myRotationBike = object().rotation();
+  playerPosXstatic = position().x;
+  LimitForwardSpeed_onStart = carSetting.LimitForwardSpeed;
+  if (cars::IsDark()) CarLights_On();
+  NeutralGear = !carSetting.automaticGear;
+  if (carSetting.carSteer) steerCurAngle = carSetting.carSteer->localEulerAngles();
 
-void VehicleControl::StopPointEventsWhenCrash() {}  // TODO(#7)
-void VehicleControl::AccelZero() {}                 // TODO(#7)
+  const ConnectWheel& models = carWheels.wheels;
+  const std::array inOrder = {models.frontRight, models.frontLeft, models.backRight, models.backLeft};
+  for (size_t i = 0; i < wheels.size(); ++i) {
+    const bool front = i < 2;
+    wheels[i].maxSteer = front ? carSetting.maxSteerAngle : 0;
+    wheels[i].drive = front ? models.frontWheelDrive : models.backWheelDrive;
+    wheels[i].Mount(object(), *inOrder[i], carWheels.setting, carSetting);
+  }
+  if (cars::InCity()) {
+    mapManager::OnPause.Add(this, &VehicleControl::Pause);
+    mapManager::OnResume.Add(this, &VehicleControl::Resume);
+  }
+}
+
+// Wheels keep their last orders, so a car that nobody drives is left parked.
+void VehicleControl::OnDisable() {
+  speed = lastSpeed = 0;
+  for (WheelComponent& corner : wheels) {
+    corner.StopSkid();
+    if (!corner.collider) continue;
+    corner.collider->SetMotorTorque(0);
+    corner.collider->brakeTorque = carSetting.brakePower;
+  }
+  for (const Ref<Particles>& flame : carParticles.shiftParticles) {
+    if (flame) flame->rate = 0;
+  }
+}
+
+void VehicleControl::OnFrame() {
+  if (!cars::InCity()) playerPosXstatic = position().x;
+}
+
+void VehicleControl::OnStep() {
+  if (paused) return;
+  speed = Length(myRigidbody->velocity()) * kKmhPerUnit;
+  if (speed < lastSpeed - 10 && slip < 10) slip = lastSpeed / 15;  // a crash makes the tyres slide
+  lastSpeed = speed;
+
+  ReadControls();
+  if (carSetting.automaticGear) ChooseGear();
+  AnnounceNitro();
+  if (speed < 1) Backward = true;
+  if (currentGear != 0) {
+    Backward = false;
+  } else if (Backward && speed < carSetting.gears[0] * -10) {
+    accel = -accel;
+  }
+  for (const Ref<Object>& light : carLights.BrakeLights) light->SetActive(brake || accel < 0);
+  for (const Ref<Object>& light : carLights.ReverseLights) light->SetActive(speed > 2 && currentGear == 0);
+  wantedRPM = Lerp(wantedRPM, kHighestRpm * accel, 0.1f);
+
+  float rpmSum = 0;
+  int driven = 0;
+  for (WheelComponent& corner : wheels) {
+    Wheel& wheel = *corner.collider;
+    if (corner.drive) {
+      rpmSum += NeutralGear || (brake && currentGear <= 1) ? accel * carSetting.idleRPM : wheel.rpm();
+      ++driven;
+    }
+    const bool braked = ApplyBrake(corner);
+    wheel.forwardFriction.stiffness = carSetting.stiffness / std::max(slip, kLeastSlip);
+    wheel.sidewaysFriction.stiffness = wheel.forwardFriction.stiffness;
+    wheel.sidewaysFriction.extremumSlip = std::abs(steer) + 0.2f;
+    BurnNitro();
+    corner.PoseModel(braked, carWheels.setting.showsSteering);
+    corner.UpdateSkid({speed, accel, brake}, carParticles.brakeParticlePerfab, carSetting.hitGround);
+    grounded = wheel.groundHit().has_value();
+    if (!grounded) myRigidbody->AddForce(-kUp * kAirborneWeight);
+  }
+
+  const float wheelRpm = rpmSum / static_cast<float>(std::max(driven, 1));
+  motorRPM = Lerp(motorRPM, std::abs(wheelRpm * carSetting.gears[currentGear]), 0.05f);
+  if (motorRPM > kHighestRpm) motorRPM = kLimiterRpm;
+  for (WheelComponent& corner : wheels) {
+    if (corner.drive) ApplyMotor(corner);
+    ApplySteering(corner);
+  }
+
+  if (cars::InCity()) {
+    CheckRoof();
+  } else if (const auto damage = Get<VehicleDamage>(); damage && damage->isCollidingScratch) {
+    if (speed <= VehicleDamage::kScratchSpeed) {
+      damage->StopScratchParticle();
+      damage->StopScratchSound();
+    }
+  }
+  carSounds.FollowEngine(motorRPM, accel, carSetting);
+}
+
+void VehicleControl::ReadControls() {
+  if (activeControl) {
+    accel = accelFwd != 0 ? accelFwd : accelBack;
+    steer = MoveTowards(steer, steerAmount, kSteerPerStep);
+  } else {
+    steer = accel = 0;
+    shift = brake = false;
+  }
+  if (!carWheels.wheels.frontWheelDrive && !carWheels.wheels.backWheelDrive) accel = 0;
+  if (carSetting.carSteer) {
+    carSetting.carSteer->SetLocalRotation(Euler(steerCurAngle + kForward * (steer * kSteeringWheelTurn)));
+  }
+}
+
+void VehicleControl::ChooseGear() {
+  const bool creeping = speed < 5;
+  if (currentGear == 0 && accel > 0 && creeping) {
+    ShiftUp();
+  } else if (currentGear == 1 && accel < 0 && creeping) {
+    ShiftDown();
+  } else if (motorRPM > carSetting.shiftUpRPM && accel > 0 && speed > 10 && !brake) {
+    ShiftUp();
+  } else if (motorRPM < carSetting.shiftDownRPM && currentGear >= 2) {
+    ShiftDown();
+  }
+}
+
+void VehicleControl::ShiftUp() {
+  if (Time::sinceSceneLoad() < shiftDelay || currentGear + 1 >= std::ssize(carSetting.gears)) return;
+  ++currentGear;
+  shiftDelay = Time::sinceSceneLoad() + 1;
+  carSounds.NoteGearChange(1.5f);
+}
+
+void VehicleControl::ShiftDown() {
+  if (Time::sinceSceneLoad() < shiftDelay || currentGear == 0) return;
+  --currentGear;
+  shiftDelay = Time::sinceSceneLoad() + 0.1f;
+  carSounds.NoteGearChange(2);
+}
+
+void VehicleControl::AnnounceNitro() {
+  const bool available = speed >= kNitroFromSpeed && shifmotor;
+  if (available != NOSenabled) return;
+  NOSenabled = !available;
+  if (Manager::Instance) {
+    available ? Manager::Instance->hud->NOSEnabled() : Manager::Instance->hud->NOSDisabled();
+  } else if (mapManager::Instance) {
+    available ? mapManager::Instance->hud->WheelieEnabledMap() : mapManager::Instance->hud->WheelieDisabledMap();
+  }
+}
+
+bool VehicleControl::ApplyBrake(WheelComponent& corner) {
+  if (accel >= 0 && !brake) {
+    corner.collider->brakeTorque = accel == 0 || NeutralGear ? kCoastingBrake : 0;
+    slip = Lerp(slip, speed <= 0 ? kLeastSlip : speed <= 100 ? 1.5f : std::abs(steer) + 1, 0.02f);
+    return false;
+  }
+  if (accel >= 0 && corner.front()) return false;  // the handbrake
+  slip = brake && accel > 0 ? Lerp(slip, 5.0f, accel * 0.01f) : Lerp(slip, 1.0f, speed > 1 ? 0.002f : 0.02f);
+  wantedRPM = 0;
+  corner.collider->brakeTorque = carSetting.brakePower;
+  return true;
+}
+
+// Runs once for each wheel: a full charge burns for 2.5 s, and takes 5 s to come back.
+void VehicleControl::BurnNitro() {
+  const bool burning =
+      shift && currentGear >= 1 && speed > kNitroFromSpeed && shifmotor && std::abs(steer) < kNitroMostSteer;
+  if (burning) {
+    if (powerShift == 0) shifmotor = false;
+    powerShift = MoveTowards(powerShift, 0, 10 * Time::kStep);
+  } else {
+    if (powerShift > kArmingCharge) shifmotor = true;
+    powerShift = MoveTowards(powerShift, kFullCharge, 5 * Time::kStep);
+  }
+  const bool boosting = burning && powerShift > 0;
+  carSetting.LimitForwardSpeed = burning ? kNitroTopSpeed : LimitForwardSpeed_onStart;
+  curTorque = boosting ? carSetting.shiftPower : carSetting.carPower;
+  carSounds.FollowNitro(burning);
+  for (size_t i = 0; i < carParticles.shiftParticles.size(); ++i) {
+    float& rate = carParticles.shiftParticles[i]->rate;
+    rate = Lerp(rate, boosting && (i == 0 || !particle_hood_off) ? kFlameRate : 0, 10 * Time::kStep);
+  }
+}
+
+void VehicleControl::ApplyMotor(WheelComponent& corner) const {
+  Wheel& wheel = *corner.collider;
+  if (std::abs(wheel.rpm()) > std::abs(wantedRPM) || brake || accel == 0 || NeutralGear) {
+    wheel.SetMotorTorque(0);
+  } else if (speed < (currentGear == 0 ? carSetting.LimitBackwardSpeed : carSetting.LimitForwardSpeed)) {
+    const size_t band = std::min(static_cast<size_t>(motorRPM / efficiencyTableStep), efficiencyTable.size() - 1);
+    // It builds up to ten times this.
+    const float torque = carSetting.gears[currentGear] * curTorque * efficiencyTable[band];
+    wheel.SetMotorTorque(torque + 0.9f * wheel.motorTorque());
+  } else {
+    wheel.SetMotorTorque(0);
+    wheel.brakeTorque = kLimiterBrake;
+  }
+}
+
+void VehicleControl::ApplySteering(WheelComponent& corner) const {
+  float& angle = corner.collider->steerAngle;
+  const float most = carSetting.maxSteerAngle, wanted = steer * corner.maxSteer;
+  angle = brake ? Lerp(angle, wanted, 0.02f) : wanted / std::max(std::min(speed / most, most), 1.0f);
+}
+
+void VehicleControl::CheckRoof() {
+  carOnTheRoof = !grounded && speed < 1 && std::abs(DeltaAngle(0, object().eulerAngles().z)) > kOverturnedRoll;
+  if (carOnTheRoof && !stopMassRest) Run(RestCar_Count());
+}
+
+Sequence VehicleControl::RestCar_Count() {
+  stopMassRest = true;
+  co_await Seconds(kSecondsOnRoof);
+  if (carOnTheRoof) RestCar();
+  stopMassRest = false;
+}
+
+void VehicleControl::RestCar() {
+  if (cars::PlayerOnFoot()) return;
+  myRigidbody->AddForce(kUp * kRightingForce);
+  object().SetRotation(Euler(0, object().eulerAngles().y, 0));
+}
+
+void VehicleControl::OnTriggerEnter(Collider& other) {
+  const bool walker = other.HasTag(tags::kZombie) ||
+                      (other.HasTag(tags::kGrenadeZombie) && !other.object().IsOnLayer(layers::kZombieVehicle));
+  if (!walker || speed <= static_cast<float>(zombieSpeedToKill)) return;
+  if (const Ref<Body> body = other.Get<Body>()) body->SetKinematic(false);
+}
+
+void VehicleControl::StopPointEventsWhenCrash() {
+  StopPointEventsWhenCrash_Fix();
+  if (stopTouchEvents::Instance) stopTouchEvents::Instance->CallAllVehicles();
+}
+
+void VehicleControl::StopPointEventsWhenCrash_Fix() {
+  accelFwd = accelBack = steerAmount = 0;
+  shift = brake = false;
+}
+
+void VehicleControl::AccelZero() {
+  accel = accelFwd = 0;
+  brake = true;
+}
+
+void VehicleControl::StopAfterCrash() {
+  myRigidbody->drag = 10000;
+  accelFwd = accelBack = 0;
+}
+
+void VehicleControl::UnStopAfterWatchVideo() { myRigidbody->drag = 0; }
+
+void VehicleControl::CheckIfCrashed_No() {
+  constexpr float kAhead = 30;
+  if (cars::InCity() || std::exchange(stopCheckCrash, true)) return;
+  object().SetPose({myPositionBikeX - kAhead, myPositionBike.y, myPositionBike.z}, myRotationBike);
+  crashCleared.Fire();
+}
+
+void VehicleControl::ReturnToLane() {
+  object().SetPose({position().x, myPositionBike.y, myPositionBike.z}, myRotationBike);
+  myRigidbody->SetVelocity(Vec3(0));
+  myRigidbody->SetAngularVelocity(Vec3(0));
+}
+
+void VehicleControl::CarLights_On() {
+  car_lights->Show();
+  car_lights_back->Show();
+}
+
+// No step runs while it is paused, so `speed` keeps its value. The car goes on from rest.
+void VehicleControl::Pause() {
+  if (paused || cars::Driven() != &object()) return;
+  paused = true;
+  myRigidbody->SetKinematic(true);
+}
+
+// The player may have left through the car panel meanwhile.
+void VehicleControl::Resume() {
+  if (std::exchange(paused, false)) myRigidbody->SetKinematic(false);
+}
 
 }  // namespace rb

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "platform/scene/component.h"
+#include "vehicles/car_table.h"
 
 namespace rb {
 
@@ -15,9 +18,21 @@ class AddCarSimulator : public Component {
   void Set_Player_Parent();
   // No car is live: the player is on foot.
   void Player_Character();
+  // In the dark, the head lights make way for the emergency lights.
+  void Manage_FrontLights_SignalsON() { SetSirenCarLights(false); }
+  void Manage_FrontLights_SignalsOFF() { SetSirenCarLights(true); }
+
+  std::array<Ref<Object>, cars::kCount> carTransform;  // by index
 
  private:
-  void OnCreate() override;
+  void OnCreate() override { Instance = this; }
+  void OnStart() override { Player_Character(); }
+  // Both take kOnFoot for none.
+  void ShowAsDriven(int index);
+  void EnableOnly(int index);
+  void SetSirenCarLights(bool on);
+
+  Ref<Object> playerTrans;
 };
 
 }  // namespace rb

@@ -1,39 +1,111 @@
 #include "vehicles/guns/car_shooting.h"
 
+#include "core/damage/health.h"
+#include "core/hub/map_manager.h"
+#include "core/tags.h"
+#include "core/weapons/player_shooting.h"
+#include "enemies/vehicles/zombie_vehicle_damage.h"
+#include "platform/audio/audio_source.h"
 #include "platform/scene/schema.h"
+#include "platform/storage/prefs.h"
+#include "vehicles/driving.h"
 
 namespace rb {
+namespace {
 
-void carShooting::Describe(Schema<carShooting>& type) {
-  type.Shown("ammo_tank", &carShooting::ammo_tank)
-      .Shown("ammo_max_tank", &carShooting::ammo_max_tank)
-      .Shown("ammo_rifle", &carShooting::ammo_rifle)
-      .Shown("ammo_max_rifle", &carShooting::ammo_max_rifle)
-      .Operation("Select_Tank", &carShooting::Select_Tank)
-      .Operation("Select_Car_Rifle", &carShooting::Select_Car_Rifle)
-      .Operation("Select_Car_Rifle2", &carShooting::Select_Car_Rifle2)
-      .Operation("Select_Car_Rifle3", &carShooting::Select_Car_Rifle3)
-      .Operation("Car_With_Gun", &carShooting::Car_With_Gun)
-      .Operation("Car_Without_Gun", &carShooting::Car_Without_Gun)
-      .Operation("Ammo_Tank_Update", &carShooting::Ammo_Tank_Update)
-      .Operation("Ammo_Rifle_Update", &carShooting::Ammo_Rifle_Update)
-      .Operation("Ammo_Tank_Update_New_Car", &carShooting::Ammo_Tank_Update_New_Car)
-      .Operation("Ammo_Rifle_Update_New_Car", &carShooting::Ammo_Rifle_Update_New_Car)
-      .Operation("SaveAmmoStats_Car", &carShooting::SaveAmmoStats_Car);
+constexpr std::string_view kRifleKey = "Ammo_Car_Rifle";
+constexpr std::string_view kTankKey = "Ammo_Car_Tank";
+constexpr int kRiflePack = 100;
+constexpr int kTankPack = 5;
+constexpr int kRifleDamageInMatch = 10;
+
+bool IsTarget(std::string_view tag) {
+  return tags::IsZombie(tag) || tag == tags::kZombieVehicle || tag == tags::kBuilding ||
+         (tags::IsBot(tag) && !mapManager::Instance->isMultiplayerCoOp);
 }
 
-void carShooting::OnCreate() { Instance = this; }
+}  // namespace
 
-void carShooting::Select_Tank() {}                // TODO(#7)
-void carShooting::Select_Car_Rifle() {}           // TODO(#7)
-void carShooting::Select_Car_Rifle2() {}          // TODO(#7)
-void carShooting::Select_Car_Rifle3() {}          // TODO(#7)
-void carShooting::Car_With_Gun() {}               // TODO(#7)
-void carShooting::Car_Without_Gun() {}            // TODO(#7)
-void carShooting::Ammo_Tank_Update() {}           // TODO(#7)
-void carShooting::Ammo_Rifle_Update() {}          // TODO(#7)
-void carShooting::Ammo_Tank_Update_New_Car() {}   // TODO(#7)
-void carShooting::Ammo_Rifle_Update_New_Car() {}  // TODO(#7)
-void carShooting::SaveAmmoStats_Car() {}          // TODO(#7)
+void carShooting::Describe(Schema<carShooting>& type) {
+  type.Base<CarGun>()
+      .Field("gunClip_empty", &carShooting::gunClip_empty)
+      .Shown("ammo_rifle", &carShooting::ammo_rifle)
+      .Shown("ammo_tank", &carShooting::ammo_tank);
+}
+
+void carShooting::OnCreate() {
+  Instance = this;
+  if (mapManager::Instance->isMultiplayerGamplay) rifle.damagePerShot = kRifleDamageInMatch;
+  ammo_rifle = std::max(Prefs::GetInt(kRifleKey), 0);
+  ammo_tank = std::max(Prefs::GetInt(kTankKey), 0);
+}
+
+void carShooting::Arm(cars::Gun gun) {
+  if (gun == cars::Gun::kNone) return Car_Without_Gun();
+  Car_With_Gun();
+  Select(gun);
+}
+
+void carShooting::Select(cars::Gun gun) {
+  CarGun::Select(gun);
+  ammoCurrent_car() = std::max(Prefs::GetInt(isTank ? kTankKey : kRifleKey), 0);
+  isTank ? PlayerShooting::Instance->Check_Car_Ico_Rocket() : PlayerShooting::Instance->Check_Car_Ico_Bullet();
+}
+
+void carShooting::Car_With_Gun() {
+  isArmored = true;
+  PlayerShooting::Instance->AmmoLabelMain_Enable();
+  PlayerShooting::Instance->AmmoLabelMain_MoveForCar();
+}
+
+void carShooting::Car_Without_Gun() {
+  isArmored = false;
+  PlayerShooting::Instance->AmmoLabelMain_Disable();
+}
+
+void carShooting::OnFrame() {
+  const bool loaded = Reload();
+  if (!isArmored || !mount || cars::PlayerOnFoot()) return;
+  if (mapManager::isShootingCarEnabled) {
+    if (ammoCurrent_car() <= 0) {
+      if (!mount->gunAudio->isPlaying()) mount->gunAudio->PlayOneShot(gunClip_empty);
+    } else if (loaded) {
+      --ammoCurrent_car();
+      Shoot();
+    }
+  }
+  PlayerShooting::Instance->ShowAmmoCount(ammoCurrent_car());
+}
+
+// Only the cannon is seen to stop at scenery, and nothing stops at an ally.
+void carShooting::Shoot() {
+  const std::optional<RayHit> hit = Aim();
+  if (!hit || !IsTarget(hit->object().tag())) {
+    return Fire(hit && isTank && !tags::IsBot(hit->object().tag()) ? hit : std::nullopt);
+  }
+  Object& target = hit->object();
+  const auto damage = static_cast<float>(settings().damagePerShot);
+  if (const auto health = target.Get<Health>()) {
+    health->TakeDamage(damage, tags::kCarGun, mapManager::Instance->playerTransformPos, {}, hit->point, true);
+  }
+  if (const auto vehicle = target.Get<ZombieVehicleDamage>()) vehicle->TakeDamage(damage, tags::kCarGun);
+  Fire(hit);
+  DamageBuilding(target);
+}
+
+void carShooting::AddAmmo(int& ammo, int amount, int most) {
+  ammo = std::min(std::min(ammo, most) + amount, most);
+  Prefs::SetInt(&ammo == &ammo_tank ? kTankKey : kRifleKey, ammo);
+}
+
+void carShooting::Ammo_Tank_Update() { AddAmmo(ammo_tank, kTankPack, ammo_max_tank); }
+void carShooting::Ammo_Rifle_Update() { AddAmmo(ammo_rifle, kRiflePack, ammo_max_rifle); }
+void carShooting::Ammo_Tank_Update_New_Car() { AddAmmo(ammo_tank, ammo_max_tank, ammo_max_tank); }
+void carShooting::Ammo_Rifle_Update_New_Car() { AddAmmo(ammo_rifle, ammo_max_rifle, ammo_max_rifle); }
+
+void carShooting::SaveAmmoStats_Car() {
+  Prefs::SetInt(kRifleKey, ammo_rifle);
+  Prefs::SetInt(kTankKey, ammo_tank);
+}
 
 }  // namespace rb

@@ -1,19 +1,20 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "platform/data/assets.h"
+#include "vehicles/guns/car_gun.h"
 
 namespace rb {
 
-// The cannon and the rifles of the city's armed cars, and their ammunition.
-class carShooting : public Component {
+class AudioClip;
+
+// The cannon and the rifles of the city's armed cars, and their ammunition. The three rifles share one supply.
+class carShooting : public CarGun {
  public:
   static void Describe(Schema<carShooting>& type);
   static inline Ref<carShooting> Instance;
 
-  void Select_Tank();
-  void Select_Car_Rifle();
-  void Select_Car_Rifle2();
-  void Select_Car_Rifle3();
+  // For the car that the player gets into: Car_With_Gun and its Select, or Car_Without_Gun.
+  void Arm(cars::Gun gun);
   void Car_With_Gun();
   void Car_Without_Gun();
 
@@ -32,6 +33,14 @@ class carShooting : public Component {
 
  private:
   void OnCreate() override;
+  void OnFrame() override;
+  void OnDestroy() override { SaveAmmoStats_Car(); }
+  void Select(cars::Gun gun) override;
+  int& ammoCurrent_car() { return isTank ? ammo_tank : ammo_rifle; }
+  void AddAmmo(int& ammo, int amount, int most);
+  void Shoot();
+
+  Asset<AudioClip> gunClip_empty;
 };
 
 }  // namespace rb

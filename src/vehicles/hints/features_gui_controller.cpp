@@ -1,11 +1,13 @@
 #include "vehicles/hints/features_gui_controller.h"
 
 #include "platform/scene/schema.h"
+#include "vehicles/car_table.h"
+#include "vehicles/driving.h"
 
 namespace rb {
 
 void featuresGUIController::Describe(Schema<featuresGUIController>& type) {
-  type.Operation("FunctionSelector", &featuresGUIController::FunctionSelector)
+  type.Field("horn_button", &featuresGUIController::horn_button).Field("siren_button", &featuresGUIController::siren_button).Field("carGun_button", &featuresGUIController::carGun_button).Field("Car_Near", &featuresGUIController::Car_Near).Field("Car_Not_Unblocked", &featuresGUIController::Car_Not_Unblocked).Field("Car_Exit", &featuresGUIController::Car_Exit).Operation("FunctionSelector", &featuresGUIController::FunctionSelector)
       .Operation("Enable_CarNearby", &featuresGUIController::Enable_CarNearby)
       .Operation("Disable_CarNearby", &featuresGUIController::Disable_CarNearby)
       .Operation("Enable_CarNotUnblocked", &featuresGUIController::Enable_CarNotUnblocked)
@@ -16,12 +18,13 @@ void featuresGUIController::Describe(Schema<featuresGUIController>& type) {
 
 void featuresGUIController::OnCreate() { Instance = this; }
 
-void featuresGUIController::FunctionSelector() {}         // TODO(#7)
-void featuresGUIController::Enable_CarNearby() {}         // TODO(#7)
-void featuresGUIController::Disable_CarNearby() {}        // TODO(#7)
-void featuresGUIController::Enable_CarNotUnblocked() {}   // TODO(#7)
-void featuresGUIController::Disable_CarNotUnblocked() {}  // TODO(#7)
-void featuresGUIController::ExitCar_UI_Enabled() {}       // TODO(#7)
-void featuresGUIController::ExitCar_UI_Disabled() {}      // TODO(#7)
+void featuresGUIController::FunctionSelector() {
+  carNumber = cars::Selected();
+  const cars::Spec* car = cars::ByIndex(carNumber);
+  const bool siren = car && car->hasSiren, gun = car && car->armed();
+  horn_button->SetActive(!siren && !gun);
+  siren_button->SetActive(siren);
+  carGun_button->SetActive(gun);
+}
 
 }  // namespace rb

@@ -11,15 +11,20 @@ class featuresGUIController : public Component {
   static inline Ref<featuresGUIController> Instance;
 
   void FunctionSelector();
-  void Enable_CarNearby();
-  void Disable_CarNearby();
-  void Enable_CarNotUnblocked();
-  void Disable_CarNotUnblocked();
-  void ExitCar_UI_Enabled();
-  void ExitCar_UI_Disabled();
+  void Enable_CarNearby() { Car_Near->Show(); }
+  void Disable_CarNearby() { Car_Near->Hide(); }
+  void Enable_CarNotUnblocked() { Car_Not_Unblocked->Show(); }
+  void Disable_CarNotUnblocked() { Car_Not_Unblocked->Hide(); }
+  void ExitCar_UI_Enabled() { Car_Exit->Show(); }
+  void ExitCar_UI_Disabled() { Car_Exit->Hide(); }
 
  private:
   void OnCreate() override;
+  void OnStart() override { FunctionSelector(); }
+
+  Ref<Object> horn_button, siren_button, carGun_button;
+  Ref<Object> Car_Near, Car_Not_Unblocked, Car_Exit;
+  int carNumber = 0;  // the index of the car last chosen
 };
 
 }  // namespace rb

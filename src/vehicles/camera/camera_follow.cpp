@@ -1,0 +1,106 @@
+#include "core/hub/hub_controls.h"
+#include "core/hub/map_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/queries.h"
+#include "vehicles/camera/vehicle_camera.h"
+#include "vehicles/car/vehicle_control.h"
+#include "vehicles/driving.h"
+
+namespace rb {
+namespace {
+
+constexpr float kTurnRate = 5;  // a second
+constexpr float kCloseHeight = 0.99f;
+constexpr float kWallGap = 1.5f;     // kept between the camera and a wall behind it
+constexpr float kElbowRoom = 0.65f;  // on every other side: the corners of the near plane
+constexpr float kRetreatRate = 4;    // a second, once a wall is out of the way
+
+// The desert road runs along yaw 270.
+constexpr float kLeastYaw = 220, kMostYaw = 330;
+constexpr float kYawAfterLeft = 230, kYawAfterRight = 310;
+
+float Room(Vec3 from, Vec3 direction, float most, LayerMask walls) {
+  const auto hit = Raycast(from, direction, most, walls, Triggers::kIgnore);
+  return hit ? hit->distance : kInfinity;
+}
+
+float YawOf(const Pose& pose) { return EulerAngles(pose.rotation).y; }
+
+}  // namespace
+
+void VehicleCamera::OnLateFrame() {
+  if (!isCameraActive || !target) return;
+  if (bikeNumber == cars::kOnFoot) {
+    FollowOnFoot();
+  } else if (carScript) {
+    ShowReadouts();
+    FollowCar();
+  }
+}
+
+void VehicleCamera::FollowOnFoot() {
+  const bool swiping = mapManager::Instance->controls->GetJoystickMode() == HubControls::kSwipeAiming;
+  const float rate = swiping ? swipeTurnRate : kTurnRate;
+  if (SwitchCharacter == kChase) {
+    const Pose player = target->DrawnPose();
+    TurnTowards(Euler(Angle, YawOf(player), 0), rate);
+    return StandBehind(player.position, height);
+  }
+  const Pose point = cameraCharacterSwitchView.at(SwitchCharacter - 1)->DrawnPose();
+  TurnTowards(point.rotation * Euler(swiping ? Angle : 0, 0, 0), rate);
+  if (SwitchCharacter == kFirstPerson) {
+    object().SetPosition(point.position);
+  } else {
+    StandBehind(point.position, kCloseHeight);
+  }
+}
+
+void VehicleCamera::FollowCar() {
+  const Pose car = target->DrawnPose();
+  const bool inLane = cars::InCity() || KeepToTheLane(car);
+  if (Switch == kChase || Switch == kFarChase) {
+    if (cars::InCity()) TurnTowards(Euler(Angle, YawOf(car), 0), kTurnRate);
+    StandBehind(inLane ? car.position : target->position(), height);
+  } else if (inLane) {
+    const Pose mount = carScript->carSetting.cameraSwitchView.at(Switch - 1)->DrawnPose();
+    TurnTowards(mount.rotation, kTurnRate);
+    object().SetPosition(mount.position);
+  }
+}
+
+bool VehicleCamera::KeepToTheLane(const Pose& car) {
+  const float yaw = SmoothDampAngle(object().eulerAngles().y, YawOf(car), yVelocity, smooth, Time::delta());
+  if (yaw >= kLeastYaw && yaw <= kMostYaw) {
+    if (Switch == kChase) object().SetRotation(Euler(Angle, yaw, 0));
+    return true;
+  }
+  object().SetRotation(Euler(Angle, yaw > kMostYaw ? kYawAfterRight : kYawAfterLeft, 0));
+  yVelocity = 0;
+  carScript->ReturnToLane();
+  if (!audioSourceCam->isPlaying()) audioSourceCam->PlayOneShot(rotSound);
+  return false;
+}
+
+void VehicleCamera::TurnTowards(Quat rotation, float rate) {
+  object().SetRotation(Slerp(object().rotation(), rotation, rate * Time::delta()));
+}
+
+// It jumps in ahead of a wall at once, and drifts back out.
+void VehicleCamera::StandBehind(Vec3 feet, float above) {
+  const float low = std::min(above, 1.0f);  // within whatever is followed, so never in a wall
+  const float headroom = Room(feet + kUp * low, kUp, above, lineOfSightMask);
+  const Vec3 pivot = feet + kUp * std::clamp(low + headroom - kElbowRoom, low, above);
+
+  const Vec3 back = -object().forward();
+  const float wall = Room(pivot, back, distance, lineOfSightMask);
+  const float allowed = std::min(std::max(wall - kWallGap, wall / 4), distance);
+  clearDistance = std::min(allowed, Lerp(std::min(clearDistance, allowed), allowed, kRetreatRate * Time::delta()));
+
+  Vec3 eye = pivot + back * clearDistance;
+  for (const Vec3 side : {object().right(), -object().right(), kUp, -kUp}) {
+    eye -= side * std::max(kElbowRoom - Room(eye, side, kElbowRoom, lineOfSightMask), 0.0f);
+  }
+  object().SetPosition(eye);
+}
+
+}  // namespace rb
