@@ -11,6 +11,7 @@
 #include "vehicles/fuel/fuel_dispenser.h"
 #include "vehicles/fuel/fuel_level_gui_controller.h"
 #include "vehicles/guns/car_shooting_demol.h"
+#include "vehicles/guns/shell_blast.h"
 #include "vehicles/radio/car_radio.h"
 #include "vehicles/repair/car_repair_activator.h"
 #include "vehicles/car/vehicle_control.h"
@@ -44,7 +45,7 @@ void RegisterVehicles(Registry& registry) {
   registry.Add<engineSoundStart>("engineSoundStart");
   registry.Add<FuelDispenser>("FuelDispenser");
   registry.Add<FuelLevelGUIController>("FuelLevelGUIController");
-  registry.Add<GunMount>("GunMount");
+  registry.Add<ShellBlast>("ShellBlast");
   registry.Add<carShootingDemol>("carShootingDemol");
   registry.Add<CarRadio>("CarRadio");
   registry.Add<CarRepairActivator>("CarRepairActivator");

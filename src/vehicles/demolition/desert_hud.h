@@ -9,6 +9,8 @@ class DesertHud : public Component {
  public:
   static void Describe(Schema<DesertHud>& type);
 
+  void ShootCar_OnPointerDown();
+  void ShootCar_OnPointerUp();
   void NOSEnabled();
   void NOSDisabled();
 };

@@ -1,40 +1,13 @@
 #include "vehicles/guns/car_gun.h"
 
+#include "core/effects.h"
 #include "core/tags.h"
+#include "core/weapons/weapon_effects.h"
 #include "platform/audio/audio_source.h"
-#include "platform/render/light.h"
-#include "platform/render/line.h"
-#include "platform/render/particles.h"
 #include "platform/scene/schema.h"
 #include "world/props/destroy_controller.h"
 
 namespace rb {
-namespace {
-
-constexpr float kEffectSeconds = 4;
-
-}  // namespace
-
-void GunMount::Describe(Schema<GunMount>& type) {
-  type.Field("gunParticles", &GunMount::gunParticles)
-      .Field("gunLine", &GunMount::gunLine)
-      .Field("gunAudio", &GunMount::gunAudio)
-      .Field("gunLight", &GunMount::gunLight);
-}
-
-void GunMount::ShowShot(Vec3 end) {
-  gunAudio->Play();
-  gunLight->SetEnabled(true);
-  gunParticles->Restart();
-  gunLine->SetEnabled(true);
-  gunLine->SetPoint(0, object().DrawnPose().position);
-  gunLine->SetPoint(1, end);
-}
-
-void GunMount::HideShot() {
-  gunLine->SetEnabled(false);
-  gunLight->SetEnabled(false);
-}
 
 void CarGun::Settings::Describe(Schema<Settings>& type) {
   type.Field("damagePerShot", &Settings::damagePerShot)
@@ -48,7 +21,7 @@ void CarGun::Describe(Schema<CarGun>& type) {
       .Field("cannon", &CarGun::cannon)
       .Field("shootableMask", &CarGun::shootableMask)
       .Field("mounts", &CarGun::mounts)
-      .Field("explosion", &CarGun::explosion)
+      .Field("gunAudio", &CarGun::gunAudio).Field("explosion", &CarGun::explosion)
       .Field("muzzleFlash", &CarGun::muzzleFlash)
       .Shown("isTank", &CarGun::isTank)
       .Shown("isArmored", &CarGun::isArmored);
@@ -61,7 +34,9 @@ void CarGun::Select(cars::Gun gun) {
 }
 
 void CarGun::DisableEffects() {
-  if (mount) mount->HideShot();
+  if (!mount) return;
+  mount->LightOff();
+  mount->HideLines();
 }
 
 bool CarGun::Reload() {
@@ -78,10 +53,12 @@ void CarGun::Fire(const std::optional<RayHit>& stoppedBy) {
   timer = 0;
   Object& muzzle = mount->object();
   const Vec3 end = stoppedBy ? stoppedBy->point : muzzle.position() + muzzle.forward() * settings().range;
-  mount->ShowShot(end);
+  gunAudio->PlayClip(mount->sound);
+  mount->Flash();
+  mount->ShowLine(0, end);
   if (!isTank) return;
-  Destroy(Instantiate(explosion, end, kNoRotation), kEffectSeconds);
-  Destroy(Instantiate(muzzleFlash, muzzle.position(), muzzle.rotation(), &muzzle), kEffectSeconds);
+  PlayEffect(explosion, end);
+  PlayEffect(muzzleFlash, muzzle.position(), muzzle.rotation(), &muzzle);
 }
 
 void CarGun::DamageBuilding(const Object& hit) const {

@@ -10,25 +10,7 @@
 namespace rb {
 
 class AudioSource;
-class Light;
-class Line;
-class Particles;
-
-// A gun's muzzle on a car, pointing along its object's +z, with what shows when it fires.
-class GunMount : public Component {
- public:
-  static void Describe(Schema<GunMount>& type);
-
-  void ShowShot(Vec3 end);
-  void HideShot();
-
-  Ref<AudioSource> gunAudio;
-
- private:
-  Ref<Particles> gunParticles;
-  Ref<Line> gunLine;
-  Ref<Light> gunLight;
-};
+class WeaponEffects;
 
 // What the city's and the desert's car guns share: the choice of a mount, the rhythm of fire and the cannon's blast.
 class CarGun : public Component {
@@ -63,12 +45,13 @@ class CarGun : public Component {
   Settings rifle{30, 0.09f};
   Settings cannon{50, 0.5f};
   LayerMask shootableMask;
-  Ref<GunMount> mount;
+  Ref<WeaponEffects> mount;
+  Ref<AudioSource> gunAudio;
   bool isTank = false;
   bool isArmored = false;
 
  private:
-  std::array<Ref<GunMount>, 4> mounts;  // the cannon, then the three rifles
+  std::array<Ref<WeaponEffects>, 4> mounts;  // the cannon, then the three rifles
   Prefab explosion, muzzleFlash;        // the cannon's
   float timer = 0;                      // seconds since the last shot
 };

@@ -68,7 +68,7 @@ void carShooting::OnFrame() {
   if (!isArmored || !mount || cars::PlayerOnFoot()) return;
   if (mapManager::isShootingCarEnabled) {
     if (ammoCurrent_car() <= 0) {
-      if (!mount->gunAudio->isPlaying()) mount->gunAudio->PlayOneShot(gunClip_empty);
+      if (!gunAudio->isPlaying()) gunAudio->PlayOneShot(gunClip_empty);
     } else if (loaded) {
       --ammoCurrent_car();
       Shoot();

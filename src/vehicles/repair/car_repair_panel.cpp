@@ -74,7 +74,6 @@ void CarRepairPanel::OnEnable() {
 
 // Ammunition is bought through the car selector, which does not know this panel.
 void CarRepairPanel::OnFrame() {
-  walletText->SetNumber(ScoreManager::score);
   const carShooting& guns = *carShooting::Instance;
   ammoText->SetNumber(ammo_buy_ico_rocket->activeSelf() ? guns.ammo_tank : guns.ammo_rifle);
 }
@@ -131,10 +130,7 @@ void CarRepairPanel::FixDamage(bool freeRepair) {
   SetDamageText(damage->currentHitPoints, damage->hitPoints);
   fixButton->Hide();
   freeRepairWatchAddButton->Hide();
-  if (!freeRepair) {
-    ScoreManager::score -= repairPrice;
-    ScoreManager::Instance->Update_Score();
-  }
+  if (!freeRepair) ScoreManager::Instance->Spend(repairPrice);
   mapManager::Instance->sounds->Audio_RepairCar();
   Analytics()._Firebase_Repair_Car_Fixed();
 }

@@ -3,6 +3,7 @@
 #include "core/player/player_health.h"
 #include "core/tags.h"
 #include "core/weapons/player_shooting.h"
+#include "drive/commands/chauffeur.h"
 #include "drive/commands/commands.h"
 #include "drive/commands/route.h"
 #include "drive/commands/thumbs.h"
@@ -12,6 +13,7 @@
 #include "platform/physics/queries.h"
 #include "platform/scene/reference.h"
 #include "vehicles/car/vehicle_control.h"
+#include "vehicles/driving.h"
 
 namespace rb {
 namespace {
@@ -89,8 +91,7 @@ void WalkTo(Driver& driver, Ref<Object> goal, float seconds) {
 Json Goto(Driver& driver, const Arguments& arguments) {
   constexpr float kUsualSeconds = 300;
   NeedTraveller();
-  // TODO(#7): drive there when he sits in a car.
-  WalkTo(driver, Named(arguments.Text(0)), arguments.Number(1, kUsualSeconds));
+  (cars::Driven() ? DriveTo : WalkTo)(driver, Named(arguments.Text(0)), arguments.Number(1, kUsualSeconds));
   driver.RunFrames(2);  // the fingers lift
   return {};
 }

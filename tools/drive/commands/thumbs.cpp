@@ -2,7 +2,6 @@
 
 #include "core/controls/control_settings.h"
 #include "core/player/player_movement.h"
-#include "platform/input/devices.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/rect.h"
@@ -19,15 +18,6 @@ std::optional<Vec2> PlaceOf(std::string_view name) {
 Object& Player() { return PlayerMovement::Instance->object(); }
 
 }  // namespace
-
-void Thumbs::Finger::Touch(Vec2 pixel) {
-  input::FeedTouch(id_, down() ? TouchPhase::kHeld : TouchPhase::kBegan, pixel);
-  at_ = pixel;
-}
-
-void Thumbs::Finger::Lift() {
-  if (down()) input::FeedTouch(id_, TouchPhase::kEnded, *std::exchange(at_, std::nullopt));
-}
 
 bool Thumbs::CanPlay() {
   const Ref<Joystick> stick = Joystick::Find(controls::kMoveStick);

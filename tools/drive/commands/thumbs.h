@@ -1,7 +1,6 @@
 #pragma once
 
-#include <optional>
-
+#include "drive/commands/finger.h"
 #include "platform/math/math.h"
 
 namespace rb {
@@ -24,23 +23,6 @@ class Thumbs {
   void Jump();
 
  private:
-  class Finger {
-   public:
-    explicit Finger(int id) : id_(id) {}
-    ~Finger() { Lift(); }
-    Finger(const Finger&) = delete;
-    Finger& operator=(const Finger&) = delete;
-
-    bool down() const { return at_.has_value(); }
-    // Lands there, or slides there.
-    void Touch(Vec2 pixel);
-    void Lift();
-
-   private:
-    int id_;
-    std::optional<Vec2> at_;
-  };
-
   void Swipe(float degrees, bool firing);
   void Steer(float degrees, bool firing);
 

@@ -1,0 +1,285 @@
+#include <gmock/gmock.h>
+
+#include "core/hub/map_manager.h"
+#include "core/player/player_health.h"
+#include "core/score/score_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/body.h"
+#include "platform/physics/queries.h"
+#include "platform/storage/prefs.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "support/on_foot_test.h"
+#include "vehicles/car/vehicle_control.h"
+#include "vehicles/car/vehicle_damage.h"
+#include "vehicles/driving.h"
+#include "vehicles/radio/asset_car_radio.h"
+
+namespace rb {
+namespace {
+
+using testing::Contains;
+
+class CityCars : public OnFootTest {
+ protected:
+  void StartWithAllCars(std::string prefs = R"("Tutorial_CarSelect": "tutcarsel")") {
+    for (int number = 2; number <= 14; ++number) prefs += fmt::format(R"(, "Car{}_Unlocked": "u")", number);
+    StartOnFoot(prefs);
+  }
+  void WalkUpTo(std::string_view name) {
+    const Object& parked = Named(name);
+    Player().SetPosition(parked.position() - parked.right() * 2.8f);
+    Run(0.5f);
+  }
+  void GetInto(std::string_view name) {
+    WalkUpTo(name);
+    Do("tap op:Enter_Car");
+    Run(0.7f);
+    car = cars::Driven()->Get<VehicleControl>();
+    damage = car->Get<VehicleDamage>();
+  }
+  // At the west end of the stadium's pitch, facing along it.
+  void PlaceOnPitch() {
+    const Vec3 start = Named("Arena_1").position() - kRight * 50.0f;
+    Do(fmt::format("place {} {} {} 90", start.x, start.y, start.z));
+    Run(0.5f);
+  }
+  Dummy& AddAhead(float distance, float health, std::string_view tag = "ZombieTag") {
+    Dummy& dummy = AddDummy({}, health, tag);
+    dummy.object().SetPosition(car->position() + car->object().forward() * distance);
+    dummy.object().Add<Body>([](Body& body) { body.SetKinematic(true); });
+    return dummy;
+  }
+  void Hold(std::string_view control, float seconds) {
+    Do(fmt::format("hold name:{}", control));
+    Run(seconds);
+    Do(fmt::format("release name:{}", control));
+  }
+  static bool Shown(std::string_view name) { return Named(name).active(); }
+  static std::string TextOf(std::string_view name) { return Named(name).Get<Text>()->text(); }
+  static AudioSource& Music() { return *AssetCarRadio::Instance->object().Find("Music")->Get<AudioSource>(); }
+
+  Ref<VehicleControl> car;
+  Ref<VehicleDamage> damage;
+};
+
+TEST_F(CityCars, ThePlayerGetsInDrivesChangesViewsAndGetsOut) {
+  StartOnFoot();
+  WalkUpTo("HOTROD");
+  EXPECT_FALSE(Shown("Car_Near"));
+  Do("tap op:Car_Blocked");
+  EXPECT_THAT(Events("sounds"), Contains("ui/warning"));
+
+  GetInto("DUNE_BUGGY");
+  EXPECT_EQ(Prefs::GetInt("selectedCar"), 0);
+  EXPECT_THAT(Events("analytics"), Contains("car_enter_dune_buggy"));
+  EXPECT_FALSE(Player().active());
+  EXPECT_TRUE(Shown("horn_button") && Shown("FuelGauge") && Shown("DUNE_BUGGY/Seat/Driver"));
+  PlaceOnPitch();
+  Hold("PedalForward", 1.5f);
+  EXPECT_GT(car->speed, 35);
+  EXPECT_NEAR(std::stof(TextOf("speedText")), car->speed, 2);
+
+  Do("tap op:CameraSwitch");
+  Do("tap op:CameraSwitch");
+  EXPECT_TRUE(Prefs::Has("Switch_2") && !Prefs::Has("Switch_1"));
+  EXPECT_FALSE(Shown("SpeedometerGUI") || Shown("DUNE_BUGGY/Seat/Driver"));
+  EXPECT_LT(Distance(Named("Cam_Moto").position(), Named("DUNE_BUGGY/SeatView").position()), 0.5f);
+
+  Do("tap op:Exit_Car");
+  Run(5);
+  EXPECT_TRUE(Player().active() && cars::PlayerOnFoot() && !cars::Driven());
+  EXPECT_FALSE(car->enabled());
+  EXPECT_TRUE(car->Get<Body>()->isSleeping());
+  EXPECT_TRUE(Prefs::Has("Tutorial_CarSelect"));
+}
+
+TEST_F(CityCars, NeitherHeNorTheCameraEndsUpInAWall) {
+  StartOnFoot();
+  GetInto("DUNE_BUGGY");
+  PlaceOnPitch();
+  const Ref<Object> wall = Spawn(R"({"name": "Wall", "components": {"BoxCollider": {"size": [30, 20, 8]}}})");
+  wall->SetPosition(car->position() + kForward * 5.5f);
+  Do("tap op:Exit_Car");
+  Run(0.5f);
+  EXPECT_LT(Player().position().z, car->position().z + 1.5f);
+
+  Player().SetPosition(car->position() + Vec3(8, 0, 1));
+  for (float yaw = 0; yaw < 360; yaw += 30) {
+    Player().SetRotation(Euler(0, yaw, 0));
+    Run(0.5f);
+    EXPECT_FALSE(CheckSphere(Named("Cam_Moto").position(), 0.3f, LayerMask::Of({"Default"}), Triggers::kIgnore)) << yaw;
+  }
+}
+
+TEST_F(CityCars, RunningOverCostsFivePointsAndOnlyTheDeadAreRetagged) {
+  StartOnFoot();
+  GetInto("DUNE_BUGGY");
+  PlaceOnPitch();
+  Dummy &frail = AddAhead(12, 100), &tough = AddAhead(24, 100), &boss = AddAhead(36, 100, "Boss");
+  tough.damageReductor = 0.5f;
+  tough.Get<Body>()->SetEnabled(false);
+  Hold("PedalForward", 3.5f);
+  EXPECT_EQ(frail.carKills, 1);
+  EXPECT_EQ(frail.tag(), "destroyed_zombie");
+  EXPECT_GT(tough.lost(), 0);
+  EXPECT_EQ(tough.tag() == "ZombieTag", tough.GetCurrentHealth() > 0);
+  EXPECT_EQ(boss.lost(), 0);
+  EXPECT_LE(damage->currentHitPoints, 90);
+}
+
+TEST_F(CityCars, OnlyTheDrivenCarShowsOnTheHudAndTakesItsDriverWithIt) {
+  StartWithAllCars();
+  GetInto("MUSCLE_CAR");
+  damage->RemoveCarHitPoints(75, "ZombieTag");
+  EXPECT_TRUE(Shown("brokenCarLabel") && Shown("MUSCLE_CAR/Fire"));
+  Named("HOTROD").Get<VehicleDamage>()->RemoveCarHitPoints(100, "Kamikaze");
+  EXPECT_EQ(TextOf("HitsLeft"), "5");
+  EXPECT_EQ(Named("HOTROD").tag(), "bike") << "spent, but not wrecked";
+  EXPECT_FALSE(PlayerHealth::Instance->isDead);
+
+  damage->RemoveCarHitPoints(30, "ZombieTag");
+  EXPECT_EQ(car->tag(), "destroyed_car");
+  EXPECT_TRUE(PlayerHealth::Instance->isDead && Player().active());
+  EXPECT_FALSE(Shown("brokenCarLabel"));
+  Run(1);
+}
+
+TEST_F(CityCars, ASirenEndsWithTheRideAndTheNextPressWorks) {
+  StartWithAllCars();
+  GetInto("SHERIFF_CAR");
+  const AudioSource& siren = *Named("SHERIFF_CAR/Siren").Get<AudioSource>();
+  Do("tap op:PoliceLightSwitch");
+  Hold("SheriffHorn", 0.2f);
+  EXPECT_THAT(Events("sounds"), Contains("cars/police_horn"));
+  EXPECT_TRUE(siren.isPlaying() && Shown("SHERIFF_CAR/Signals"));
+  Do("tap op:Exit_Car");
+  EXPECT_FALSE(siren.isPlaying() || Shown("SHERIFF_CAR/Signals"));
+
+  GetInto("AMBULANCE");
+  Do("tap op:PoliceLightSwitch");
+  EXPECT_TRUE(Shown("AMBULANCE/Signals"));
+  EXPECT_FALSE(Shown("SheriffHorn"));
+}
+
+TEST_F(CityCars, GunsHitSpendTheirAmmunitionAndSaveIt) {
+  StartWithAllCars(R"("Ammo_Car_Rifle": 4, "Ammo_Car_Tank": 3)");
+  GetInto("WAR_TRUCK");
+  PlaceOnPitch();
+  Dummy& target = AddAhead(30, 1000);
+  Hold("carGun_button", 1.5f);
+  EXPECT_EQ(target.lost(), 4 * 30);
+  EXPECT_THAT(Events("sounds"), Contains("weapons/empty"));
+  Do("place Parking_WAR_TRUCK");
+  Do("tap op:Exit_Car");
+  EXPECT_EQ(Prefs::GetInt("Ammo_Car_Rifle"), 0);
+
+  GetInto("TANK");
+  PlaceOnPitch();
+  Dummy& bystander = AddAhead(32, 1000);
+  Hold("carGun_button", 0.7f);
+  EXPECT_EQ(TextOf("ammo_txt"), "1");
+  EXPECT_GT(bystander.lost(), 0);
+  Quit();
+  StartOnFoot();
+  EXPECT_EQ(Prefs::GetInt("Ammo_Car_Tank"), 1);
+}
+
+TEST_F(CityCars, TheRadioIsLiveAndRemembersItsSwitches) {
+  StartOnFoot();
+  EXPECT_FALSE(Music().isPlaying());
+  GetInto("DUNE_BUGGY");
+  Music().SetTime(5);
+  const std::string first(Music().clipName());
+  for (int station = 1; station <= 3; ++station) {
+    Do("tap op:NextRadioStation");
+    Run(3);
+    EXPECT_EQ(Prefs::GetInt("CurrentRadioStation"), station % 3);
+    EXPECT_EQ(Music().clipName() == first, station == 3);
+  }
+  EXPECT_NEAR(Music().time(), 5 + 9, 1);
+
+  // Getting out in the middle of the noise must leave it silent, and able to go on.
+  Do("tap op:NextRadioStation");
+  Do("tap op:Exit_Car");
+  Run(3);
+  EXPECT_FALSE(Music().isPlaying());
+  GetInto("DUNE_BUGGY");
+  EXPECT_TRUE(Music().isPlaying() && Music().clipName() != first);
+  Do("tap op:Mute");
+  EXPECT_FALSE(Music().isPlaying() || Shown("radioSwitchButton"));
+  EXPECT_EQ(Prefs::GetInt("IsRadioMuted"), 1);
+}
+
+TEST_F(CityCars, ATankRunsDryStopsTheCarAndIsFilledAtAPump) {
+  StartOnFoot(R"("RCONF_FULL_TANK_LEVEL": "20")");
+  GetInto("DUNE_BUGGY");
+  Run(16);
+  EXPECT_TRUE(Shown("FuelWarning"));
+  ASSERT_TRUE(RunUntil([] { return Shown("emptyFuelTankPanel"); }, 4));
+  Do("tap op:Exit_Empty_Fuel_Tank_Panel");
+  Run(2);
+  EXPECT_FALSE(Shown("emptyFuelTankPanel"));
+  Hold("PedalForward", 0.5f);
+  EXPECT_LT(car->speed, 1);
+  Do("tap op:Exit_Empty_Fuel_Tank_Panel");
+
+  Do("place Pump_1");
+  Run(1.6f);
+  Do("tap op:FillUpForFree");
+  Run(5);
+  EXPECT_GT(Named("FuelLevel").Get<Slider>()->value(), 85);
+  EXPECT_THAT(Events("sounds"), Contains("cars/fuel_bell"));
+  Hold("PedalForward", 0.5f);
+  EXPECT_GT(car->speed, 5) << "and the pump did not ask again";
+}
+
+TEST_F(CityCars, TheRepairShopTakesItsPriceOrRefuses) {
+  StartOnFoot(R"("ZombieScore": 99)");
+  GetInto("DUNE_BUGGY");
+  damage->RemoveCarHitPoints(75, "ZombieTag");
+  Do("place Repair");
+  Run(0.6f);
+  EXPECT_EQ(TextOf("DamageBar"), "<color=red>111111111111111</color>11111");
+  Do("tap op:FixDamage");
+  EXPECT_EQ(damage->currentHitPoints, 25);
+  ScoreManager::score = 100;
+  Do("tap op:FixDamage");
+  EXPECT_EQ(damage->currentHitPoints, 100);
+  EXPECT_EQ(Prefs::GetInt("ZombieScore"), 0);
+  Do("tap op:Exit_CarRepair_Panel");
+  Run(1);
+  EXPECT_FALSE(Shown("repairCarPanel") || Shown("DUNE_BUGGY/Fire") || Shown("brokenCarLabel"));
+}
+
+TEST_F(CityCars, APausedCarIsFreedEvenIfItsDriverHasLeft) {
+  StartOnFoot();
+  GetInto("DUNE_BUGGY");
+  mapManager::OnPause.Fire();
+  EXPECT_TRUE(car->Get<Body>()->isKinematic());
+  EXPECT_FALSE(Named("HOTROD").Get<Body>()->isKinematic());
+  Do("call carNearby.Exit_Car");
+  mapManager::OnResume.Fire();
+  EXPECT_FALSE(car->Get<Body>()->isKinematic());
+}
+
+TEST_F(CityCars, ACarOnItsRoofIsRightedAfterThreeSeconds) {
+  StartOnFoot();
+  GetInto("DUNE_BUGGY");
+  PlaceOnPitch();
+  car->object().SetPose(car->position() + kUp * 2.2f, Euler(0, 90, 180));
+  Run(2.5f);
+  EXPECT_LT(car->object().up().y, -0.9f);
+  Run(4);
+  EXPECT_GT(car->object().up().y, 0.99f);
+}
+
+TEST_F(CityCars, CanBeDrivenAcrossTheCityByTheControlsAlone) {
+  StartWithAllCars();
+  GetInto("MUSCLE_CAR");
+  Do("goto Road_Hospital");
+  EXPECT_LT(Distance(car->position(), Named("Road_Hospital").position()), 8);
+}
+
+}  // namespace
+}  // namespace rb
