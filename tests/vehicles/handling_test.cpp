@@ -71,7 +71,8 @@ TEST_P(Handling, TakesAStreetCornerAtSixtyWithoutRollingOrSpinning) {
   SpeedUpTo(60);
   const Vec3 entry = car->position();
   car->steerAmount = 1;
-  ASSERT_TRUE(Cruise(60, [&] { return heading() > 90; }, 3));
+  ASSERT_TRUE(Cruise(
+      60, [&] { return heading() > 90; }, 3));
   EXPECT_LT(car->position().z - entry.z, 30);
   EXPECT_GT(car->speed, 42);
   EXPECT_LT(drift(), 25);
@@ -83,10 +84,13 @@ TEST_P(Handling, SlidesOnTheHandbrakeAndRecovers) {
   car->steerAmount = 1;
   Run(0.3f);
   car->brake = true;
-  ASSERT_TRUE(Cruise(80, [&] { return drift() > 30; }, 1.5f)) << drift();
+  ASSERT_TRUE(Cruise(
+      80, [&] { return drift() > 30; }, 1.5f))
+      << drift();
   EXPECT_GT(car->speed, 25);
   car->StopPointEventsWhenCrash();
-  Cruise(80, [] { return false; }, 2.5f);
+  Cruise(
+      80, [] { return false; }, 2.5f);
   EXPECT_LT(drift(), 3);
   EXPECT_LT(worstTilt, 15);
 }
@@ -95,19 +99,23 @@ TEST_P(Handling, SwervesAtTopSpeedWithoutSpinning) {
   SpeedUpTo(topSpeed - 5);
   for (const float steer : {1.0f, -1.0f, 1.0f, 0.0f}) {
     car->steerAmount = steer;
-    EXPECT_FALSE(Cruise(topSpeed, [&] { return drift() > 25; }, 1));
+    EXPECT_FALSE(Cruise(
+        topSpeed, [&] { return drift() > 25; }, 1));
   }
   EXPECT_LT(drift(), 3);
 }
 
 TEST_P(Handling, ClimbsAKerbAndLandsFromARamp) {
   AddScenery(R"({"at": [0, 0.125, 0], "size": [50, 0.25, 6]})", 9);
-  ASSERT_TRUE(Cruise(10, [&] { return car->position().z > 20; }, 8));
+  ASSERT_TRUE(Cruise(
+      10, [&] { return car->position().z > 20; }, 8));
 
   SpeedUpTo(85);
   AddScenery(R"({"form": "ramp", "at": [0, 1.5, 0], "size": [20, 3, 12]})", 30);
-  ASSERT_TRUE(Cruise(85, [&] { return car->position().y > 4; }, 3));
-  Cruise(85, [] { return false; }, 3.5f);
+  ASSERT_TRUE(Cruise(
+      85, [&] { return car->position().y > 4; }, 3));
+  Cruise(
+      85, [] { return false; }, 3.5f);
   EXPECT_LT(worstTilt, 45);
   EXPECT_LT(tilt(), 3);
   EXPECT_GT(car->speed, 70);
@@ -129,7 +137,8 @@ TEST_P(Handling, BurnsItsNitroPastTheLimitButNeverThroughAWall) {
   const float wall = car->position().z + 15;
   AddScenery(R"({"at": [0, 10, 0], "size": [400, 20, 0.2]})", 15);
   car->Get<Body>()->SetVelocity(kForward * (300 / VehicleControl::kKmhPerUnit));
-  EXPECT_FALSE(Cruise(300, [&] { return car->position().z > wall; }, 3));
+  EXPECT_FALSE(Cruise(
+      300, [&] { return car->position().z > wall; }, 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cars, Handling, testing::ValuesIn(cars::kAll),

@@ -79,8 +79,8 @@ void carSelector::Default_Camera_On() {
   for (const Ref<Object>& camera : cam_car) camera->Hide();
 }
 
-void carSelector::Check_Ammo_Popup_Icon() {}        // TODO(#8)
-void carSelector::Buy_Ammo_Car_Button() {}          // TODO(#8)
-void carSelector::UpdateAfterRewardedVideo() {}     // TODO(#8)
+void carSelector::Check_Ammo_Popup_Icon() {}     // TODO(#8)
+void carSelector::Buy_Ammo_Car_Button() {}       // TODO(#8)
+void carSelector::UpdateAfterRewardedVideo() {}  // TODO(#8)
 
 }  // namespace rb

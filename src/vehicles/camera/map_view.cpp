@@ -1,6 +1,7 @@
 #include "core/hub/hub_panels.h"
 #include "core/hub/hub_pause.h"
 #include "core/hub/map_manager.h"
+#include "platform/audio/mixer.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
 #include "vehicles/camera/vehicle_camera.h"
@@ -31,14 +32,14 @@ void VehicleCamera::MapCam_Switch() {
   mapcamSwitch = 1;
   ShowMap(true);
   mapManager::Instance->pause->Pause();
-  mapManager::Instance->pause->SetPausedSnapshot(true);
+  if (!mapManager::Instance->isMultiplayerGamplay) Mixer::TransitionTo(MixerSnapshot::kPaused);
 }
 
 void VehicleCamera::MapCamOff() {
   mapcamSwitch = 0;
   ShowMap(false);
   mapManager::Instance->pause->Resume();
-  mapManager::Instance->pause->SetPausedSnapshot(false);
+  if (!mapManager::Instance->isMultiplayerGamplay) Mixer::TransitionTo(MixerSnapshot::kUnpaused);
   if (MapPointer::Instance->isTargetSet) DestinationPanelController::Instance->DisplayFastTravelBar();
 }
 

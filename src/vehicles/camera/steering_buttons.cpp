@@ -6,8 +6,7 @@
 namespace rb {
 
 void SteeringButtons::Describe(Schema<SteeringButtons>& type) {
-  type.Operation("HoldLeft", &SteeringButtons::HoldLeft)
-      .Operation("HoldRight", &SteeringButtons::HoldRight);
+  type.Operation("HoldLeft", &SteeringButtons::HoldLeft).Operation("HoldRight", &SteeringButtons::HoldRight);
 }
 
 void SteeringButtons::HoldLeft(bool held) {

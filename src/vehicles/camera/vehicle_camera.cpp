@@ -32,7 +32,8 @@ void SaveChoice(std::string_view prefix, std::string_view key, std::string_view 
 }  // namespace
 
 void VehicleCamera::Describe(Schema<VehicleCamera>& type) {
-  type.Field("cars", &VehicleCamera::cars_).Optional("playerTarget", &VehicleCamera::playerTarget)
+  type.Field("cars", &VehicleCamera::cars_)
+      .Optional("playerTarget", &VehicleCamera::playerTarget)
       .Field("onFoot", &VehicleCamera::onFoot)
       .Field("cameraCharacterSwitchView", &VehicleCamera::cameraCharacterSwitchView)
       .Field("smooth", &VehicleCamera::smooth)
@@ -41,7 +42,8 @@ void VehicleCamera::Describe(Schema<VehicleCamera>& type) {
       .Field("lineOfSightMask", &VehicleCamera::lineOfSightMask)
       .Field("speedText", &VehicleCamera::speedText)
       .Field("SpeedometerGUI", &VehicleCamera::SpeedometerGUI)
-      .Field("sheriffHorn", &VehicleCamera::sheriffHorn).Field("Cam_Moto", &VehicleCamera::Cam_Moto)
+      .Field("sheriffHorn", &VehicleCamera::sheriffHorn)
+      .Field("Cam_Moto", &VehicleCamera::Cam_Moto)
       .Optional("Cam_Map", &VehicleCamera::Cam_Map)
       .Optional("touchcamera", &VehicleCamera::touchcamera)
       .Field("audioSourceCam", &VehicleCamera::audioSourceCam)

@@ -64,9 +64,9 @@ class VehicleCamera : public Component {
   // Of the car driven last, km/h.
   float CarSpeedJumpCheck() const;
 
-  float Angle = 20;              // pitch, degrees
-  bool isCameraActive = true;    // false while someone else moves the camera
-  Ref<Object> target;            // what it follows
+  float Angle = 20;               // pitch, degrees
+  bool isCameraActive = true;     // false while someone else moves the camera
+  Ref<Object> target;             // what it follows
   Ref<VehicleControl> carScript;  // the car driven last
 
  private:

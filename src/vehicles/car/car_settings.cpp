@@ -24,13 +24,11 @@ void WheelSetting::Describe(Schema<WheelSetting>& type) {
 }
 
 void CarWheels::Describe(Schema<CarWheels>& type) {
-  type.Field("wheels", &CarWheels::wheels)
-      .Field("setting", &CarWheels::setting);
+  type.Field("wheels", &CarWheels::wheels).Field("setting", &CarWheels::setting);
 }
 
 void CarLights::Describe(Schema<CarLights>& type) {
-  type.Field("BrakeLights", &CarLights::BrakeLights)
-      .Field("ReverseLights", &CarLights::ReverseLights);
+  type.Field("BrakeLights", &CarLights::BrakeLights).Field("ReverseLights", &CarLights::ReverseLights);
 }
 
 void CarParticles::Describe(Schema<CarParticles>& type) {

@@ -6,7 +6,10 @@
 namespace rb {
 
 void DesertHud::Describe(Schema<DesertHud>& type) {
-  type.Operation("ShootCar_OnPointerDown", &DesertHud::ShootCar_OnPointerDown).Operation("ShootCar_OnPointerUp", &DesertHud::ShootCar_OnPointerUp).Operation("NOSEnabled", &DesertHud::NOSEnabled).Operation("NOSDisabled", &DesertHud::NOSDisabled);
+  type.Operation("ShootCar_OnPointerDown", &DesertHud::ShootCar_OnPointerDown)
+      .Operation("ShootCar_OnPointerUp", &DesertHud::ShootCar_OnPointerUp)
+      .Operation("NOSEnabled", &DesertHud::NOSEnabled)
+      .Operation("NOSDisabled", &DesertHud::NOSDisabled);
 }
 
 void DesertHud::ShootCar_OnPointerDown() { Manager::isShootingCarEnabled = true; }

@@ -18,8 +18,7 @@ void SetEngineStartSound::SetNormalEngineStartClip() { engineStartAudiosource->S
 void SetEngineStartSound::SetNoFuelEngineStartClip() { engineStartAudiosource->SetClip(engineStartNoFuelClip); }
 
 void engineSoundStart::Describe(Schema<engineSoundStart>& type) {
-  type.Field("engine_sounds", &engineSoundStart::engine_sounds)
-      .Field("startupSound", &engineSoundStart::startupSound);
+  type.Field("engine_sounds", &engineSoundStart::engine_sounds).Field("startupSound", &engineSoundStart::startupSound);
 }
 
 void engineSoundStart::OnStart() {

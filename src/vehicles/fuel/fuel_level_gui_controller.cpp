@@ -9,8 +9,8 @@ namespace rb {
 namespace {
 
 constexpr std::string_view kBeep = "LowFuelSound";
-constexpr float kBeepPeriod = 10;    // seconds
-constexpr float kFillTick = 0.05f;   // seconds
+constexpr float kBeepPeriod = 10;      // seconds
+constexpr float kFillTick = 0.05f;     // seconds
 constexpr float kFillShare = 0.0125f;  // of the tank, at each tick
 
 }  // namespace

@@ -21,7 +21,8 @@ void CarGun::Describe(Schema<CarGun>& type) {
       .Field("cannon", &CarGun::cannon)
       .Field("shootableMask", &CarGun::shootableMask)
       .Field("mounts", &CarGun::mounts)
-      .Field("gunAudio", &CarGun::gunAudio).Field("explosion", &CarGun::explosion)
+      .Field("gunAudio", &CarGun::gunAudio)
+      .Field("explosion", &CarGun::explosion)
       .Field("muzzleFlash", &CarGun::muzzleFlash)
       .Shown("isTank", &CarGun::isTank)
       .Shown("isArmored", &CarGun::isArmored);

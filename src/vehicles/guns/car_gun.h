@@ -52,8 +52,8 @@ class CarGun : public Component {
 
  private:
   std::array<Ref<WeaponEffects>, 4> mounts;  // the cannon, then the three rifles
-  Prefab explosion, muzzleFlash;        // the cannon's
-  float timer = 0;                      // seconds since the last shot
+  Prefab explosion, muzzleFlash;             // the cannon's
+  float timer = 0;                           // seconds since the last shot
 };
 
 }  // namespace rb

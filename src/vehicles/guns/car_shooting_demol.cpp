@@ -8,8 +8,7 @@
 namespace rb {
 
 void carShootingDemol::Describe(Schema<carShootingDemol>& type) {
-  type.Base<CarGun>()
-      .Field("button_shoot", &carShootingDemol::button_shoot);
+  type.Base<CarGun>().Field("button_shoot", &carShootingDemol::button_shoot);
 }
 
 void carShootingDemol::OnStart() {

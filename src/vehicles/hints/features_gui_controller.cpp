@@ -7,7 +7,13 @@
 namespace rb {
 
 void featuresGUIController::Describe(Schema<featuresGUIController>& type) {
-  type.Field("horn_button", &featuresGUIController::horn_button).Field("siren_button", &featuresGUIController::siren_button).Field("carGun_button", &featuresGUIController::carGun_button).Field("Car_Near", &featuresGUIController::Car_Near).Field("Car_Not_Unblocked", &featuresGUIController::Car_Not_Unblocked).Field("Car_Exit", &featuresGUIController::Car_Exit).Operation("FunctionSelector", &featuresGUIController::FunctionSelector)
+  type.Field("horn_button", &featuresGUIController::horn_button)
+      .Field("siren_button", &featuresGUIController::siren_button)
+      .Field("carGun_button", &featuresGUIController::carGun_button)
+      .Field("Car_Near", &featuresGUIController::Car_Near)
+      .Field("Car_Not_Unblocked", &featuresGUIController::Car_Not_Unblocked)
+      .Field("Car_Exit", &featuresGUIController::Car_Exit)
+      .Operation("FunctionSelector", &featuresGUIController::FunctionSelector)
       .Operation("Enable_CarNearby", &featuresGUIController::Enable_CarNearby)
       .Operation("Disable_CarNearby", &featuresGUIController::Disable_CarNearby)
       .Operation("Enable_CarNotUnblocked", &featuresGUIController::Enable_CarNotUnblocked)

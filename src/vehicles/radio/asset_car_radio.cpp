@@ -30,8 +30,7 @@ std::string TakeAny(std::vector<std::string>& names) {
 }  // namespace
 
 void RadioStation::Describe(Schema<RadioStation>& type) {
-  type.Field("clips", &RadioStation::clips)
-      .Field("interludes", &RadioStation::interludes);
+  type.Field("clips", &RadioStation::clips).Field("interludes", &RadioStation::interludes);
 }
 
 void AssetCarRadio::Describe(Schema<AssetCarRadio>& type) {
@@ -123,7 +122,8 @@ void AssetCarRadio::ChangeClip() {
 
 void AssetCarRadio::Refill(std::vector<std::string>& available, const std::vector<std::string>& all) {
   if (!available.empty()) return;
-  std::ranges::copy_if(all, std::back_inserter(available), [&](const auto& name) { return !errorClips.contains(name); });
+  std::ranges::copy_if(all, std::back_inserter(available),
+                       [&](const auto& name) { return !errorClips.contains(name); });
   if (!available.empty() || !std::exchange(radioEnabled, false)) return;
   ShowButtons();
   Report(&CityAnalytics::_Firebase_Radio_notloaded);
