@@ -4,15 +4,21 @@
 #include "garage/achievements/achievement_manager.h"
 #include "garage/cars/car_selector.h"
 #include "garage/menu/garage.h"
+#include "garage/menu/garage_gate_events.h"
+#include "garage/menu/menu_character.h"
+#include "garage/menu/menu_developer.h"
 #include "garage/menu/menu_launch.h"
 #include "garage/menu/menu_panels.h"
 #include "garage/menu/menu_settings.h"
 #include "garage/menu/menu_showroom.h"
 #include "garage/menu/menu_sounds.h"
+#include "garage/menu/turntables.h"
 #include "garage/offers/random_offers.h"
 #include "garage/pets/pet_rotation.h"
 #include "garage/pets/pet_selector.h"
 #include "garage/rewards/daily_reward.h"
+#include "garage/rewards/feature_reminder.h"
+#include "garage/rewards/time_in_game.h"
 #include "garage/skins/skins_controller.h"
 #include "garage/skins/skins_controller_level.h"
 #include "garage/weapons/weapons_selector.h"
@@ -25,6 +31,12 @@ void RegisterGarage(Registry& registry) {
   registry.Add<AchievementManager>("AchievementManager");
   registry.Add<carSelector>("carSelector");
   registry.Add<garage>("garage");
+  registry.Add<garageGateEvents>("garageGateEvents");
+  registry.Add<animationBiker>("animationBiker");
+  registry.Add<animBikerMenu>("animBikerMenu");
+  registry.Add<rotateCar>("rotateCar");
+  registry.Add<rotateSkins>("rotateSkins");
+  registry.Add<MenuDeveloper>("MenuDeveloper");
   registry.Add<MenuLaunch>("MenuLaunch");
   registry.Add<MenuPanels>("MenuPanels");
   registry.Add<MenuSettings>("MenuSettings");
@@ -34,6 +46,8 @@ void RegisterGarage(Registry& registry) {
   registry.Add<petRotation>("petRotation");
   registry.Add<petSelector>("petSelector");
   registry.Add<DailyReward>("DailyReward");
+  registry.Add<featureReminder>("featureReminder");
+  registry.Add<timeInGame>("timeInGame");
   registry.Add<skinsController>("skinsController");
   registry.Add<skinsControllerLevel>("skinsControllerLevel");
   registry.Add<weaponsSelector>("weaponsSelector");

@@ -32,6 +32,10 @@ class garage : public Component {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
 };
+
+// For the duties, which exist only beside the hub.
+inline garage& Menu() { return *garage::Instance; }
 
 }  // namespace rb

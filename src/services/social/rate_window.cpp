@@ -5,24 +5,12 @@
 #include "platform/base/log.h"
 #include "platform/scene/schema.h"
 #include "platform/services/sharing.h"
-#include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
 #include "platform/storage/text.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "services/analytics/events.h"
 
 namespace rb::Quorvane::StarNudge {
-namespace {
-
-void LeaveFor(const std::string& address, std::string_view event) {
-  Prefs::SetString("Already_Rated", "alra");
-  Links::Open(address);
-  garage::Instance->panels->Exit_Rate_Panel();
-  LogEvent(event);
-}
-
-}  // namespace
 
 void StarsManager::Describe(Schema<StarsManager>& type) {
   type.Field("stars", &StarsManager::stars).Operation("OnClicked", &StarsManager::OnClicked);
@@ -48,13 +36,13 @@ void RateUsManager::Describe(Schema<RateUsManager>& type) {
       .Field("panel", &RateUsManager::panel);
 }
 
-void RateUsManager::OpenRateUsURL() { LeaveFor(Settings::Text("links.store"), "rate_openurl"); }
+void RateUsManager::OpenRateUsURL() { garage::Instance->panels->Rate_Button(); }
 
 void RateUsManager::SendEmail() {
   const auto escaped = [](const char* setting) { return EscapeUrl(Settings::Text(setting)); };
-  LeaveFor(
-      "mailto:" + escaped("mail.address") + "?subject=" + escaped("mail.subject") + "&body=" + escaped("mail.body"),
-      "rate_email");
+  Links::Open("mailto:" + escaped("mail.address") + "?subject=" + escaped("mail.subject") +
+              "&body=" + escaped("mail.body"));
+  garage::Instance->panels->Rate_Email();
 }
 
 void RateUsManager::ShowRateUs(bool visible) {

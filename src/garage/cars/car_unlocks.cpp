@@ -1,0 +1,32 @@
+#include "garage/cars/car_unlocks.h"
+
+#include <fmt/format.h>
+
+#include "platform/storage/prefs.h"
+#include "vehicles/car_table.h"
+
+namespace rb::cars {
+namespace {
+
+constexpr int kCannonLoad = 20;
+constexpr int kRifleLoad = 300;
+
+}  // namespace
+
+bool IsUnlocked(int number) {
+  const Spec* car = ByNumber(number);
+  return car && (car->unlockKey.empty() || Prefs::Has(car->unlockKey));
+}
+
+void Unlock(int number) {
+  const Spec* car = ByNumber(number);
+  if (!car || car->unlockKey.empty()) return;
+  Prefs::SetString(car->unlockKey, fmt::format("vc{}", number));
+  if (car->gun == Gun::kCannon) {
+    Prefs::SetInt("Ammo_Car_Tank", kCannonLoad);
+  } else if (car->armed()) {
+    Prefs::SetInt("Ammo_Car_Rifle", kRifleLoad);
+  }
+}
+
+}  // namespace rb::cars

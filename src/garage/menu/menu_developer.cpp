@@ -1,0 +1,61 @@
+#include "garage/menu/menu_developer.h"
+
+#include "core/score/score_manager.h"
+#include "core/weapons/weapon_table.h"
+#include "platform/scene/schema.h"
+#include "platform/storage/prefs.h"
+#include "platform/storage/settings.h"
+
+namespace rb {
+namespace {
+
+constexpr int kCoinGift = 8000;
+
+}  // namespace
+
+void MenuDeveloper::Describe(Schema<MenuDeveloper>& type) {
+  type.Field("developerButton", &MenuDeveloper::developerButton)
+      .Operation("GiveMeMinutes", &MenuDeveloper::GiveMeMinutes)
+      .Operation("GiveMe60Minutes", &MenuDeveloper::GiveMe60Minutes)
+      .Operation("DelAllPrefs", &MenuDeveloper::DelAllPrefs)
+      .Operation("give_coins", &MenuDeveloper::give_coins)
+      .Operation("give_demolition", &MenuDeveloper::give_demolition)
+      .Operation("give_dailyreward", &MenuDeveloper::give_dailyreward)
+      .Operation("reset_ammo", &MenuDeveloper::reset_ammo)
+      .Operation("Simulate_RC_AskTutorial", &MenuDeveloper::Simulate_RC_AskTutorial);
+}
+
+void MenuDeveloper::OnStart() { developerButton->SetActive(Settings::Flag("developer.panel")); }
+
+void MenuDeveloper::GiveMeMinutes() { Prefs::SetInt("Time_InGame", 120); }
+
+void MenuDeveloper::GiveMe60Minutes() { Prefs::SetInt("Time_InGame", 60); }
+
+void MenuDeveloper::DelAllPrefs() { Prefs::DeleteAll(); }
+
+void MenuDeveloper::give_coins() {
+  ScoreManager::score += kCoinGift;
+  ScoreManager::Instance->Update_Score();
+}
+
+void MenuDeveloper::give_demolition() { Prefs::SetString("KilledZombiesForDemolition", "kzfd"); }
+
+void MenuDeveloper::give_dailyreward() { Prefs::SetString("RCONF_DAILY_REWARD_ON", "rcdareon"); }
+
+void MenuDeveloper::reset_ammo() {
+  for (const weapons::Spec& weapon : weapons::All()) {
+    if (weapon.usesAmmo()) Prefs::SetInt(weapon.ammoKey, 0);
+  }
+}
+
+void MenuDeveloper::Simulate_RC_AskTutorial() {
+  Prefs::SetString("RCONF_TUTORIALASK_ON", "rctuason");
+  Prefs::SetString("Tutorial_CarSelect", "tutcarsel");
+  Prefs::SetString("Tutorial_Move_Img", "tumov");
+  Prefs::SetString("Tutorial_Rotate_Img", "turot");
+  Prefs::SetString("Pipe_Found", "pifo");
+  Prefs::SetString("Plane_Crash_Done", "pcdone");
+  Prefs::SetString("Tutorial_Passed", "tutpass");
+}
+
+}  // namespace rb
