@@ -4,7 +4,9 @@
 #include "core/hub/map_manager.h"
 #include "core/player/player_health.h"
 #include "core/weapons/player_shooting.h"
+#include "platform/render/camera.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/rect.h"
 #include "vehicles/camera/vehicle_camera.h"
 
 namespace rb {
@@ -108,6 +110,18 @@ TEST_F(OnFoot, ShotsPassTriggersStopAtWallsAndHitAtPointBlank) {
   Press("Mouse Left", 1);
   EXPECT_EQ(near.lost(), 10);
   EXPECT_EQ(std::ranges::count(Events("sounds"), "weapons/empty"), 1);
+}
+
+TEST_F(OnFoot, TheCrosshairSitsOnTheTargetAndLeavesWithIt) {
+  StartArmed(weapons::kSubmachineGun, 50);
+  const Dummy& target = AddDummy({0, 0, 10});
+  Run(0.1f);
+  ASSERT_TRUE(Named("Crosshair").active());
+  const Vec2 chest = Camera::Main()->WorldToScreen(target.position() + kUp * 1.25f);
+  EXPECT_LT(glm::distance(Named("Crosshair").Get<Rect>()->screenPosition(), chest), 10);
+  Do("mouse 200 0");
+  Run(0.1f);
+  EXPECT_FALSE(Named("Crosshair").active());
 }
 
 TEST_F(OnFoot, OneSwingOfThePipeRunsOnToItsHitAndNoFurther) {
