@@ -5,6 +5,14 @@
 #include "platform/scene/schema.h"
 
 namespace rb {
+namespace {
+
+// A row whose own children are all hidden leaves no gap.
+bool TakesRoom(const Object& item) {
+  return item.activeSelf() && (!item.Get<Layout>() || std::ranges::any_of(item.children(), &Object::activeSelf));
+}
+
+}  // namespace
 
 void Layout::Describe(Schema<Layout>& type) {
   type.Field("columns", &Layout::columns)
@@ -16,7 +24,7 @@ void Layout::Describe(Schema<Layout>& type) {
 void Layout::Arrange() {
   items_.clear();
   for (const Object* child : object().children()) {
-    if (Rect* rect = child->Get<Rect>(); rect && child->activeSelf()) items_.push_back(rect);
+    if (Rect* rect = child->Get<Rect>(); rect && TakesRoom(*child)) items_.push_back(rect);
   }
   Box2 box = Placement::Of(object()).box;
   const auto sizeOf = [&](const Rect* item) { return item->AnchorsIn(box).size() + item->size; };
