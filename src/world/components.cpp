@@ -18,6 +18,7 @@
 #include "world/props/destroy_and_save_objs.h"
 #include "world/props/destroy_controller.h"
 #include "world/sound/music_manager.h"
+#include "world/track/curve_track.h"
 #include "world/tutorial/tutorial_manager.h"
 #include "world/weather/weather_controller.h"
 
@@ -41,6 +42,7 @@ void RegisterWorld(Registry& registry) {
   registry.Add<destroyAndSaveObjs>("destroyAndSaveObjs");
   registry.Add<destroyController>("destroyController");
   registry.Add<musicManager>("musicManager");
+  registry.Add<CurveTrack>("CurveTrack");
   registry.Add<tutorialManager>("tutorialManager");
   registry.Add<weatherController>("weatherController");
 }

@@ -5,7 +5,9 @@
 namespace rb {
 
 void subwayController::Describe(Schema<subwayController>& type) {
-  type.Operation("SplineObj_On", &subwayController::SplineObj_On)
+  type.Static("isTrainAccelerating", isTrainAccelerating)
+      .Static("isTrainReversing", isTrainReversing)
+      .Operation("SplineObj_On", &subwayController::SplineObj_On)
       .Operation("SplineObj_Off", &subwayController::SplineObj_Off)
       .Operation("Exit_Subyway_Unocked", &subwayController::Exit_Subyway_Unocked)
       .Operation("TrainAcce_OnPointerDown", &subwayController::TrainAcce_OnPointerDown)

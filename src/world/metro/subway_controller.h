@@ -9,6 +9,8 @@ class subwayController : public Component {
  public:
   static void Describe(Schema<subwayController>& type);
   static inline Ref<subwayController> Instance;
+  // The two held buttons, which the track reads.
+  static inline bool isTrainAccelerating = false, isTrainReversing = false;
 
   // Shows or hides the whole line with its train.
   void SplineObj_On();
