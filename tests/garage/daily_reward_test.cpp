@@ -1,0 +1,91 @@
+#include "garage/rewards/mystery_box.h"
+#include "platform/storage/prefs.h"
+#include "support/menu_test.h"
+#include "vehicles/car_table.h"
+
+namespace rb {
+namespace {
+
+class DailyRewardTest : public MenuTest {
+ protected:
+  void PassHours(float hours) {
+    WallClock::Advance(hours * 3600);
+    Run(1.1f);
+  }
+
+  // Gives the coins that it paid.
+  int Claim() {
+    const int before = Prefs::GetInt("ZombieScore");
+    Press("ShowDailyRewardPanel");
+    Press("Claim");
+    EXPECT_TRUE(RunUntil([] { return !Shown("dailyRewardPanel"); }, 20));
+    return Prefs::GetInt("ZombieScore") - before;
+  }
+};
+
+TEST_F(DailyRewardTest, PaysOnceADayInOrderHoweverLongThePause) {
+  StartMenu();
+  for (const int coins : {200, 300, 400, 500}) {
+    PassHours(23.9f);
+    EXPECT_FALSE(Named("claimButton").activeSelf());
+    EXPECT_TRUE(TextOf("menuTimer").starts_with("00:05:"));
+    PassHours(50);
+    EXPECT_EQ(TextOf("menuTimer"), "00:00:00");
+    EXPECT_EQ(Claim(), coins);
+  }
+  PassHours(-100);
+  EXPECT_FALSE(Named("claimButton").activeSelf());
+
+  // Whatever the box holds, it shows one prize.
+  PassHours(125);
+  Press("ShowDailyRewardPanel");
+  Press("Claim");
+  ASSERT_TRUE(RunUntil([] { return !Shown("MysteryBox"); }, 10));
+  const auto isPrize = [](const Object* o) { return o->active() && o->name().starts_with("Prize"); };
+  EXPECT_EQ(std::ranges::count_if(Named("Day5").children(), isPrize), 1);
+  Run(5.1f);
+  EXPECT_EQ(Prefs::GetInt("DailyRewardDay"), 5);
+}
+
+TEST_F(DailyRewardTest, DueClaimOpensAtStartAndABrokenDayCountsAsTheFirst) {
+  StartMenu(R"({"DailyRewardLow": 1})");
+  StartMenu(R"({"DailyRewardDay": -7, "DailyRewardTimer": "630822816000000000"})");
+  Press("Claim");
+  WatchVideo();
+  EXPECT_TRUE(Logged("ad_rewarded_DR_watched"));
+  Run(5);
+  EXPECT_EQ(Prefs::GetInt("ZombieScore"), 100);
+  EXPECT_EQ(Prefs::GetInt("DailyRewardDay"), 1);
+
+  StartMenu(R"({"DailyRewardTimer": "soon"})");
+  PassHours(25);
+  EXPECT_EQ(Claim(), 150);
+}
+
+TEST_F(DailyRewardTest, BoxGivesOnlyWhatIsMissingAndOtherwiseCoins) {
+  StartMenu();
+  for (const char* key : {"Ammo_TMPSMG", "Ammo_Revolver"}) Prefs::SetInt(key, 990);
+  for (const int weapon : {2, 3}) Prefs::SetString(fmt::format("Weapon_{}_Unlocked", weapon), "x");
+  const MysteryBox box;
+  const auto open = [&](float roll, int times) {
+    for (int i = 0; i < times; ++i) MysteryBox::Grant(box.Draw(roll));
+  };
+
+  open(0.05f, 1);
+  EXPECT_EQ(Prefs::GetInt("Ammo_TMPSMG"), 1000);
+  open(0.15f, 6);
+  EXPECT_EQ(Prefs::GetString("Weapon_9_Unlocked"), "w9u");
+  EXPECT_EQ(Prefs::GetInt("Ammo_Granade"), 20);
+  open(0.25f, cars::kCount - 1);
+  EXPECT_EQ(Prefs::GetString("Car7_Unlocked"), "vc7");
+  EXPECT_EQ(Prefs::GetInt("ZombieScore"), 0);
+
+  for (const float roll : {0.05f, 0.15f, 0.25f, 0.9f}) {
+    SetCoins(0);
+    open(roll, 1);
+    EXPECT_NEAR(Prefs::GetInt("ZombieScore"), 74.5, 25) << roll;
+  }
+}
+
+}  // namespace
+}  // namespace rb

@@ -1,0 +1,103 @@
+#include "platform/animation/animator.h"
+#include "platform/physics/collider.h"
+#include "platform/render/quality.h"
+#include "platform/storage/prefs.h"
+#include "platform/storage/settings.h"
+#include "support/menu_test.h"
+
+namespace rb {
+namespace {
+
+using MenuPanelsTest = MenuTest;
+
+TEST_F(MenuPanelsTest, BackKeyLeadsOutOfEveryPanelAtAnyShapeOfScreen) {
+  const std::vector<std::vector<std::string>> paths{{"SettingsMenu", "Open_PP_Panel"},
+                                                    {"SettingsMenu", "Open_Credits_Panel"},
+                                                    {"Open_Quit_Panel"},
+                                                    {"Open_Rate_Panel"},
+                                                    {"Open_HOF_Panel"},
+                                                    {"Open_VIP_Panel"},
+                                                    {"Open_Skins_Panel"},
+                                                    {"ShowDailyRewardPanel"},
+                                                    {"Weather_Day_Button"},
+                                                    {"play", "Open_Multiplayer_modes"}};
+  for (const glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1680, 720)}) {
+    options.run.screenSize = size;
+    StartMenu(R"({"City_Unlocked": "x"})");
+    for (const auto& path : paths) {
+      SCOPED_TRACE(path.back());
+      for (const std::string& operation : path) Press(operation);
+      for (size_t depth = 0; depth < path.size(); ++depth) {
+        EXPECT_FALSE(driver().Execute("tap op:play")["ok"].AsBool());
+        Do("back");
+        Run(0.3f);
+      }
+    }
+    Press("play");
+  }
+}
+
+TEST_F(MenuPanelsTest, SettingsOutliveARestart) {
+  StartMenu(R"({"V1.04": "x"})");
+  Press("SettingsMenu");
+  for (const char* operation : {"Quality_Hi", "Quality_Low", "Mph_unit", "Music_Off", "Open_PP_Panel"})
+    Press(operation);
+  EXPECT_FALSE(Shown("musicObject"));
+  EXPECT_FALSE(Shown("developerButton"));
+  // An early release's player counts as consenting, but only until he says otherwise.
+  Press("PP_Anal_Disable");
+  EXPECT_TRUE(Logged("gdpr_analytics_disabled"));
+
+  Quality::SetLevel(Quality::kDefault);
+  StartMenu();
+  EXPECT_EQ(Quality::level(), Quality::kLow);
+  Press("SettingsMenu");
+  EXPECT_TRUE(Shown("button_mph"));
+  EXPECT_FALSE(Logged("panel_settings"));
+  Press("Open_PP_Panel");
+  EXPECT_TRUE(Shown("pp_ads_checked"));
+  Press("PP_Anal_Enable");
+  EXPECT_TRUE(Logged("gdpr_analytics_enabled"));
+  Quality::SetLevel(Quality::kDefault);
+}
+
+TEST_F(MenuPanelsTest, DaylightCostsOneVideoUnlessThereIsNone) {
+  StartMenu(R"({"City_Unlocked": "x"})");
+  Press("Weather_Rain_Button");
+  Press("Weather_Day_Button");
+  Press("RV_Show_WeatherUnlock");
+  WatchVideo();
+  EXPECT_TRUE(Prefs::Has("Weather_Rain"));
+  Press("Weather_Day_Button");
+  EXPECT_EQ(Prefs::GetString("Weather_Day"), "wd");
+  EXPECT_FALSE(Prefs::Has("Weather_Rain"));
+
+  Prefs::Delete("WeatherUnlocked");
+  Settings::Override("ads.videoAvailable", false);
+  Press("Weather_Sunset_Button");
+  EXPECT_TRUE(Prefs::Has("Weather_Sunset") && Prefs::Has("WeatherUnlocked"));
+}
+
+TEST_F(MenuPanelsTest, RecordsAndTheBadgeComeFromTheSave) {
+  StartMenu(R"({"COUNT_DEATHS_ALL": 149, "COUNT_DEATHS_CAR": 12, "bestDestroyedCars": 17.9})");
+  EXPECT_FALSE(Shown("badge_vip"));
+  Press("Open_HOF_Panel");
+  EXPECT_EQ(TextOf("hof_bygun"), "137");
+  EXPECT_EQ(TextOf("hof_bydemolition"), "17");
+  StartMenu(R"({"COUNT_DEATHS_ALL": 150})");
+  EXPECT_TRUE(Shown("badge_vip"));
+}
+
+TEST_F(MenuPanelsTest, LeftAloneTheGateCyclesAndTheCharacterDrops) {
+  StartMenu();
+  EXPECT_FALSE(Named("Gate").Get<Collider>()->enabled());
+  Run(83);
+  EXPECT_TRUE(Named("Gate").Get<Collider>()->enabled());
+  Run(140);
+  EXPECT_FALSE(Named("Character").Get<Animator>()->IsInState("death_falling"));
+  Run(15);
+  EXPECT_TRUE(Named("Character").Get<Animator>()->IsInState("death_falling"));
+}
+
+}  // namespace
+}  // namespace rb

@@ -1,0 +1,129 @@
+#include "garage/skins/skins_controller_level.h"
+#include "platform/render/model_renderer.h"
+#include "platform/storage/prefs.h"
+#include "platform/storage/settings.h"
+#include "support/menu_test.h"
+#include "vehicles/car_table.h"
+
+namespace rb {
+namespace {
+
+class MenuShowroomsTest : public MenuTest {
+ protected:
+  // At the price on its button: refused one coin short, bought with exactly enough.
+  void Buy(std::string_view button, std::string_view operation, const std::string& key) {
+    const int price = std::stoi(TextOf(fmt::format("{}/Tag/Price", button)));
+    ASSERT_GT(price, 0);
+    SetCoins(price - 1);
+    Press(operation);
+    EXPECT_FALSE(Prefs::Has(key));
+    EXPECT_EQ(Prefs::GetInt("ZombieScore"), price - 1);
+    SetCoins(price);
+    Press(operation);
+    EXPECT_TRUE(Prefs::Has(key));
+    EXPECT_EQ(Prefs::GetInt("ZombieScore"), 0);
+    EXPECT_FALSE(Shown(button));
+  }
+
+  static std::string_view ModelOf(const Object& figure) { return figure.Get<ModelRenderer>()->model().name(); }
+};
+
+TEST_F(MenuShowroomsTest, EveryCarIsBoughtAndTheChosenOneIsDriven) {
+  StartMenu(R"({"9_choosed": "9ch"})");
+  Press("play");
+  Press("Open_CarChoose_For_Demolition");
+  EXPECT_FALSE(Shown("leftButton") || Shown("lockedButton"));
+  for (const cars::Spec& car : std::span(cars::kAll).subspan(1)) {
+    SCOPED_TRACE(car.name);
+    Press("Arrow_Right");
+    EXPECT_TRUE(Shown(car.name));
+    EXPECT_FALSE(Shown(cars::ByNumber(car.number - 1)->name) || Shown("selectButton"));
+    EXPECT_EQ(Shown("icoCarGun"), car.armed());
+    Buy("lockedButton", "Buy_Vehicle_Button", std::string(car.unlockKey));
+  }
+  EXPECT_FALSE(Shown("rightButton"));
+  EXPECT_EQ(Prefs::GetInt("Ammo_Car_Tank"), 20);
+  EXPECT_EQ(Prefs::GetInt("Ammo_Car_Rifle"), 300);
+
+  Press("Arrow_Left");
+  Press("Play_Button_Garage");
+  AwaitScene("Desert");
+  EXPECT_EQ(Prefs::GetInt("selectedCar"), 12);
+  EXPECT_EQ(ModelOf(*Named("ARMY_TRUCK").Find("Seat/Driver")), "skins/9");
+
+  StartMenu();
+  Press("play");
+  Press("Open_CarChoose_For_Demolition");
+  EXPECT_TRUE(Shown("ARMY_TRUCK") && Shown("selectButton"));
+}
+
+TEST_F(MenuShowroomsTest, EverySkinIsBoughtOrWatchedFor) {
+  StartMenu();
+  Press("Open_Skins_Panel");
+  for (int skin = 2; skin <= 20; ++skin) {
+    SCOPED_TRACE(skin);
+    const std::string key = fmt::format("Skin_{}_Unlocked", skin);
+    Press("Down_Arrow");
+    EXPECT_EQ(ModelOf(Named("Character")), fmt::format("skins/{}", skin));
+    EXPECT_FALSE(Shown("select_button"));
+    if (skin == 4 || skin == 6) {
+      EXPECT_FALSE(Shown("buy_button"));
+      Press("ShowRewardedAd_Skin");
+      WatchVideo();
+    } else {
+      Buy("buy_button", "Buy_Skin_Button", key);
+    }
+    EXPECT_EQ(Prefs::GetString(key), fmt::format("sk_{}", skin));
+    EXPECT_TRUE(Shown("select_button"));
+  }
+  EXPECT_FALSE(Shown("downButton"));
+  Do("back");
+  EXPECT_EQ(ModelOf(Named("Character")), "skins/1") << "buying is not wearing";
+}
+
+TEST_F(MenuShowroomsTest, SkinsPanelOpensTrueToTheSavedPlace) {
+  StartMenu(R"({"selectedSkin": 3})");
+  Press("Open_Skins_Panel");
+  EXPECT_FALSE(Shown("select_button")) << "a locked skin must not be worn free";
+  Settings::Override("ads.videoAvailable", false);
+  Press("ShowRewardedAd_Skin");
+  EXPECT_TRUE(Shown("no_internet"));
+
+  for (const int index : {-1, 20}) {
+    StartMenu(fmt::format(R"({{"selectedSkin": {}}})", index));
+    Press("Open_Skins_Panel");
+    EXPECT_EQ(TextOf("skinNumber"), "1/20");
+    Press("Down_Arrow");
+    EXPECT_EQ(Prefs::GetInt("selectedSkin"), 1);
+  }
+}
+
+TEST_F(MenuShowroomsTest, WornSkinGoesIntoTheCityWithItsGifts) {
+  StartMenu(R"({"selectedSkin": 6, "Skin_7_Unlocked": "sk_7", "3_choosed": "3ch", "City_Unlocked": "x"})");
+  Press("Open_Skins_Panel");
+  Press("Exit_Skins_SelectButton_Panel");
+  EXPECT_TRUE(Prefs::Has("Multi_Coop_Unlocked"));
+  Press("City_Level");
+  AwaitScene("A_MainMap");
+  EXPECT_EQ(ModelOf(Named("Player")), "skins/7");
+  EXPECT_TRUE(skinsControllerLevel::Instance->isRadiationResistant);
+  EXPECT_FALSE(skinsControllerLevel::Instance->isFemaleSkin);
+}
+
+TEST_F(MenuShowroomsTest, CharacterTurnsUnderTheFingerAndFacesFrontAfterwards) {
+  StartMenu();
+  const Quat front = Named("Stand").rotation();
+  Press("Open_Skins_Panel");
+  Do("finger 1 down 600 400");
+  Run(0.1f);
+  const float held = Named("Stand").eulerAngles().y;
+  Do("finger 1 move 700 400");
+  Run(0.5f);
+  EXPECT_NEAR(DeltaAngle(held, Named("Stand").eulerAngles().y), -50, 0.1f);
+  Do("finger 1 up 700 400");
+  Do("back");
+  EXPECT_LT(Angle(front, Named("Stand").rotation()), 0.1f);
+}
+
+}  // namespace
+}  // namespace rb
