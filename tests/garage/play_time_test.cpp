@@ -8,7 +8,10 @@ namespace {
 class PlayTimeTest : public OnFootTest {
  protected:
   std::vector<std::string> RemindersOfLaunch(int launch) {
-    StartOnFoot(fmt::format(R"("TimesLaunched": {})", launch));
+    Start("A_MainMap",
+          fmt::format(
+              R"({{"City_Gameplay": "ci", "Plane_Crash_Done": "x", "Tutorial_Passed": "x", "TimesLaunched": {}}})",
+              launch));
     firebase_init_hdz::isFirebaseInit = true;  // the menu would have started the service
     Run(2);
     return Reminders();
