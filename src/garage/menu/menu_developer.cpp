@@ -5,6 +5,7 @@
 #include "platform/scene/schema.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
+#include "services/config/remote_keys.h"
 
 namespace rb {
 namespace {
@@ -48,14 +49,6 @@ void MenuDeveloper::reset_ammo() {
   }
 }
 
-void MenuDeveloper::Simulate_RC_AskTutorial() {
-  Prefs::SetString("RCONF_TUTORIALASK_ON", "rctuason");
-  Prefs::SetString("Tutorial_CarSelect", "tutcarsel");
-  Prefs::SetString("Tutorial_Move_Img", "tumov");
-  Prefs::SetString("Tutorial_Rotate_Img", "turot");
-  Prefs::SetString("Pipe_Found", "pifo");
-  Prefs::SetString("Plane_Crash_Done", "pcdone");
-  Prefs::SetString("Tutorial_Passed", "tutpass");
-}
+void MenuDeveloper::Simulate_RC_AskTutorial() { SkipOpeningAndAskForTutorial(); }
 
 }  // namespace rb
