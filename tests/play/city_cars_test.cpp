@@ -9,6 +9,7 @@
 #include "platform/storage/prefs.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "services/config/firebase_init_hdz.h"
 #include "support/on_foot_test.h"
 #include "vehicles/car/vehicle_control.h"
 #include "vehicles/car/vehicle_damage.h"
@@ -65,6 +66,7 @@ class CityCars : public OnFootTest {
 
 TEST_F(CityCars, ThePlayerGetsInDrivesChangesViewsAndGetsOut) {
   StartOnFoot();
+  firebase_init_hdz::isFirebaseInit = true;
   WalkUpTo("HOTROD");
   EXPECT_FALSE(Shown("Car_Near"));
   Do("tap op:Car_Blocked");

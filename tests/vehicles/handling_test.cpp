@@ -3,6 +3,10 @@
 #include "vehicles/car/vehicle_control.h"
 #include "vehicles/car_table.h"
 
+namespace rb::cars {
+static void PrintTo(const Spec& car, std::ostream* out) { *out << car.name; }
+}  // namespace rb::cars
+
 namespace rb {
 namespace {
 
