@@ -65,7 +65,9 @@ TEST_P(Handling, StartsShiftsUpToItsLimitBrakesAndReverses) {
   car->accelBack = -1;
   ASSERT_TRUE(RunUntil([&] { return car->speed < 2; }, 5));
   EXPECT_NEAR(heading(), 0, 5);
-  Run(8);
+  Run(2);
+  EXPECT_GT(car->speed, 25) << "backing out of trouble must be brisk";
+  Run(6);
   EXPECT_EQ(car->currentGear, 0);
   EXPECT_NEAR(velocity().z * VehicleControl::kKmhPerUnit, -60, 3);
   EXPECT_TRUE(car->object().Find("ReverseLights")->active());

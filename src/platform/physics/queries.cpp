@@ -23,13 +23,23 @@ void ForEachInSphere(Vec3 center, float radius, LayerMask mask, Triggers trigger
   });
 }
 
+std::optional<RayHit> Cast(Vec3 origin, Vec3 direction, float distance, LayerMask mask, Triggers triggers,
+                           const Body* ignored) {
+  direction = Normalized(direction);
+  if (direction == Vec3(0) || !IsFinite(origin + direction)) return std::nullopt;
+  return physics::Get().space.Raycast(origin, direction, distance, [&](const Piece& piece) {
+    return Wanted(piece, mask, triggers) && (!ignored || piece.body != ignored);
+  });
+}
+
 }  // namespace
 
 std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float distance, LayerMask mask, Triggers triggers) {
-  direction = Normalized(direction);
-  if (direction == Vec3(0) || !IsFinite(origin + direction)) return std::nullopt;
-  return physics::Get().space.Raycast(origin, direction, distance,
-                                      [&](const Piece& piece) { return Wanted(piece, mask, triggers); });
+  return Cast(origin, direction, distance, mask, triggers, nullptr);
+}
+
+std::optional<RayHit> RaycastPast(const Body* ignored, Vec3 origin, Vec3 direction, float distance, LayerMask mask) {
+  return Cast(origin, direction, distance, mask, Triggers::kIgnore, ignored);
 }
 
 std::optional<RayHit> Linecast(Vec3 from, Vec3 to, LayerMask mask, Triggers triggers) {

@@ -23,6 +23,8 @@ struct RayHit {
 // The nearest hit. A ray misses a collider that it starts in. `direction` may have any length.
 std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float distance = kInfinity,
                               LayerMask mask = LayerMask::All(), Triggers triggers = Triggers::kHit);
+// Passes through the colliders of one body, and through triggers.
+std::optional<RayHit> RaycastPast(const Body* ignored, Vec3 origin, Vec3 direction, float distance, LayerMask mask);
 std::optional<RayHit> Linecast(Vec3 from, Vec3 to, LayerMask mask = LayerMask::All(),
                                Triggers triggers = Triggers::kHit);
 

@@ -1,6 +1,7 @@
 #include "core/hub/hub_controls.h"
 #include "core/hub/map_manager.h"
 #include "platform/audio/audio_source.h"
+#include "platform/physics/body.h"
 #include "platform/physics/queries.h"
 #include "vehicles/camera/vehicle_camera.h"
 #include "vehicles/car/vehicle_control.h"
@@ -18,11 +19,6 @@ constexpr float kRetreatRate = 4;    // a second, once a wall is out of the way
 // The desert road runs along yaw 270.
 constexpr float kLeastYaw = 220, kMostYaw = 330;
 constexpr float kYawAfterLeft = 230, kYawAfterRight = 310;
-
-float Room(Vec3 from, Vec3 direction, float most, LayerMask walls) {
-  const auto hit = Raycast(from, direction, most, walls, Triggers::kIgnore);
-  return hit ? hit->distance : kInfinity;
-}
 
 float YawOf(const Pose& pose) { return EulerAngles(pose.rotation).y; }
 
@@ -87,18 +83,30 @@ void VehicleCamera::TurnTowards(Quat rotation, float rate) {
 
 // It jumps in ahead of a wall at once, and drifts back out.
 void VehicleCamera::StandBehind(Vec3 feet, float above) {
+  const Ref<Body> own = target->Get<Body>();
+  const auto room = [&](Vec3 from, Vec3 direction, float most) {
+    const auto hit = RaycastPast(own, from, direction, most, lineOfSightMask);
+    return hit ? hit->distance : kInfinity;
+  };
   const float low = std::min(above, 1.0f);  // within whatever is followed, so never in a wall
-  const float headroom = Room(feet + kUp * low, kUp, above, lineOfSightMask);
+  const float headroom = room(feet + kUp * low, kUp, above);
   const Vec3 pivot = feet + kUp * std::clamp(low + headroom - kElbowRoom, low, above);
 
   const Vec3 back = -object().forward();
-  const float wall = Room(pivot, back, distance, lineOfSightMask);
+  const float wall = room(pivot, back, distance);
   const float allowed = std::min(std::max(wall - kWallGap, wall / 4), distance);
   clearDistance = std::min(allowed, Lerp(std::min(clearDistance, allowed), allowed, kRetreatRate * Time::delta()));
 
   Vec3 eye = pivot + back * clearDistance;
+  // A tall car with its back to a wall is looked at from over its roof, not from inside.
+  if (const Ref<BoxCollider> hull = target->Get<BoxCollider>()) {
+    const float overRoof = feet.y + hull->center().y + hull->size().y / 2 + kWallGap - eye.y;
+    const float lift =
+        std::max(overRoof, 0.0f) * Clamp01((hull->size().z / 2 + 2 * kWallGap - clearDistance) / kWallGap);
+    eye.y += std::min(lift, std::max(room(eye, kUp, lift + kElbowRoom) - kElbowRoom, 0.0f));
+  }
   for (const Vec3 side : {object().right(), -object().right(), kUp, -kUp}) {
-    eye -= side * std::max(kElbowRoom - Room(eye, side, kElbowRoom, lineOfSightMask), 0.0f);
+    eye -= side * std::max(kElbowRoom - room(eye, side, kElbowRoom), 0.0f);
   }
   object().SetPosition(eye);
 }

@@ -3,9 +3,10 @@
 #include "drive/commands/finger.h"
 #include "drive/widgets.h"
 #include "platform/base/error.h"
+#include "platform/math/random.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/physics/body.h"
-#include "platform/physics/collider.h"
+#include "platform/physics/queries.h"
 #include "platform/scene/scenes.h"
 #include "vehicles/car/vehicle_control.h"
 #include "vehicles/driving.h"
@@ -21,9 +22,8 @@ constexpr float kArrivalRadius = 3;
 constexpr float kTriggerReach = 25;   // a dialog that opens this near to the goal is what he came for
 constexpr float kStraightEnough = 4;  // degrees
 constexpr int kFramesBetweenPlans = 20;
-constexpr float kSecondsUntilBackingUp = 1.2f;
-constexpr float kSecondsBackingUp = 1.4f;
-constexpr float kSecondsUntilStuck = 25;
+constexpr float kSecondsUntilStalled = 1.5f;
+constexpr float kSecondsUntilStuck = 40;
 
 class Control {
  public:
@@ -75,6 +75,37 @@ Outlook LookAhead(std::vector<Vec3>& path, Vec3 here, float reach) {
   return outlook;
 }
 
+// How far the car's whole width can go along a heading.
+float ClearRun(const Object& car, Vec3 heading, float most) {
+  constexpr float kFeelerGap = 0.3f, kMargin = 0.3f, kGround = 0.6f;
+  const BoxCollider& hull = *car.Get<BoxCollider>();
+  const Vec3 bumper = car.ToWorld(hull.center() - kUp * (hull.size().y / 2 - 0.05f));
+  const Vec3 across = glm::cross(kUp, heading);
+  const float half = hull.size().x / 2 + kMargin;
+  const LayerMask scenery = LayerMask::Of({"Default", "ShootableBuilding", "Props"});
+  for (float x = -half; x <= half; x += kFeelerGap) {
+    for (const float y : {0.0f, hull.size().y / 2}) {
+      const auto hit = RaycastPast(car.Get<Body>(), bumper + across * x + kUp * y, heading, most, scenery);
+      if (hit && hit->normal.y < kGround) most = hit->distance;
+    }
+  }
+  return most;
+}
+
+// The mesh knows nothing of parked cars, nor of how wide this one is: the nearest heading that is really free.
+Vec3 FreeHeading(const Object& car, Vec3 wanted, float run) {
+  constexpr float kStep = 8, kWidest = 88;
+  // Going round on the side that it already points to keeps it from dithering.
+  const float side = SignedAngle(wanted, Flat(car.forward())) < 0 ? -1 : 1;
+  for (float turn = 0; turn <= kWidest; turn += kStep) {
+    for (const float way : {side, -side}) {
+      const Vec3 heading = Euler(0, turn * way, 0) * wanted;
+      if (ClearRun(car, heading, run) >= run) return heading;
+    }
+  }
+  return wanted;
+}
+
 }  // namespace
 
 void DriveTo(Driver& driver, Ref<Object> goal, float seconds) {
@@ -82,8 +113,10 @@ void DriveTo(Driver& driver, Ref<Object> goal, float seconds) {
   const float length = car->Get<BoxCollider>()->size().z;
   Control forward("PedalForward", 910), back("PedalBack", 911), left("SteerLeft", 912), right("SteerRight", 913);
   std::vector<Vec3> path;
-  float nearest = kInfinity, sinceProgress = 0, stalled = 0, backingUp = 0;
+  float nearest = kInfinity, sinceProgress = 0, stalled = 0;
+  float backingUp = 0;  // units still to go
   bool arrived = false;
+  Rng whim;
 
   for (int frame = 0; static_cast<float>(frame) * Driver::kFrame < seconds; ++frame) {
     if (!goal) return;
@@ -107,14 +140,20 @@ void DriveTo(Driver& driver, Ref<Object> goal, float seconds) {
     sinceProgress = outlook.distance < nearest - 1 ? 0 : sinceProgress + Driver::kFrame;
     if (sinceProgress == 0) nearest = outlook.distance;
     if (sinceProgress > kSecondsUntilStuck) Fail("stuck at {:.1f} {:.1f} {:.1f}", here.x, here.y, here.z);
-    backingUp -= Driver::kFrame;
-    stalled = std::abs(speed) < 1 && backingUp < 0 ? stalled + Driver::kFrame : 0;
-    if (stalled > kSecondsUntilBackingUp) backingUp = kSecondsBackingUp;
+    stalled = std::abs(speed) < 1 ? stalled + Driver::kFrame : 0;
+    backingUp += std::min(speed, 0.0f) * Driver::kFrame;
+    if (stalled > kSecondsUntilStalled) {
+      // Never quite the same way twice, or it could rock to and fro for ever.
+      backingUp = backingUp > 0 ? 0 : length * whim.Range(0.3f, 1.2f);
+      stalled = 0;
+    }
 
-    const float off = SignedAngle(Flat(car->forward()), Flat(outlook.aim - here));
+    const float run = std::min(length + 2 + std::abs(speed) / 2, std::max(away, length / 2));
+    const Vec3 heading = FreeHeading(*car, Normalized(Flat(outlook.aim - here)), run);
+    const float off = SignedAngle(Flat(car->forward()), heading);
     const float wanted = arrived ? 0 : std::min(outlook.speed, Lerp(kCruise, kCrawl, std::abs(off) / 35));
     const float turn = speed < -0.5f || backingUp > 0 ? -off : off;
-    forward.Hold(backingUp < 0 && speed < wanted);
+    forward.Hold(backingUp <= 0 && speed < wanted);
     back.Hold(backingUp > 0 || speed > wanted + 2);
     left.Hold(turn < -kStraightEnough);
     right.Hold(turn > kStraightEnough);
