@@ -4,6 +4,6 @@
 
 namespace rb {
 
-void Boss::Describe(Schema<Boss>& type) { type.Field("bossName", &Boss::bossName); }
+void Boss::Describe(Schema<Boss>& type) { type.Field("bossName", &Boss::bossName).Field("speed", &Boss::speed); }
 
 }  // namespace rb

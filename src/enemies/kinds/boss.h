@@ -12,6 +12,7 @@ class Boss : public Component {
   static void Describe(Schema<Boss>& type);
 
   std::string bossName;
+  float speed = 8;  // of its charge, units a second
 };
 
 }  // namespace rb

@@ -1,17 +1,83 @@
 #include "enemies/music/combat_music_activator.h"
 
+#include "core/tags.h"
+#include "enemies/groups/group_controller.h"
+#include "enemies/music/audio_fade.h"
+#include "enemies/spawning/respawner.h"
+#include "enemies/surroundings.h"
+#include "platform/audio/audio_source.h"
+#include "platform/math/random.h"
 #include "platform/scene/schema.h"
 
 namespace rb {
+namespace {
+
+constexpr float kFadeTime = 2;  // seconds
+
+// How many it takes to put a walker in danger.
+constexpr int kRunners = 3;
+constexpr int kThrowers = 2;
+constexpr int kCrowd = 10;
+
+}  // namespace
 
 void CombatMusicActivator::Describe(Schema<CombatMusicActivator>& type) {
-  type.Operation("Multi_EndScreen_Music_Start", &CombatMusicActivator::Multi_EndScreen_Music_Start)
+  type.Field("clips", &CombatMusicActivator::clips)
+      .Field("musicActivationDistance", &CombatMusicActivator::musicActivationDistance)
+      .Field("musicCooldownTime", &CombatMusicActivator::musicCooldownTime)
+      .Shown("isActivated", &CombatMusicActivator::isActivated)
+      .Operation("Multi_EndScreen_Music_Start", &CombatMusicActivator::Multi_EndScreen_Music_Start)
       .Operation("Multi_EndScreen_Music_Stop", &CombatMusicActivator::Multi_EndScreen_Music_Stop);
 }
 
-void CombatMusicActivator::OnCreate() { Instance = this; }
+void CombatMusicActivator::OnCreate() {
+  Instance = this;
+  audioSource = Get<AudioSource>();
+}
 
-void CombatMusicActivator::Multi_EndScreen_Music_Start() {}  // TODO(#6)
-void CombatMusicActivator::Multi_EndScreen_Music_Stop() {}   // TODO(#6)
+void CombatMusicActivator::OnStart() {
+  for (Object* group : FindAllByTag(tags::kZombieGroup)) {
+    const Ref<GroupController> controller = group->Get<GroupController>();
+    if (!controller) continue;  // an ambush
+    controller->SetMusicActivationDistance(musicActivationDistance);
+    groupControllers.push_back(controller);
+  }
+  Respawner::Instance->SetMusicActivationDistance(musicActivationDistance);
+}
+
+void CombatMusicActivator::OnFrame() {
+  if (enemies::InMatch()) return;
+  if (InDanger()) return StartMusic();
+  musicCooldownTimer += Time::delta();
+  if (isActivated && musicCooldownTimer > musicCooldownTime) StopMusic();
+}
+
+bool CombatMusicActivator::InDanger() const {
+  const Respawner& near = *Respawner::Instance;
+  if (!enemies::PlayerIsOnFoot()) return near.kamikazeActivatingMusic > 0 && !enemies::PlayerDrivesTank();
+  int fast = near.fastZombiesActivatingMusic;
+  for (const GroupController* group : groupControllers) fast += group ? group->zombiesActivatingMusic : 0;
+  return fast >= kRunners || near.grenadeZombiesActivatingMusic >= kThrowers || near.bossActivatingMusic > 0 ||
+         near.kamikazeActivatingMusic > 0 || fast + near.slowZombiesActivatingMusic >= kCrowd;
+}
+
+void CombatMusicActivator::StartMusic() {
+  musicCooldownTimer = 0;
+  if (std::exchange(isActivated, true)) return;
+  StopSequence(fadeOut);
+  const bool fadingOut = audioSource->isPlaying();
+  if (!fadingOut) audioSource->SetClip(Random().Pick(clips));
+  fadeIn = Run(AudioFade::FadeIn(audioSource, kFadeTime, fadingOut ? audioSource->volume() : 0, 1));
+}
+
+void CombatMusicActivator::StopMusic() {
+  isActivated = false;
+  StopSequence(fadeIn);
+  fadeOut = Run(AudioFade::FadeOut(audioSource, kFadeTime));
+}
+
+void CombatMusicActivator::Multi_EndScreen_Music_Start() { audioSource->PlayClip(Random().Pick(clips)); }
+
+void CombatMusicActivator::Multi_EndScreen_Music_Stop() { audioSource->Stop(); }
 
 }  // namespace rb

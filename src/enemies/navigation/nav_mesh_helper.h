@@ -23,6 +23,8 @@ class NavMeshHelper : public Component {
 
  private:
   void OnCreate() override;
+
+  LayerMask checkMask;  // what a point can be inside
 };
 
 }  // namespace rb

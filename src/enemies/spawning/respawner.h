@@ -1,25 +1,64 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "enemies/spawning/distance_switch.h"
 
 namespace rb {
 
+class BaseHealth;
+class Kamikaze;
+
 // Switches zombies and bots on and off by their distance from the player, and brings dead street zombies back.
-class Respawner : public Component {
+class Respawner : public DistanceSwitch {
  public:
   static void Describe(Schema<Respawner>& type);
   static inline Ref<Respawner> Instance;
 
-  void UpdateZombiesActiveStatus();
+  // Anything that bears no zombie's tag is ignored.
+  void AddZombieToEnabler(Object& zombie);
+  void RemoveZombieFromEnabler(Object& zombie);
   // Keeps a dead zombie, already reset, switched off until it is time for it to return.
   void Respawn(Object& zombie);
 
   void AddBotToEnabler(Object& bot);
   void RemoveBotFromEnabler(Object& bot);
-  void RemoveAllBotsFromEnabler();
+  void RemoveAllBotsFromEnabler() { bots.clear(); }
+
+  void SetMusicActivationDistance(float distance) { musicActivationDistance = distance; }
+
+  // The living zombies of each kind within the music's distance, at the last pass.
+  int slowZombiesActivatingMusic = 0;
+  int fastZombiesActivatingMusic = 0;
+  int kamikazeActivatingMusic = 0;
+  int bossActivatingMusic = 0;
+  int grenadeZombiesActivatingMusic = 0;
 
  private:
+  struct ZombieScripts {
+    Ref<Object> zombie;
+    Ref<BaseHealth> healthScript;
+    Ref<Kamikaze> kamikazeScript;
+    int Respawner::*musicCount;  // the one for its kind
+  };
+  using Roll = std::vector<ZombieScripts>;
+
   void OnCreate() override;
+  void OnStart() override;
+  void Pass() override;
+  void ShowAll() override;
+
+  static int Respawner::*MusicCountOf(const Object& zombie);
+  static void Transfer(const Object& zombie, Roll& from, Roll& to);
+  void SwitchBots();
+  void WaitToReturn(Ref<Object> zombie, float seconds);
+
+  float minRespawnDistance = 200;
+  int minRespawnTimeInSeconds = 120;
+  int maxRespawnTimeInSeconds = 600;  // never reached
+  float musicActivationDistance = 50;
+
+  Roll zombies;
+  Roll waitingForRespawnZombies;
+  std::vector<Ref<Object>> bots;
 };
 
 }  // namespace rb

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/scene/scenes.h"
+
+namespace rb {
+
+class PlayerHealth;
+
+// Creates one enemy after another at random points, for as long as the player lives.
+class EnemyManager : public Component {
+ public:
+  static void Describe(Schema<EnemyManager>& type);
+
+ private:
+  void OnStart() override;
+  void Spawn();
+
+  Ref<PlayerHealth> playerHealth;
+  Prefab enemy;
+  float spawnTime = 3;  // seconds
+  std::vector<Ref<Object>> spawnPoints;
+};
+
+}  // namespace rb

@@ -1,0 +1,34 @@
+#include "enemies/surroundings.h"
+
+#include "core/player/player_health.h"
+#include "core/tags.h"
+#include "platform/scene/scenes.h"
+#include "garage/cars/car_selector.h"
+#include "platform/storage/prefs.h"
+#include "vehicles/car_table.h"
+
+namespace rb::enemies {
+
+bool IsDaylight() { return Prefs::Has("Weather_Day") || Prefs::Has("Weather_Sunset"); }
+
+bool PlayerIsAlive() { return PlayerHealth::Instance->GetCurrentHealth() > 0; }
+
+bool PlayerIsOnFoot() { return carSelector::Instance->isCharacterActive; }
+
+bool PlayerDrivesTank() {
+  return !PlayerIsOnFoot() && Prefs::GetInt("selectedCar") == cars::ByName(cars::kTankName)->index();
+}
+
+std::vector<Ref<Object>> FindAllZombies() {
+  std::vector<Ref<Object>> zombies;
+  for (std::string_view tag : {tags::kZombie, tags::kBoss, tags::kKamikaze, tags::kGrenadeZombie}) {
+    std::ranges::copy(FindAllByTag(tag), std::back_inserter(zombies));
+  }
+  return zombies;
+}
+
+bool NameHas(const Object& zombie, std::initializer_list<std::string_view> words) {
+  return std::ranges::any_of(words, [&](std::string_view word) { return zombie.name().find(word) != word.npos; });
+}
+
+}  // namespace rb::enemies

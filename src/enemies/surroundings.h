@@ -1,0 +1,40 @@
+#pragma once
+
+#include "enemies/spawning/zombie_spawner.h"
+#include "core/hub/map_manager.h"
+
+// What every enemy asks about the mode, the weather and the player.
+namespace rb::enemies {
+
+// How near a zombie must be to strike, or to be bitten by a dog.
+inline constexpr float kArmsReach = 2.8f;
+
+inline bool InMatch() { return mapManager::Instance->isMultiplayerGamplay; }
+inline bool InCoOp() { return mapManager::Instance->isMultiplayerCoOp; }
+// By day and at sunset zombies are faster, tougher and hit harder.
+bool IsDaylight();
+
+bool PlayerIsAlive();
+bool PlayerIsOnFoot();
+bool PlayerDrivesTank();
+
+// The living zombies that are switched on, kind by kind.
+std::vector<Ref<Object>> FindAllZombies();
+// Some zombies are told by a word in their name.
+bool NameHas(const Object& zombie, std::initializer_list<std::string_view> words);
+
+template <class T>
+void FollowHubPause(T* component) {
+  mapManager::OnPause.Add(component, &T::Pause);
+  mapManager::OnResume.Add(component, &T::Resume);
+}
+
+// In Co-op a zombie's legs and arms wait for their wave, and take no notice of the hub's pause.
+template <class T>
+void FollowZombiePause(T* component) {
+  if (!InCoOp()) return FollowHubPause(component);
+  ZombieSpawner::pauseZombies.Add(component, &T::Pause);
+  ZombieSpawner::resumeZombies.Add(component, &T::Resume);
+}
+
+}  // namespace rb::enemies

@@ -1,0 +1,81 @@
+#include "enemies/zombie/kill_counters.h"
+
+#include "core/hub/hub_panels.h"
+#include "core/hub/hub_sounds.h"
+#include "core/score/score_manager.h"
+#include "core/score/update_indicator.h"
+#include "enemies/surroundings.h"
+#include "garage/achievements/achievement_controller.h"
+#include "garage/achievements/achievement_manager.h"
+#include "platform/scene/schema.h"
+#include "platform/storage/prefs.h"
+#include "services/analytics/city_analytics.h"
+#include "services/social/review_prompt.h"
+
+namespace rb {
+namespace {
+
+// The kill that earns each thing.
+constexpr int kFirstBlood = 5;
+constexpr int kDemolitionMark = 15;
+constexpr int kReviewPrompt = 25;
+constexpr int kVip = 150;
+constexpr int kByCar = 50;
+constexpr int kByGun = 100;
+constexpr int kByMetro = 25;
+
+int Increment(std::string_view key) {
+  const int before = Prefs::GetInt(key);
+  const int count = before < std::numeric_limits<int>::max() ? before + 1 : before;
+  Prefs::SetInt(key, count);
+  return count;
+}
+
+void Award(AchievementController* achievement) {
+  if (achievement) achievement->Complete(/*showNotification=*/true, /*setClaimed=*/false);
+}
+
+}  // namespace
+
+void KillCounters::Describe(Schema<KillCounters>& type) {
+  using K = KillCounters;
+  type.Optional("kill5ZombiesAchievementController", &K::kill5ZombiesAchievementController)
+      .Optional("kill15ZombiesWithMetroAchievementController", &K::kill15ZombiesWithMetroAchievementController)
+      .Optional("kill50ZombiesWithCarAchievementController", &K::kill50ZombiesWithCarAchievementController)
+      .Optional("kill100ZombiesWithGunAchievementController", &K::kill100ZombiesWithGunAchievementController)
+      .Optional("achieveVipStatusAchievementController", &K::achieveVipStatusAchievementController)
+      .Optional("visit4MetrostationsoAchievementController", &K::visit4MetrostationsoAchievementController);
+}
+
+void KillCounters::CountKill() {
+  if (enemies::InMatch()) return;
+  const int count = Increment("COUNT_DEATHS_ALL");
+  mapManager::Instance->analytics->_Firebase_kill_count(count);
+  if (count == kFirstBlood) Award(kill5ZombiesAchievementController);
+  if (count == kDemolitionMark) Prefs::SetString("KilledZombiesForDemolition", "kzfd");
+  if (count == kReviewPrompt) mapManager::Instance->review->Rate_Open_Native();
+  if (count == kVip) Award(achieveVipStatusAchievementController);
+}
+
+void KillCounters::CountCarKill() {
+  if (!enemies::InMatch() && Increment("COUNT_DEATHS_CAR") == kByCar) Award(kill50ZombiesWithCarAchievementController);
+}
+
+void KillCounters::CountGunKill() {
+  if (!enemies::InMatch() && Increment("COUNT_DEATHS_GUN") == kByGun) Award(kill100ZombiesWithGunAchievementController);
+}
+
+void KillCounters::CountMetroKill() {
+  if (enemies::InMatch()) return;
+  if (Increment("COUNT_DEATHS_METRO") == kByMetro) {
+    Award(kill15ZombiesWithMetroAchievementController);
+    if (visit4MetrostationsoAchievementController) visit4MetrostationsoAchievementController->Discover();
+    mapManager::Instance->sounds->Audio_Pick_Ammo_Granade();
+    mapManager::Instance->panels->OpenAchievementsPanel();
+    AchievementManager::Instance->SetScrollBarToTheBottomAndAnimateLastAchievement();
+  }
+  UpdateIndicator::Instance->ShowZombieMetroUpdate("+1");
+  ScoreManager::Instance->Update_Score_MetroZombie();
+}
+
+}  // namespace rb
