@@ -4,12 +4,63 @@
 
 namespace rb {
 
-// The health bar that floats over a zombie or a bot.
+class Image;
+class ModelRenderer;
+
+// Shows an enemy's bar only while some camera sees its body. The bar puts it on the body's object.
+class HealthBarEnabler : public Component {
+ public:
+  void OnVisible() override { Show(true); }
+  void OnInvisible() override { Show(false); }
+
+  Ref<Object> healthBar;
+  bool isActive = true;  // otherwise it leaves the bar alone
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnStart() override;
+  void OnDisable() override { Show(false); }
+  void Show(bool shown);
+
+  Ref<ModelRenderer> renderer;
+};
+
+// The health bar that floats over a zombie or a bot, always facing the screen.
 class HealthBarSetup : public Component {
  public:
   static void Describe(Schema<HealthBarSetup>& type);
 
   void SetFillColor(float r, float g, float b, float a);
+  void SetMainCamera();
+  void EnableHealthBarEnabler();
+  void DisableHealthBarEnabler();
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override { SetMainCamera(); }
+  void OnLateFrame() override;
+
+  Ref<Image> fillImage;
+  Ref<HealthBarEnabler> healthBarEnabler;
+  Ref<Camera> mainCamera;
+};
+
+// Switches together the bars of all the zombies that were there when the scene started.
+class HealthBarManagement : public Component {
+ public:
+  static void Describe(Schema<HealthBarManagement>& type);
+  static inline Ref<HealthBarManagement> Instance;
+
+  static std::vector<Ref<Object>> GetAllHealthBars();
+  void EnableHealthBars();
+  void DisableHealthBars();
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+
+  std::vector<Ref<Object>> healthBars;
 };
 
 }  // namespace rb

@@ -7,10 +7,8 @@ namespace rb {
 
 void Pursuit::Follow(NavAgent& agent, Vec3 goal) {
   const bool due = destinationUpdateTimer >= destinationUpdateInterval;
-  // An agent that was switched off has lost its path, even if the goal stood still meanwhile.
-  const bool lost = !agent.hasPath() && !agent.pathPending();
   const bool moved = Distance(goal, prevPlayerPosition) > mapManager::Instance->minimumPositionChangeToRecalcPath;
-  if (!immediatePathRecalc && !(due && (moved || lost))) return;
+  if (!immediatePathRecalc && !(due && moved)) return;
   immediatePathRecalc = false;
   destinationUpdateTimer = 0;
   prevPlayerPosition = goal;

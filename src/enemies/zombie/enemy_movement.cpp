@@ -90,6 +90,7 @@ void EnemyMovement::OnEnable() {
   if (isScientist) Slow_Move_Scientist_Start();
   Slow_Move_Start();
   timer = wanderTimer;
+  pursuit.Forget();
   if (!enemies::InCoOp()) return;
   StopSequence(search);
   search = Run(FindTargetLoop());

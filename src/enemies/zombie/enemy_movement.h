@@ -18,6 +18,8 @@ class NavObstacle;
 class EnemyMovement : public Component {
  public:
   static void Describe(Schema<EnemyMovement>& type);
+  static constexpr float kSightRange = 50;
+  static constexpr float kThrowRange = 20;
 
   void SetTarget(Object& newTarget, bool force);
   // One of the players and bots within `radius`, at random.
@@ -43,8 +45,6 @@ class EnemyMovement : public Component {
   bool canMove = true;  // false while it rides a vehicle
 
  protected:
-  static constexpr float kSightRange = 50;
-  static constexpr float kThrowRange = 20;
   static constexpr float kSlowSpeed = 0.5f;  // units a second
 
   void OnCreate() override;

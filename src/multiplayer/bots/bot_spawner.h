@@ -19,6 +19,8 @@ class BotSpawner : public Component {
   void TeleportBotWithDelay(float delay, Object& bot, Vec3 targetPosition, Quat targetRotation, int targetLocationId);
 
   int currentLocation = 0;  // where the player is; 0 is the street
+  // Collision meshes under which a point counts as buried.
+  std::string hillDirtMesh1, hillDirtMesh2, boxMesh;
 
  private:
   void OnCreate() override;
