@@ -2,8 +2,8 @@
 
 #include "core/player/player_health.h"
 #include "core/tags.h"
-#include "platform/scene/scenes.h"
 #include "garage/cars/car_selector.h"
+#include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
 #include "vehicles/car_table.h"
 

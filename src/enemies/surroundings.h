@@ -1,7 +1,7 @@
 #pragma once
 
-#include "enemies/spawning/zombie_spawner.h"
 #include "core/hub/map_manager.h"
+#include "enemies/spawning/zombie_spawner.h"
 
 // What every enemy asks about the mode, the weather and the player.
 namespace rb::enemies {

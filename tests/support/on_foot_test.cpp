@@ -26,6 +26,7 @@ void OnFootTest::StartOnFoot(std::string_view morePrefs) {
   Start("A_MainMap", fmt::format(R"({{"City_Gameplay": "ci", "Plane_Crash_Done": "pcdone", "Tutorial_Passed": "tutpass",
                                       "Pipe_Found": "pifo" {} {}}})",
                                  morePrefs.empty() ? "" : ",", morePrefs));
+  Destroy(Named("CityZombies"));
   Run(0.2f);
   Do("place Arena_1");
   Player().SetRotation(kNoRotation);

@@ -26,7 +26,8 @@ class Dummy : public BaseHealth {
   void Count_Deaths_ByCar() override { ++carKills; }
 };
 
-// The player in the real city, past the tutorial, in the middle of the empty stadium and facing north.
+// The player in the real city, past the tutorial, in the middle of the empty stadium and facing north. The
+// streets have been cleared of zombies.
 class OnFootTest : public GameTest {
  protected:
   // `morePrefs` is members of a JSON object, without the braces.

@@ -26,15 +26,15 @@ Ref<T> OnSelfOrParent(const Object& part) {
   return own || !part.parent() ? own : part.parent()->Get<T>();
 }
 
-void SetOff(const Object& grenade) {
+}  // namespace
+
+void AttackTools::SetOff(const Object& grenade) {
   if (const Ref<throwGranade> own = grenade.Get<throwGranade>()) {
     if (!own->isDestroyed) own->DestroyGrenade();
   } else if (const Ref<EnemyThrowGranade> theirs = grenade.Get<EnemyThrowGranade>()) {
     if (!theirs->isDestroyed) theirs->DestroyGrenade();
   }
 }
-
-}  // namespace
 
 float AttackTools::CalculateDistanceBasedDamage(float distance, float maxFullDamageDistance,
                                                 float maxDistanceWithDamage, float minimalDamage, float baseDamage) {

@@ -24,6 +24,9 @@ class AttackTools {
                                    float damagePerShot, std::string_view weaponName, float maximalDistanceFullDamage,
                                    float maximalDistanceWithDamage, LayerMask hitMask, Ref<Object> excludedObject);
 
+  // Explodes a thrown grenade, whoever threw it.
+  static void SetOff(const Object& grenade);
+
   // The hit points of the player's car that `part` is, or is a child of. Empty for the tank, which nothing hurts.
   static Ref<VehicleDamage> VulnerableCar(const Object& part);
 };

@@ -46,7 +46,8 @@ void GroupAttackController::UpdateZombiePaths() {
   if (enemies.empty()) return;
   const Vec3 center = player->position();
   std::ranges::sort(enemies, {}, [&](const ZombieChild& member) {
-    return std::pair(SignedAngle(attactDirection, Flat(member.gameObject->position() - center)), member.gameObject->id());
+    return std::pair(SignedAngle(attactDirection, Flat(member.gameObject->position() - center)),
+                     member.gameObject->id());
   });
   const float step = ambushAngle / static_cast<float>(enemies.size());
   float slot = (step - ambushAngle) / 2;

@@ -63,7 +63,8 @@ void zombieGroupSpawn::Describe(Schema<zombieGroupSpawn>& type) {
 void zombieGroupSpawn::OnStart() {
   const std::array spots{spawn_1, spawn_2, spawn_3};
   spawnNumber = Random().Range(0, static_cast<int>(spots.size()));
-  CallAfter("Place", kPlacementDelay, [this, spot = spots[spawnNumber]] { mainTransform->SetPosition(spot->position()); });
+  CallAfter("Place", kPlacementDelay,
+            [this, spot = spots[spawnNumber]] { mainTransform->SetPosition(spot->position()); });
 }
 
 }  // namespace rb

@@ -81,7 +81,6 @@ Sequence Kamikaze::Fuse() {
 }
 
 void Kamikaze::OnTriggerEnter(Collider& other) {
-
   if (enemyHealth->isDead) return;
   if (other.HasTag(tags::kPlayer) || tags::IsBot(other.tag())) {
     Detonate();
@@ -142,9 +141,9 @@ void Kamikaze::ApplyDamage() {
 }
 
 void Kamikaze::Explode() {
-  for (Component* part : std::initializer_list<Component*>{Get<Animator>(), Get<NavAgent>(), Get<EnemyAttack>(),
-                                                           Get<EnemyMovement>(), Get<SphereCollider>(),
-                                                           Get<CapsuleCollider>()}) {
+  for (Component* part :
+       std::initializer_list<Component*>{Get<Animator>(), Get<NavAgent>(), Get<EnemyAttack>(), Get<EnemyMovement>(),
+                                         Get<SphereCollider>(), Get<CapsuleCollider>()}) {
     if (part) part->SetEnabled(false);
   }
   Get<Body>()->SetKinematic(true);

@@ -208,7 +208,8 @@ void EnemyCarMovement::ShowChase(bool shown) {
 void EnemyCarMovement::TurnWheels() {
   const Vec3 facing = object().forward();
   const float turn = std::min(Angle(facing, std::exchange(lastFacing, facing)) / Time::delta(), kSharpestTurn);
-  for (Object* pivot : {leftFrontWheelRot, rightFrontWheelRot}) pivot->SetLocalRotation(AngleAxis(kSteerPerTurn * turn, kUp));
+  for (Object* pivot : {leftFrontWheelRot, rightFrontWheelRot})
+    pivot->SetLocalRotation(AngleAxis(kSteerPerTurn * turn, kUp));
 
   const Vec3 roll = kRight * (kWheelDegreesPerUnit * Length(nav->velocity()) * Time::delta());
   for (Object* wheel : {leftFrontWheel, rightFrontWheel}) wheel->Rotate(roll);

@@ -38,7 +38,8 @@ void TruckEngine::Setting::Describe(Schema<Setting>& type) {
 
 void TruckEngine::Run(float speed, const Setting& carSetting, const Sounds& carSounds) {
   const float acceleration = (speed - std::exchange(prevSpeed, speed)) / Time::delta();
-  motorRPM = Lerp(motorRPM, std::abs(acceleration * carSetting.idleRPM * carSetting.gears.at(currentGear)), kRevResponse);
+  motorRPM =
+      Lerp(motorRPM, std::abs(acceleration * carSetting.idleRPM * carSetting.gears.at(currentGear)), kRevResponse);
   if (motorRPM > kRevLimit) motorRPM = kRevsAfterLimit;
   if (carSetting.automaticGear) ChooseGear(speed, acceleration, carSetting);
   Mix(acceleration, carSetting, carSounds);

@@ -13,7 +13,8 @@ constexpr float kArrival = 0.5f;
 }  // namespace
 
 void StrollOnFarm(NavAgent& agent, const Object& farmCenter) {
-  const auto point = NavMeshHelper::Instance->RandomPointInsideRecatangle(kPasture.x, kPasture.y, farmCenter.position());
+  const auto point =
+      NavMeshHelper::Instance->RandomPointInsideRecatangle(kPasture.x, kPasture.y, farmCenter.position());
   if (point) agent.SetDestination(*point);
 }
 

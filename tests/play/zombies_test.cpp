@@ -1,0 +1,289 @@
+#include "core/hub/hub_pause.h"
+#include "enemies/grenade/enemy_throw_granade.h"
+#include "enemies/kinds/kamikaze.h"
+#include "enemies/music/combat_music_activator.h"
+#include "enemies/spawning/respawner.h"
+#include "enemies/surroundings.h"
+#include "enemies/zombie/enemy_movement.h"
+#include "platform/audio/audio_source.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/storage/prefs.h"
+#include "platform/ui/slider.h"
+#include "support/zombie_test.h"
+
+namespace rb {
+namespace {
+
+constexpr int kRifle = 5;
+
+using Zombies = ZombieTest;
+
+TEST_F(Zombies, TheCityIsThinNearTheStartAndThickDowntown) {
+  Start("A_MainMap", R"({"City_Gameplay": "ci", "Plane_Crash_Done": "pcdone", "Tutorial_Passed": "tutpass"})");
+  Object& city = Named("CityZombies");
+  EXPECT_GE(city.GetAllInChildren<EnemyHealth>(Inactive::kInclude).size(), 250u);
+  Respawner::Instance->SwitchOffZombieEnabler();
+  for (const NavAgent* agent : city.GetAllInChildren<NavAgent>()) {
+    EXPECT_TRUE(!agent->enabled() || agent->isOnMesh()) << agent->object().path();
+  }
+  Respawner::Instance->SwitchOnZombieEnabler();
+  const auto countNear = [&](std::string_view place) {
+    Do(fmt::format("place {}", place));
+    Respawner::Instance->UpdateZombiesActiveStatus();
+    return std::ranges::count_if(enemies::FindAllZombies(), [](const Object* z) { return Away(*z) < 120; });
+  };
+  Run(0.1f);
+  EXPECT_LT(countNear("SafeHouse") * 3, countNear("Square"));
+  for (const Object* zombie : Named("Zombies_Espanya").children())
+    EXPECT_TRUE(Away(*zombie) < 250 || !zombie->active());
+}
+
+TEST_F(Zombies, EachKindHurtsThePlayerAndFallsToHisGun) {
+  const struct {
+    const char* kind;
+    float blow;
+    const char* event;
+  } kinds[] = {{"zombie", 3, "Player_killed_Zombie"},
+               {"runner", 3, "Player_killed_Zombie"},
+               {"boss", 8, "Player_killed_Boss"},
+               {"scientist", 3, "Player_killed_Zombie"}};
+  StartArmed(kRifle, 1000);
+  StartAnalytics();
+  MakePlayerTough();
+  int kills = 0;
+  for (const auto& [kind, blow, event] : kinds) {
+    SCOPED_TRACE(kind);
+    PlayerHealth::Instance->ResetHealth();
+    const Ref<Object> zombie = AddEnemy(kind, {0, 0, 10});
+    ASSERT_TRUE(RunUntil([] { return PlayerLost() > 0; }, 12));
+    EXPECT_EQ(PlayerLost(), blow);
+    for (int i = 0; i < 12 && !HealthOf(*zombie).isDead; ++i) Do("fight 0.5");
+    EXPECT_TRUE(zombie->HasTag("destroyed_zombie"));
+    EXPECT_TRUE(Logged(event));
+    EXPECT_EQ(Prefs::GetInt("COUNT_DEATHS_ALL"), ++kills);
+    EXPECT_EQ(Prefs::GetInt("COUNT_DEATHS_GUN"), kills);
+  }
+}
+
+TEST_F(Zombies, DaylightAndTheRemoteSwitchChangeTheirStrength) {
+  const struct {
+    const char* kind;
+    bool weak;
+    float speed, blow;
+  } cases[] = {{"runner", false, 6.5f, 6}, {"runner", true, 6.5f, 1}, {"tutorial_zombie", true, 1.2f, 6}};
+  StartOnFoot(R"("Weather_Day": "d")");
+  for (const auto& [kind, weak, speed, blow] : cases) {
+    if (weak) Prefs::SetString("RCONF_ENEMYATTACK_WEAK", "1");
+    PlayerHealth::Instance->ResetHealth();
+    const Ref<Object> zombie = AddEnemy(kind, {0, 0, 5});
+    ASSERT_TRUE(RunUntil([] { return PlayerLost() > 0; }, 8)) << kind;
+    EXPECT_EQ(PlayerLost(), blow);
+    EXPECT_EQ(zombie->Get<NavAgent>()->speed, speed);
+    Shoot(*zombie, 20);
+    EXPECT_EQ(HealthOf(*zombie).currentHealth, HealthOf(*zombie).startingHealth - 10);
+    Destroy(zombie);
+  }
+}
+
+TEST_F(Zombies, APackRingsThePlayerAndComesToRest) {
+  StartOnFoot();
+  MakePlayerTough();
+  std::vector<Ref<Object>> pack;
+  for (int i = 0; i < 16; ++i) pack.push_back(AddEnemy("runner", {20 + i / 4 * 2, 0, i % 4 * 2}));
+  const Vec3 stood = Player().position();
+  Run(12);
+  std::vector<Vec3> before;
+  for (const Object* zombie : pack) before.push_back(zombie->position());
+  Run(0.5f);
+  EXPECT_LT(Distance(stood, Player().position()), 0.5f);
+  for (size_t i = 0; i < pack.size(); ++i) {
+    EXPECT_LT(Away(*pack[i]), 6);
+    EXPECT_LT(Distance(before[i], pack[i]->position()), 0.6f);
+    for (size_t j = 0; j < i; ++j) EXPECT_GT(Distance(pack[i]->position(), pack[j]->position()), 0.9f);
+  }
+}
+
+TEST_F(Zombies, AShotPushesOneBackAndItComesOnAgain) {
+  StartArmed(kRifle, 100);
+  const Ref<Object> zombie = AddEnemy("zombie", {0, 0, 12}, R"("with": {"health": 1000})");
+  Do("fight 1");
+  EXPECT_FALSE(zombie->Get<NavAgent>()->enabled());
+  EXPECT_GT(Away(*zombie), 12);
+  EXPECT_NEAR(zombie->Find("HealthBar/Bar")->Get<Slider>()->value(), HealthOf(*zombie).currentHealth / 1000, 1e-4f);
+  EXPECT_TRUE(RunUntil([] { return PlayerLost() > 0; }, 20));
+}
+
+TEST_F(Zombies, AStreetZombieReturnsOnceThePlayerIsFarEvenAfterHeWasIndoors) {
+  StartOnFoot();
+  const Ref<Object> zombie = AddEnemy("zombie", {0, 0, 20});
+  const Ref<Object> busker = AddEnemy("guitarman", {5, 0, 20});
+  const Vec3 home = zombie->position();
+  const Ref<Respawner> pool = Spawn(R"({"components": {"Respawner": {"player": "Player", "minRespawnTimeInSeconds": 4,
+                                                                    "maxRespawnTimeInSeconds": 5}}})")
+                                  ->Get<Respawner>();
+  Run(3);
+  Shoot(*zombie);
+  Shoot(*busker);
+  Run(5.2f);
+  EXPECT_FALSE(busker);
+  pool->object().Hide();
+  Run(5);
+  pool->object().Show();
+  Run(1.5f);
+  EXPECT_FALSE(zombie->active()) << "not under the player's eyes";
+
+  Do("place Square");
+  ASSERT_TRUE(RunUntil([&] { return zombie->active(); }, 5));
+  EXPECT_LT(Distance(zombie->position(), home), 0.5f);
+  EXPECT_TRUE(zombie->HasTag("ZombieTag"));
+  EXPECT_EQ(HealthOf(*zombie).currentHealth, 100);
+  Do("place Arena_1");
+  EXPECT_TRUE(RunUntil([] { return PlayerLost() > 0; }, 20));
+  EXPECT_EQ(zombie->Find("Body")->localPosition(), Vec3(0));
+}
+
+TEST_F(Zombies, KillsAreCountedByWhatMadeThem) {
+  StartOnFoot(R"("COUNT_DEATHS_ALL": 13)");
+  const auto victim = [&]() -> EnemyHealth& { return HealthOf(*AddEnemy("zombie", {0, 0, 20})); };
+  victim().ZombieHitMetro("wagon", Player());
+  victim().Kill("Dog");
+  victim().ZombieHitCar("bike", Player());
+  EXPECT_FALSE(Prefs::Has("KilledZombiesForDemolition"));
+  victim().Kill("CarGun");
+  EXPECT_EQ(Prefs::GetString("KilledZombiesForDemolition"), "kzfd");
+  EXPECT_EQ(Prefs::GetInt("COUNT_DEATHS_ALL"), 15);
+  for (const char* key : {"COUNT_DEATHS_METRO", "COUNT_DEATHS_CAR", "COUNT_DEATHS_GUN"})
+    EXPECT_EQ(Prefs::GetInt(key), 1);
+}
+
+TEST_F(Zombies, OneThatTurnedOnAnotherGoesBackToThePlayerAndNeverTurnsOnItself) {
+  StartOnFoot();
+  const Ref<Object> zombie = AddEnemy("zombie", {0, 0, 20});
+  const Ref<Object> rival = AddEnemy("zombie", {2, 0, 20});
+  Run(0.1f);
+  HealthOf(*zombie).chanceForRetaliation = 1;
+  HealthOf(*zombie).TakeDamage(1, "ZombieTag", zombie, "Grenade", Vec3(0), true);
+  EXPECT_EQ(zombie->Get<EnemyMovement>()->target, &Player());
+  HealthOf(*zombie).TakeDamage(1, "ZombieTag", rival, "Grenade", Vec3(0), true);
+  EXPECT_EQ(zombie->Get<EnemyMovement>()->target, rival);
+  Shoot(*rival);
+  Run(0.1f);
+  EXPECT_EQ(zombie->Get<EnemyMovement>()->target, &Player());
+}
+
+TEST_F(Zombies, AKamikazeGoesOffOnContactOrWhenShotAndHurtsAllRound) {
+  StartOnFoot();
+  StartAnalytics();
+  const Ref<Object> runner = AddEnemy("kamikaze", {25, 0, 0});
+  ASSERT_TRUE(RunUntil([&] { return HealthOf(*runner).isDead; }, 4));
+  EXPECT_EQ(PlayerLost(), 40);
+  EXPECT_EQ(Prefs::GetInt("COUNT_DEATHS_ALL"), 0);
+  Run(4.2f);
+  EXPECT_FALSE(runner);
+
+  const Ref<Object> shot = AddEnemy("kamikaze", {30, 0, 0});
+  const Ref<Object> near = AddEnemy("zombie", {33, 0, 0});
+  const Ref<Object> far = AddEnemy("zombie", {39, 0, 0});
+  Shoot(*shot);
+  EXPECT_NEAR(HealthOf(*near).currentHealth, 60, 1);
+  EXPECT_EQ(HealthOf(*far).currentHealth, 86);
+  EXPECT_TRUE(Logged("Player_killed_Kamikaze"));
+}
+
+TEST_F(Zombies, AThrowerStopsAtRangeAndItsGrenadeGoesOffOnce) {
+  StartOnFoot();
+  StartAnalytics();
+  MakePlayerTough();
+  const Ref<Object> thrower = AddEnemy("thrower", {26, 0, 0});
+  ASSERT_TRUE(RunUntil([] { return PlayerLost() > 0; }, 14));
+  EXPECT_NEAR(Away(*thrower), 19.5f, 1);
+
+  Ref<EnemyThrowGranade> next;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        return (next = FindFirst<EnemyThrowGranade>()) && next->isThrown() && !next->isDestroyed &&
+               Away(next->object()) < 4;
+      },
+      8));
+  PlayerHealth::Instance->ResetHealth();
+  for (int pellet = 0; pellet < 3; ++pellet) next->DestroyGrenade();
+  EXPECT_EQ(PlayerLost(), 100);
+  Shoot(*thrower);
+  EXPECT_TRUE(Logged("Player_killed_GrenadeZombie"));
+}
+
+TEST_F(Zombies, APauseHoldsZombiesFusesAndGrenades) {
+  StartOnFoot();
+  MakePlayerTough();
+  AddEnemy("thrower", {0, 0, 15});
+  Ref<EnemyThrowGranade> grenade;
+  ASSERT_TRUE(RunUntil([&] { return (grenade = FindFirst<EnemyThrowGranade>()) && grenade->isThrown(); }, 8));
+  AddEnemy("zombie", {-2, 0, 0});
+  const Ref<Object> runner = AddEnemy("runner", {-40, 0, 0});
+  const Ref<Object> kamikaze = AddEnemy("kamikaze", {48, 0, 0});
+  Run(0.3f);
+  ASSERT_TRUE(kamikaze->Get<Kamikaze>()->IsActivated());
+
+  mapManager::Instance->pause->Pause();
+  const Vec3 held = runner->position();
+  const float lost = PlayerLost();
+  Run(7);
+  EXPECT_EQ(runner->position(), held);
+  EXPECT_EQ(PlayerLost(), lost);
+  EXPECT_TRUE(grenade);
+  EXPECT_FALSE(HealthOf(*kamikaze).isDead);
+
+  mapManager::Instance->pause->Resume();
+  kamikaze->Get<NavAgent>()->speed = 0;
+  Run(4.8f);
+  EXPECT_FALSE(grenade);
+  EXPECT_GT(Distance(runner->position(), held), 15);
+  EXPECT_FALSE(HealthOf(*kamikaze).isDead) << "the fuse starts afresh";
+  Run(0.4f);
+  EXPECT_TRUE(HealthOf(*kamikaze).isDead);
+}
+
+TEST_F(Zombies, MusicComesWithDangerAndFadesAfterIt) {
+  StartOnFoot();
+  MakePlayerTough();
+  const CombatMusicActivator& music = *CombatMusicActivator::Instance;
+  std::vector<Ref<Object>> near;
+  const auto add = [&](std::string_view kind) {
+    near.push_back(AddEnemy(kind, {20, 0, 2 * near.size()}));
+    Respawner::Instance->AddZombieToEnabler(*near.back());
+    Run(1.1f);
+  };
+  for (const char* kind : {"runner", "runner", "gunner"}) add(kind);
+  EXPECT_FALSE(music.isActivated);
+  EXPECT_EQ(Respawner::Instance->slowZombiesActivatingMusic, 1);
+  add("runner");
+  Run(2);
+  EXPECT_EQ(music.Get<AudioSource>()->volume(), 1);
+  Shoot(*near[0]);
+  Run(2.9f);
+  EXPECT_TRUE(music.isActivated);
+  Run(3.4f);
+  EXPECT_FALSE(music.Get<AudioSource>()->isPlaying());
+}
+
+TEST_F(Zombies, BarsShowOverThoseInView) {
+  StartOnFoot();
+  const Ref<Object> ahead = AddEnemy("boss", {0, 0, 22});
+  const Ref<Object> behind = AddEnemy("zombie", {0, 0, -22});
+  Do("call NewHealthBarsManagement.EnableHealthBars");
+  Shoot(*ahead, 200);
+  Run(0.3f);
+  EXPECT_TRUE(ahead->Find("HealthBar")->active());
+  EXPECT_FALSE(behind->Find("HealthBar")->active());
+  EXPECT_EQ(Named("BossBar").GetInChildren<Slider>()->value(), 67);
+  const auto overlaid = [] { return Named("OverlayBars").GetAllInChildren<Slider>().size(); };
+  EXPECT_EQ(overlaid(), 1u);
+
+  Do("call NewHealthBarsManagement.DisableHealthBars");
+  Run(2);
+  EXPECT_EQ(overlaid(), 0u);
+  EXPECT_FALSE(Named("BossBar").GetInChildren<Slider>());
+}
+
+}  // namespace
+}  // namespace rb
