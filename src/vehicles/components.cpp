@@ -1,6 +1,7 @@
 #include "vehicles/components.h"
 
 #include "platform/scene/registry.h"
+#include "vehicles/camera/showroom_view.h"
 #include "vehicles/camera/steering_buttons.h"
 #include "vehicles/camera/vehicle_camera.h"
 #include "vehicles/car/blinking_damage.h"
@@ -39,6 +40,7 @@ void RegisterVehicles(Registry& registry) {
   registry.Add<CarParts>("CarParts");
   registry.Add<BlinkingDamage>("BlinkingDamage");
   registry.Add<copLights>("copLights");
+  registry.Add<ShowroomView>("ShowroomView");
   registry.Add<SteeringButtons>("SteeringButtons");
   registry.Add<stopTouchEvents>("stopTouchEvents");
   registry.Add<SetEngineStartSound>("SetEngineStartSound");

@@ -101,7 +101,7 @@ TEST_P(Handling, SlidesOnTheHandbrakeAndRecovers) {
   EXPECT_LT(worstTilt, 15);
 }
 
-TEST_P(Handling, SwervesAtTopSpeedWithoutSpinning) {
+TEST_P(Handling, SwervesAndBrakesInABendAtTopSpeedWithoutSpinning) {
   SpeedUpTo(topSpeed - 5);
   for (const float steer : {1.0f, -1.0f, 1.0f, 0.0f}) {
     car->steerAmount = steer;
@@ -109,6 +109,12 @@ TEST_P(Handling, SwervesAtTopSpeedWithoutSpinning) {
         topSpeed, [&] { return drift() > 25; }, 1));
   }
   EXPECT_LT(drift(), 3);
+  car->steerAmount = 1;
+  Run(0.5f);
+  car->accelFwd = 0;
+  car->accelBack = -1;
+  ASSERT_TRUE(RunUntil([&] { return car->speed < 20 || drift() > 25; }, 5));
+  EXPECT_LT(drift(), 25);
 }
 
 TEST_P(Handling, ClimbsAKerbAndLandsFromARamp) {

@@ -27,6 +27,7 @@ void Wheel::Describe(Schema<Wheel>& type) {
       .Field("damper", &Wheel::damper)
       .Field("forwardFriction", &Wheel::forwardFriction)
       .Field("sidewaysFriction", &Wheel::sidewaysFriction)
+      .Field("skiddingSideGrip", &Wheel::skiddingSideGrip)
       .Field("ground", &Wheel::ground)
       .Shown("rpm", &Wheel::rpm);
 }

@@ -55,6 +55,7 @@ class Wheel : public Component {
   float damper = 1500;   // newtons for each unit a second
   FrictionCurve forwardFriction;
   FrictionCurve sidewaysFriction;
+  float skiddingSideGrip = 0.4f;  // the share of the sideways grip that is left while it is locked or spinning
   LayerMask ground = LayerMask::All();
 
  private:

@@ -12,11 +12,10 @@ constexpr int kPasses = 8;
 constexpr float kSteepestGround = 0.5f;  // cosine
 // Tyre forces act this share of the way down from the centre of mass: enough to lean, too little to roll over.
 constexpr float kLeverShare = 0.3f;
-constexpr float kLockedSideGrip = 0.4f;  // what is left to a wheel that skids or spins
-constexpr float kFullSlide = 5;          // units a second
-constexpr float kRollingSpeed = 8;       // slower than this a tyre stiffens, until at rest it does not give at all
-constexpr float kFastestBump = 1.2f;     // units a second
-constexpr float kAirDamping = 3;         // share of the pitch and roll lost each second
+constexpr float kFullSlide = 5;       // units a second
+constexpr float kRollingSpeed = 8;    // slower than this a tyre stiffens, until at rest it does not give at all
+constexpr float kFastestBump = 1.2f;  // units a second
+constexpr float kAirDamping = 3;      // share of the pitch and roll lost each second
 
 float Inertia(const Wheel& wheel) { return wheel.mass * wheel.radius * wheel.radius / 2; }
 
@@ -99,7 +98,7 @@ WheelSolver::Tyre WheelSolver::Plant(Wheel& wheel, const RayHit& ground, float u
   const float weighted = std::min(0.6f + 0.4f * load / usualLoad, 1.3f) * Time::kStep;
   const float speed = SpeedAlong(tyre.forward);
   const float skid = wheel.spin_ * wheel.radius - speed;
-  const float sideShare = Lerp(1.0f, kLockedSideGrip, std::abs(skid) / std::max(std::abs(speed), kRollingSpeed));
+  const float sideShare = Lerp(1.0f, wheel.skiddingSideGrip, std::abs(skid) / std::max(std::abs(speed), kRollingSpeed));
   const FrictionCurve& side = wheel.sidewaysFriction;
   tyre.forwardGrip = wheel.forwardFriction.GripAt(skid) * weighted;
   tyre.sidewaysGrip = side.GripAt(SpeedAlong(tyre.sideways)) * sideShare * weighted;

@@ -47,9 +47,12 @@ class Faces {
   std::array<FT_Face, std::size(kFiles)> faces_{};
 };
 
+char32_t SegmentFor(char32_t letter) { return letter == '1' ? 'I' : letter; }
+
 }  // namespace
 
 float Advance(Font font, char32_t letter) {
+  if (font == Font::kSegments) return Advance(Font::kBlack, SegmentFor(letter));
   Faces& faces = Faces::Get();
   const auto [entry, isNew] = faces.advances.try_emplace(letter << 2 | static_cast<uint32_t>(font));
   if (isNew) {
@@ -69,6 +72,7 @@ std::optional<char32_t> FindIcon(std::string_view name) {
 
 Coverage Rasterise(Font font, char32_t letter, int pixels, float outline) {
   constexpr float kUnitsPerPixel = 64;
+  if (font == Font::kSegments) return Rasterise(Font::kBlack, SegmentFor(letter), pixels, outline);
   const FT_Face face = Faces::Get().Of(font);
   FT_Glyph glyph = nullptr;
   FT_Set_Pixel_Sizes(face, 0, pixels);

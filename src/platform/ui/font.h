@@ -10,8 +10,9 @@
 
 namespace rb {
 
-enum class Font { kRegular, kBold, kBlack, kIcons };
-constexpr auto NamesOf(Font) { return std::array{"regular", "bold", "black", "icons"}; }
+// kSegments is the black font with a plain stroke for "1", for gauges that are written as text.
+enum class Font { kRegular, kBold, kBlack, kIcons, kSegments };
+constexpr auto NamesOf(Font) { return std::array{"regular", "bold", "black", "icons", "segments"}; }
 
 // Measuring and rasterising letters. Measures are shares of the font size and do not depend on the window.
 namespace fonts {

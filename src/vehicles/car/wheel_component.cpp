@@ -10,6 +10,9 @@ namespace {
 
 constexpr float kAudibleSlip = 0.5f;
 constexpr float kSkiddingSlip = 0.6f;
+// With all four locked the front lets go first, so hard braking runs straight on instead of into a spin.
+constexpr float kFrontSkiddingGrip = 0.25f;
+constexpr float kBackSkiddingGrip = 0.45f;
 constexpr float kDustSpeed = 5;  // km/h
 
 }  // namespace
@@ -24,6 +27,7 @@ void WheelComponent::Mount(Object& car, Object& model, const WheelSetting& wheel
     made.radius = wheelSetting.Radius;
     made.mass = wheelSetting.Weight;
     made.ground = wheelSetting.ground;
+    made.skiddingSideGrip = front() ? kFrontSkiddingGrip : kBackSkiddingGrip;
     made.spring = setting.springs;
     made.damper = setting.dampers;
     made.forwardFriction = {
