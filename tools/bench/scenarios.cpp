@@ -1,10 +1,26 @@
 #include "bench/scenarios.h"
 
 namespace rb {
+namespace {
+
+// Runners after a player who keeps moving, so that they keep asking for new paths.
+Scenario Horde(int size) {
+  const std::string count = std::to_string(size);
+  return {"horde_" + count,
+          "A_MainMap",
+          R"({"City_Gameplay": "ci", "Plane_Crash_Done": "pcdone", "Tutorial_Passed": "tutpass", "Pipe_Found": "pifo"})",
+          {"run 0.5", "place Arena_2", "health 1e9", "spawn enemies/runner " + count + " 22", "run 1.5"},
+          {"key D down", "run 3", "key D up", "key S down", "run 3", "key S up", "run 2"}};
+}
+
+}  // namespace
 
 std::span<const Scenario> Scenarios() {
   static const Scenario scenarios[] = {
       {"test_ground", "TestGround", "{}", {"run 1"}, {"key W down", "run 3", "key W up", "run 3"}},
+      Horde(0),
+      Horde(140),
+      Horde(280),
       // The same view without and with a clip being recorded and saved.
       {"clip_off", "Diagnostics", "{}", {"run 1"}, {"run 5"}},
       {"clip_on", "Diagnostics", "{}", {"run 1"}, {"tap name:BtnRec", "run 3.5", "tap name:BtnSave", "run 1"}},

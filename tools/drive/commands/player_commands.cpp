@@ -12,6 +12,7 @@
 #include "platform/physics/body.h"
 #include "platform/physics/queries.h"
 #include "platform/scene/reference.h"
+#include "platform/scene/scenes.h"
 #include "vehicles/car/vehicle_control.h"
 #include "vehicles/driving.h"
 
@@ -142,11 +143,33 @@ Json Fight(Driver& driver, const Arguments& arguments) {
   return {};
 }
 
+// spawn PREFAB [COUNT] [DISTANCE]: the first straight ahead and the others in a spiral, all facing the player.
+Json SpawnAround(Driver&, const Arguments& arguments) {
+  constexpr float kGoldenAngle = 137.5f;  // no two ever line up
+  constexpr float kRoomEach = 1.2f;       // of the radius squared
+  const Prefab prefab(arguments.Text(0));
+  const Object& player = NeedTraveller();
+  const float nearest = arguments.Number(2, 10);
+  for (float i = 0; i < arguments.Number(1, 1); ++i) {
+    const Vec3 way = AngleAxis(kGoldenAngle * i, kUp) * Normalized(Flat(player.forward()));
+    Instantiate(prefab, player.position() + way * std::sqrt(nearest * nearest + kRoomEach * i), LookRotation(-way));
+  }
+  return {};
+}
+
+Json SetHealth(Driver&, const Arguments& arguments) {
+  if (!PlayerHealth::Instance) Fail("there is no player on foot in this scene");
+  PlayerHealth::Instance->currentHealth = arguments.Number(0);
+  return {};
+}
+
 }  // namespace
 
 void AddPlayerCommands(CommandTable& commands) {
   commands["state"] = State;
   commands["place"] = Place;
+  commands["spawn"] = SpawnAround;
+  commands["health"] = SetHealth;
   commands["goto"] = Goto;
   commands["fight"] = Fight;
 }
