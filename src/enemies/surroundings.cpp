@@ -6,6 +6,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
 #include "vehicles/car_table.h"
+#include "vehicles/driving.h"
 
 namespace rb::enemies {
 
@@ -16,7 +17,7 @@ bool PlayerIsAlive() { return PlayerHealth::Instance->GetCurrentHealth() > 0; }
 bool PlayerIsOnFoot() { return carSelector::Instance->isCharacterActive; }
 
 bool PlayerDrivesTank() {
-  return !PlayerIsOnFoot() && Prefs::GetInt("selectedCar") == cars::ByName(cars::kTankName)->index();
+  return !PlayerIsOnFoot() && cars::Selected() == cars::ByName(cars::kTankName)->index();
 }
 
 std::vector<Ref<Object>> FindAllZombies() {

@@ -7,9 +7,11 @@
 #include "enemies/zombie/enemy_movement.h"
 #include "platform/audio/audio_source.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/physics/queries.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/slider.h"
 #include "support/zombie_test.h"
+#include "vehicles/car/vehicle_damage.h"
 
 namespace rb {
 namespace {
@@ -103,6 +105,19 @@ TEST_F(Zombies, APackRingsThePlayerAndComesToRest) {
   }
 }
 
+TEST_F(Zombies, OneFindsItsWayRoundTheClockTower) {
+  StartOnFoot();
+  Do("place Ring_Centrum_1");
+  const Ref<Object> runner = Spawn(R"({"prefab": "enemies/runner", "at": "Ring_Centrum_3"})");
+  ASSERT_TRUE(Linecast(runner->position() + kUp, Player().position() + kUp, LayerMask::Of({"Default"})));
+  bool buried = false;
+  EXPECT_TRUE(RunUntil([&] {
+    buried |= CheckSphere(runner->position() + kUp, 0, LayerMask::Of({"Default"}), Triggers::kIgnore);
+    return PlayerLost() > 0;
+  }, 12));
+  EXPECT_FALSE(buried);
+}
+
 TEST_F(Zombies, AShotPushesOneBackAndItComesOnAgain) {
   StartArmed(kRifle, 100);
   const Ref<Object> zombie = AddEnemy("zombie", {0, 0, 12}, R"("with": {"health": 1000})");
@@ -188,6 +203,33 @@ TEST_F(Zombies, AKamikazeGoesOffOnContactOrWhenShotAndHurtsAllRound) {
   EXPECT_NEAR(HealthOf(*near).currentHealth, 60, 1);
   EXPECT_EQ(HealthOf(*far).currentHealth, 86);
   EXPECT_TRUE(Logged("Player_killed_Kamikaze"));
+}
+
+TEST_F(Zombies, AKamikazeThrowsThePlayerOutOfAnyCarButTheTank) {
+  StartOnFoot(R"("Tutorial_CarSelect": "tutcarsel", "Car7_Unlocked": "u")");
+  for (std::string_view name : {"DUNE_BUGGY", "TANK"}) {
+    SCOPED_TRACE(name);
+    const bool tank = name == "TANK";
+    PlayerHealth::Instance->ResetHealth();
+    const Object& car = Named(name);
+    Player().SetPosition(car.position() - car.right() * 2.8f);
+    Run(0.5f);
+    Do("tap op:Enter_Car");
+    Do(tank ? "place Arena_1" : "place Arena_2");
+    Run(1);
+    const float hitPoints = car.Get<VehicleDamage>()->currentHitPoints;
+    const Ref<Object> kamikaze = AddEnemy("kamikaze", {20, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return HealthOf(*kamikaze).isDead; }, 4.5f));
+    EXPECT_EQ(enemies::PlayerIsOnFoot(), !tank);
+    EXPECT_EQ(PlayerLost() > 0, !tank);
+    EXPECT_EQ(hitPoints - car.Get<VehicleDamage>()->currentHitPoints, tank ? 0 : 5);
+  }
+}
+
+TEST_F(Zombies, NoneOfTheCitysOwnTakePartInAMatch) {
+  Start("A_MainMap", R"({"Multiplayer_Gameplay": "mp"})");
+  Run(1.5f);
+  EXPECT_TRUE(Named("CityZombies").GetAllInChildren<EnemyHealth>().empty());
 }
 
 TEST_F(Zombies, AThrowerStopsAtRangeAndItsGrenadeGoesOffOnce) {

@@ -16,10 +16,10 @@
 #include "platform/physics/joint.h"
 #include "platform/physics/queries.h"
 #include "platform/scene/schema.h"
-#include "platform/storage/prefs.h"
 #include "vehicles/car/vehicle_control.h"
 #include "vehicles/car/vehicle_damage.h"
 #include "vehicles/car_table.h"
+#include "vehicles/driving.h"
 #include "vehicles/city/car_nearby.h"
 
 namespace rb {
@@ -95,7 +95,7 @@ void Kamikaze::Detonate() {
 }
 
 void Kamikaze::HitCar(const Object& car) {
-  const cars::Spec* driven = cars::ByIndex(Prefs::GetInt("selectedCar"));
+  const cars::Spec* driven = cars::ByIndex(cars::Selected());
   if (!driven || car.name() != driven->name) return;
   if (driven->name != cars::kTankName) {
     mapManager::Instance->hud->ShootCar_OnPointerUp();
