@@ -16,9 +16,7 @@ bool PlayerIsAlive() { return PlayerHealth::Instance->GetCurrentHealth() > 0; }
 
 bool PlayerIsOnFoot() { return carSelector::Instance->isCharacterActive; }
 
-bool PlayerDrivesTank() {
-  return !PlayerIsOnFoot() && cars::Selected() == cars::ByName(cars::kTankName)->index();
-}
+bool PlayerDrivesTank() { return !PlayerIsOnFoot() && cars::Selected() == cars::ByName(cars::kTankName)->index(); }
 
 std::vector<Ref<Object>> FindAllZombies() {
   std::vector<Ref<Object>> zombies;

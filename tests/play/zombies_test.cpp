@@ -111,10 +111,12 @@ TEST_F(Zombies, OneFindsItsWayRoundTheClockTower) {
   const Ref<Object> runner = Spawn(R"({"prefab": "enemies/runner", "at": "Ring_Centrum_3"})");
   ASSERT_TRUE(Linecast(runner->position() + kUp, Player().position() + kUp, LayerMask::Of({"Default"})));
   bool buried = false;
-  EXPECT_TRUE(RunUntil([&] {
-    buried |= CheckSphere(runner->position() + kUp, 0, LayerMask::Of({"Default"}), Triggers::kIgnore);
-    return PlayerLost() > 0;
-  }, 12));
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        buried |= CheckSphere(runner->position() + kUp, 0, LayerMask::Of({"Default"}), Triggers::kIgnore);
+        return PlayerLost() > 0;
+      },
+      12));
   EXPECT_FALSE(buried);
 }
 

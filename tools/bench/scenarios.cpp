@@ -6,11 +6,12 @@ namespace {
 // Runners after a player who keeps moving, so that they keep asking for new paths.
 Scenario Horde(int size) {
   const std::string count = std::to_string(size);
-  return {"horde_" + count,
-          "A_MainMap",
-          R"({"City_Gameplay": "ci", "Plane_Crash_Done": "pcdone", "Tutorial_Passed": "tutpass", "Pipe_Found": "pifo"})",
-          {"run 0.5", "place Arena_2", "health 1e9", "spawn enemies/runner " + count + " 22", "run 1.5"},
-          {"key D down", "run 3", "key D up", "key S down", "run 3", "key S up", "run 2"}};
+  return {
+      "horde_" + count,
+      "A_MainMap",
+      R"({"City_Gameplay": "ci", "Plane_Crash_Done": "pcdone", "Tutorial_Passed": "tutpass", "Pipe_Found": "pifo"})",
+      {"run 0.5", "place Arena_2", "health 1e9", "spawn enemies/runner " + count + " 22", "run 1.5"},
+      {"key D down", "run 3", "key D up", "key S down", "run 3", "key S up", "run 2"}};
 }
 
 }  // namespace

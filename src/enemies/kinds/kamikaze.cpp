@@ -19,8 +19,8 @@
 #include "vehicles/car/vehicle_control.h"
 #include "vehicles/car/vehicle_damage.h"
 #include "vehicles/car_table.h"
-#include "vehicles/driving.h"
 #include "vehicles/city/car_nearby.h"
+#include "vehicles/driving.h"
 
 namespace rb {
 namespace {
