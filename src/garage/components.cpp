@@ -14,11 +14,14 @@
 #include "garage/menu/menu_sounds.h"
 #include "garage/menu/turntables.h"
 #include "garage/offers/random_offers.h"
+#include "garage/pets/pet_place.h"
 #include "garage/pets/pet_rotation.h"
 #include "garage/pets/pet_selector.h"
 #include "garage/rewards/daily_reward.h"
 #include "garage/rewards/feature_reminder.h"
 #include "garage/rewards/time_in_game.h"
+#include "garage/shop/ammo_icons.h"
+#include "garage/shop/shop_buttons.h"
 #include "garage/skins/skins_controller.h"
 #include "garage/skins/skins_controller_level.h"
 #include "garage/weapons/weapons_selector.h"
@@ -45,6 +48,11 @@ void RegisterGarage(Registry& registry) {
   registry.Add<RandomOffers>("RandomOffers");
   registry.Add<petRotation>("petRotation");
   registry.Add<petSelector>("petSelector");
+  registry.Add<petPanelTrigger>("petPanelTrigger");
+  registry.Add<DisablePets>("DisablePets");
+  registry.Add<AmmoIcons>("AmmoIcons");
+  registry.Add<ShopButtons>("ShopButtons");
+  registry.Add<rotateGuns>("rotateGuns");
   registry.Add<DailyReward>("DailyReward");
   registry.Add<featureReminder>("featureReminder");
   registry.Add<timeInGame>("timeInGame");

@@ -128,6 +128,7 @@ void HubPanels::AbandonShowrooms() {
 void HubPanels::Open_CarSelect_Panel() {
   FuelCounter::Instance->CheckIfInstantRefill();
   EnterCarShowroom(*selectCarPanel);
+  carSelector::Instance->SelectButton();
   returnButton::Instance->ImInCarSelect();
   Hub().pause->Pause();
 }

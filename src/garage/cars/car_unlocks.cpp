@@ -8,6 +8,7 @@
 namespace rb::cars {
 namespace {
 
+constexpr int kCheaperPolicePrice = 200;
 constexpr int kCannonLoad = 20;
 constexpr int kRifleLoad = 300;
 
@@ -27,6 +28,10 @@ void Unlock(int number) {
   } else if (car->armed()) {
     Prefs::SetInt("Ammo_Car_Rifle", kRifleLoad);
   }
+}
+
+void ApplyRemotePrices(std::span<int> prices) {
+  if (Prefs::Has("RCONF_CHEAPER_POLICE_ON")) prices[kSheriffCar - 1] = kCheaperPolicePrice;
 }
 
 }  // namespace rb::cars

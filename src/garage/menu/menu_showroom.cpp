@@ -15,9 +15,6 @@
 namespace rb {
 namespace {
 
-constexpr int kPoliceCar = 2;
-constexpr int kCheaperPolicePrice = 200;
-
 // One car is too tall for the usual view.
 constexpr int kTallCar = 10;
 const Vec3 kCameraPlace{-11.3f, 3.74f, 17.26f};
@@ -135,8 +132,6 @@ void MenuShowroom::Select_Button_Activate() {
   if (cars::ByNumber(car_number)) Prefs::SetInt("selectedCar", car_number - 1);
 }
 
-void MenuShowroom::Set_Cheaper_Police_Car() {
-  if (Prefs::Has("RCONF_CHEAPER_POLICE_ON")) car_price_string[kPoliceCar - 1] = kCheaperPolicePrice;
-}
+void MenuShowroom::Set_Cheaper_Police_Car() { cars::ApplyRemotePrices(car_price_string); }
 
 }  // namespace rb

@@ -9,6 +9,8 @@ void Turntable::Describe(Schema<Turntable>& type) { type.Field("sensitivity", &T
 
 void rotateCar::Describe(Schema<rotateCar>& type) { type.Base<Turntable>(); }
 
+void rotateGuns::Describe(Schema<rotateGuns>& type) { type.Base<Turntable>(); }
+
 void rotateSkins::Describe(Schema<rotateSkins>& type) { type.Base<Turntable>(); }
 
 void Turntable::Turn() {

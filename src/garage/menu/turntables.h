@@ -25,6 +25,14 @@ class rotateCar : public Turntable {
   void OnFrame() override { Turn(); }
 };
 
+class rotateGuns : public Turntable {
+ public:
+  static void Describe(Schema<rotateGuns>& type);
+
+ private:
+  void OnStep() override { Turn(); }
+};
+
 // Runs only while the skins are on view, and then leaves the character facing the menu again.
 class rotateSkins : public Turntable {
  public:

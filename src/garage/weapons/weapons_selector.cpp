@@ -3,18 +3,18 @@
 #include "core/hub/map_manager.h"
 #include "core/weapons/player_shooting.h"
 #include "garage/cars/car_selector.h"
+#include "garage/offers/random_offers.h"
+#include "garage/shop/shop_buttons.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/prefs.h"
 #include "vehicles/camera/vehicle_camera.h"
+#include "world/tutorial/tutorial_manager.h"
 
 namespace rb {
 namespace {
 
-bool InMatch() { return mapManager::Instance->isMultiplayerGamplay; }
-
-bool IsChosen(int weapon) { return Prefs::Has(weapons::ActiveKey(weapon)); }
-
-void MarkChosen(int weapon) { Prefs::SetString(weapons::ActiveKey(weapon), fmt::format("w{}a", weapon)); }
+constexpr char kPipeFound[] = "Pipe_Found";
+constexpr float kArmingDelay = 0.1f;  // seconds
 
 }  // namespace
 
@@ -23,42 +23,65 @@ void weaponsSelector::Describe(Schema<weaponsSelector>& type) {
       .Field("fuelTank", &weaponsSelector::fuelTank)
       .Field("waterGunTank", &weaponsSelector::waterGunTank)
       .Field("acidGunTank", &weaponsSelector::acidGunTank)
+      .Field("img_icons", &weaponsSelector::img_icons)
+      .Field("leftButtonFast", &weaponsSelector::leftButtonFast)
+      .Field("rightButtonFast", &weaponsSelector::rightButtonFast)
       .Shown("weapon_number", &weaponsSelector::weapon_number)
       .Shown("activeWeaponNumber", &weaponsSelector::activeWeaponNumber)
       .Shown("isLoadedAnim", &weaponsSelector::isLoadedAnim)
-      .Optional("rvAvailableIco", &weaponsSelector::rvAvailableIco)
-      .Optional("rvNotAvailableIco", &weaponsSelector::rvNotAvailableIco)
       .Operation("SetWeaponActiveAndSave", &weaponsSelector::SetWeaponActiveAndSave)
+      .Operation("ActivateWeapon", &weaponsSelector::ActivateWeapon)
       .Operation("SetWeaponObjActive", &weaponsSelector::SetWeaponObjActive)
       .Operation("CheckActiveWeapon_Fast", &weaponsSelector::CheckActiveWeapon_Fast)
       .Operation("Weapons_Activator", &weaponsSelector::Weapons_Activator)
       .Operation("CheckActive_Img", &weaponsSelector::CheckActive_Img)
       .Operation("Arrow_Left_Fast", &weaponsSelector::Arrow_Left_Fast)
       .Operation("Arrow_Right_Fast", &weaponsSelector::Arrow_Right_Fast)
-      .Operation("ChangeWaterToAcid", &weaponsSelector::ChangeWaterToAcid)
-      .Operation("ActivateAmmoOnMap", &weaponsSelector::ActivateAmmoOnMap)
-      .Operation("Activate_Granade_Obj", &weaponsSelector::Activate_Granade_Obj)
-      .Operation("CamWeapons_On", &weaponsSelector::CamWeapons_On)
-      .Operation("CamWeapons_Off", &weaponsSelector::CamWeapons_Off)
-      .Operation("SelectButton", &weaponsSelector::SelectButton)
-      .Operation("leftRightButtonHandler", &weaponsSelector::leftRightButtonHandler)
-      .Operation("Check_Weapon_Ammo_Popup_Icon", &weaponsSelector::Check_Weapon_Ammo_Popup_Icon)
-      .Operation("UpdateAfterRewardedVideo", &weaponsSelector::UpdateAfterRewardedVideo);
+      .Operation("ChangeWaterToAcid", &weaponsSelector::ChangeWaterToAcid);
+  DescribeShowroom(type);
 }
 
 void weaponsSelector::OnCreate() { Instance = this; }
 
 void weaponsSelector::OnStart() {
-  constexpr float kArmingDelay = 0.1f;
-  // TODO(#8): the first match's gift of the submachine gun, the icons and the showroom.
+  // The first match gives the submachine gun for good.
+  if (InMatch() && !weapons::IsUnlocked(weapons::kSubmachineGun)) {
+    Unlock(weapons::kSubmachineGun);
+    SetWeaponActiveAndSave(weapons::kSubmachineGun);
+  }
+  Weapons_Activator_ONSTART_void();
+  CheckActiveWeapon_Fast();
+  CheckActive_Img();
+  buttons->RC_Check_Settings();
+}
+
+void weaponsSelector::Weapons_Activator_ONSTART_void() {
   CallAfter("Weapons_Activator_ONSTART", kArmingDelay, [this] {
     if (carSelector::Instance->isCharacterActive) Weapons_Activator();
   });
-  CheckActiveWeapon_Fast();
 }
 
-// TODO(#8): a weapon lent for the session counts too.
-bool weaponsSelector::Owns(int weaponNumber) const { return weapons::IsUnlocked(weaponNumber); }
+bool weaponsSelector::InMatch() { return mapManager::Instance->isMultiplayerGamplay; }
+
+int weaponsSelector::RowOf(int weapon) {
+  return weapon == weapons::kWaterGun && weapons::IsUnlocked(weapons::kAcidGun) ? weapons::kAcidGun : weapon;
+}
+
+bool weaponsSelector::Owns(int weapon) {
+  return !IsForSale(weapon) || weapons::IsUnlocked(weapon) ||
+         RandomOffers::Instance->IsWeaponUnlockedForMultiplayerSession(weapons::UnlockKey(weapon));
+}
+
+bool weaponsSelector::IsChosen(int weapon) { return Prefs::Has(weapons::ActiveKey(weapon)); }
+
+void weaponsSelector::MarkChosen(int weapon) {
+  Prefs::SetString(weapons::ActiveKey(weapon), fmt::format("w{}a", weapon));
+}
+
+void weaponsSelector::Unlock(int weapon) {
+  Prefs::SetString(weapons::UnlockKey(weapon), fmt::format("w{}u", weapon));
+  PlayerShooting::Instance->Fill(weapon);
+}
 
 void weaponsSelector::SetWeaponActiveAndSave(int weaponNumber) {
   for (int weapon = 1; weapon <= weapons::kCount; ++weapon) Prefs::Delete(weapons::ActiveKey(weapon));
@@ -66,9 +89,17 @@ void weaponsSelector::SetWeaponActiveAndSave(int weaponNumber) {
   weapon_number = activeWeaponNumber = weaponNumber;
 }
 
+void weaponsSelector::ActivateWeapon(int weaponNumber) {
+  SetWeaponActiveAndSave(weaponNumber);
+  CheckActiveWeapon_Fast();
+  CheckActive_Img();
+  Weapons_Activator();
+}
+
+// Several weapons can be marked as chosen; the lowest that may be held wins.
 void weaponsSelector::CheckActiveWeapon_Fast() {
-  for (int weapon = 1; weapon <= weapons::kCount; ++weapon) {
-    if (IsChosen(weapon) && (weapon == weapons::kPipe || (weapon == weapons::kWaterGun ? !InMatch() : Owns(weapon)))) {
+  for (int weapon = 1; weapon <= LastWeapon(); ++weapon) {
+    if (IsChosen(weapon) && Owns(weapon)) {
       weapon_number = activeWeaponNumber = weapon;
       return;
     }
@@ -79,18 +110,16 @@ void weaponsSelector::CheckActiveWeapon_Fast() {
   if (!gun) VehicleCamera::Instance->FPS_Cam_Pipe_Fix();
 }
 
-// TODO(#8): refresh the HUD's arrows afterwards.
 void weaponsSelector::Weapons_Activator() {
   PlayerShooting::Instance->DisableEffects();
-  for (int weapon = 1; weapon <= weapons::kCount; ++weapon) {
-    if (IsChosen(weapon) && (weapon == weapons::kPipe || weapon == weapons::kWaterGun || Owns(weapon)))
-      return Arm(weapon);
-  }
-  Arm(weapons::kPipe);
+  int weapon = 1;
+  while (weapon <= weapons::kCount && !(IsChosen(weapon) && Owns(weapon))) ++weapon;
+  Arm(weapon <= weapons::kCount ? weapon : weapons::kPipe);
+  SetProperFastWeaponChangeArrowsStatus();
 }
 
 void weaponsSelector::Arm(int weaponNumber) {
-  if (weaponNumber == weapons::kPipe && !Prefs::Has("Pipe_Found") && !InMatch()) return;
+  if (weaponNumber == weapons::kPipe && !Prefs::Has(kPipeFound) && !InMatch()) return;
   SetWeaponObjActive(weaponNumber);
   PlayerShooting::Instance->Select(weaponNumber);
   if (PlayerShooting::isAcidgun) ShowAcidTank();
@@ -119,16 +148,59 @@ void weaponsSelector::Activate_Granade_Obj() {
   if (PlayerShooting::isGranade && PlayerShooting::Instance->ammoCurrent > 0) weapon_obj[weapons::kGrenade - 1]->Show();
 }
 
-void weaponsSelector::CheckActive_Img() {}               // TODO(#8)
-void weaponsSelector::Arrow_Left_Fast() {}               // TODO(#8)
-void weaponsSelector::Arrow_Right_Fast() {}              // TODO(#8)
-void weaponsSelector::ChangeWaterToAcid() {}             // TODO(#8)
-void weaponsSelector::ActivateAmmoOnMap() {}             // TODO(#8)
-void weaponsSelector::CamWeapons_On() {}                 // TODO(#8)
-void weaponsSelector::CamWeapons_Off() {}                // TODO(#8)
-void weaponsSelector::SelectButton() {}                  // TODO(#8)
-void weaponsSelector::leftRightButtonHandler() {}        // TODO(#8)
-void weaponsSelector::Check_Weapon_Ammo_Popup_Icon() {}  // TODO(#8)
-void weaponsSelector::UpdateAfterRewardedVideo() {}      // TODO(#8)
+void weaponsSelector::ChangeWaterToAcid() {
+  ShowAcidTank();
+  ShowAcidTankInShowroom();
+  if (PlayerShooting::isWatergun || PlayerShooting::isAcidgun) PlayerShooting::Instance->Select_Watergun();
+  CheckActive_Img();
+}
+
+void weaponsSelector::CheckActive_Img() {
+  const bool known = activeWeaponNumber >= 1 && activeWeaponNumber <= weapons::kCount && Owns(activeWeaponNumber);
+  const int shown = known ? RowOf(activeWeaponNumber) : weapons::kPipe;
+  for (int row = 1; row <= std::ssize(img_icons); ++row) {
+    for (const Ref<Object>& icon : img_icons[row - 1]) icon->SetActive(row == shown);
+  }
+}
+
+int weaponsSelector::GetNextUnlockedWeaponNumber() const {
+  for (int weapon = activeWeaponNumber + 1; weapon <= LastWeapon(); ++weapon) {
+    if (Owns(weapon)) return weapon;
+  }
+  return kNoWeapon;
+}
+
+int weaponsSelector::GetPreviousUnlockedWeaponNumber() const {
+  if (activeWeaponNumber <= weapons::kPipe) return kNoWeapon;
+  for (int weapon = activeWeaponNumber - 1; weapon > weapons::kPipe; --weapon) {
+    if (Owns(weapon)) return weapon;
+  }
+  return Prefs::Has(kPipeFound) || InMatch() ? weapons::kPipe : kNoWeapon;
+}
+
+void weaponsSelector::SetProperFastWeaponChangeArrowsStatus() {
+  leftButtonFast->SetActive(GetPreviousUnlockedWeaponNumber() != kNoWeapon);
+  rightButtonFast->SetActive(GetNextUnlockedWeaponNumber() != kNoWeapon);
+}
+
+void weaponsSelector::StepInHand(Neighbour neighbour) {
+  tutorialManager::Instance->FinishMultiplayerTutorialIfNotFinishedYet();
+  if (activeWeaponNumber < 1 || activeWeaponNumber > LastWeapon()) return;
+  if (const int weapon = (this->*neighbour)(); weapon != kNoWeapon) activeWeaponNumber = weapon;
+  SetProperFastWeaponChangeArrowsStatus();
+  PlayerShooting::Instance->SaveAmmoStats();
+  Weapons_Activator_FastMode();
+  Weapon_Button_Activator(activeWeaponNumber);
+  CheckActive_Img();
+}
+
+void weaponsSelector::Weapons_Activator_FastMode() {
+  if (Owns(activeWeaponNumber)) Arm(activeWeaponNumber);
+}
+
+void weaponsSelector::Weapon_Button_Activator(int weaponToActivate) {
+  SetWeaponActiveAndSave(weaponToActivate);
+  VehicleCamera::Instance->FPS_Cam_Pipe_Fix();
+}
 
 }  // namespace rb

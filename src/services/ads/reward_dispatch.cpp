@@ -148,6 +148,11 @@ const CityReward* OpenCityReward() {
   return found == std::end(kCityRewards) ? nullptr : found;
 }
 
+bool OpenPanelOutranksRandomOffer() {
+  const CityReward* open = OpenCityReward();
+  return open && open < std::ranges::find(kCityRewards, &GiveRandomOffer, &CityReward::grant);
+}
+
 void GrantRewardOfOpenPanel() {
   if (mapManager::Instance) GrantInCity(OpenCityReward());
   if (garage::Instance) GrantInMenu(*garage::Instance);

@@ -15,6 +15,9 @@ struct CityReward {
 // The one that a video ending now would earn; null when there is none.
 const CityReward* OpenCityReward();
 
+// An open panel would take the reward of a random offer's video for itself.
+bool OpenPanelOutranksRandomOffer();
+
 // Grants what a watched video has earned. The open panel decides, never the placement.
 void GrantRewardOfOpenPanel();
 

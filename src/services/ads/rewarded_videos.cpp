@@ -6,6 +6,7 @@
 #include "core/prefs/saved_values.h"
 #include "garage/cars/car_selector.h"
 #include "garage/pets/pet_selector.h"
+#include "garage/shop/shop_buttons.h"
 #include "garage/weapons/weapons_selector.h"
 #include "platform/services/ad_network.h"
 #include "platform/storage/prefs.h"
@@ -43,9 +44,7 @@ void CountVideo() {
 
 template <class Showroom>
 void ShowAvailability(bool available) {
-  if (!Showroom::Instance || !Showroom::Instance->rvAvailableIco) return;
-  Showroom::Instance->rvAvailableIco->SetActive(available);
-  Showroom::Instance->rvNotAvailableIco->SetActive(!available);
+  if (Showroom::Instance) Showroom::Instance->buttons->ShowVideoAvailable(available);
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ void carShooting::Describe(Schema<carShooting>& type) {
   type.Base<CarGun>()
       .Field("gunClip_empty", &carShooting::gunClip_empty)
       .Shown("ammo_rifle", &carShooting::ammo_rifle)
-      .Shown("ammo_tank", &carShooting::ammo_tank);
+      .Shown("ammo_tank", &carShooting::ammo_tank)
+      .Operation("Ammo_Rifle_Update_New_Car", &carShooting::Ammo_Rifle_Update_New_Car);
 }
 
 void carShooting::OnCreate() {

@@ -9,7 +9,6 @@
 #include "platform/services/ad_network.h"
 #include "platform/ui/text.h"
 #include "services/analytics/city_analytics.h"
-#include "vehicles/camera/vehicle_camera.h"
 #include "vehicles/car/vehicle_damage.h"
 #include "vehicles/driving.h"
 #include "vehicles/guns/car_shooting.h"
@@ -98,12 +97,7 @@ void CarRepairPanel::ActivateRepairPanelIconsAndPrices() {
   ammoPieces->SetNumber(cannon ? shop.pieces_ammo_tank : shop.pieces_ammo_rifle);
 }
 
-void CarRepairPanel::SetCamera(int carIndex) {
-  const carSelector& shop = *carSelector::Instance;
-  cars::SetShown(shop.defaultCam, false);
-  for (int i = 0; i < std::ssize(shop.cam_car); ++i) shop.cam_car[i]->SetActive(i == carIndex);
-  VehicleCamera::Instance->Manage_Kratka_All_ON();
-}
+void CarRepairPanel::SetCamera(int carIndex) { carSelector::Instance->ShowCamera(carIndex); }
 
 void CarRepairPanel::SetDamageText(float hitPoints, float startingHitPoints) {
   const int broken = std::clamp(static_cast<int>((1 - hitPoints / startingHitPoints) * kSegments), 0, kSegments);
