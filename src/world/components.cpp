@@ -17,6 +17,7 @@
 #include "world/metro/subway_controller.h"
 #include "world/props/destroy_and_save_objs.h"
 #include "world/props/destroy_controller.h"
+#include "world/sound/ambient_sounds.h"
 #include "world/sound/music_manager.h"
 #include "world/track/curve_track.h"
 #include "world/tutorial/tutorial_manager.h"
@@ -44,6 +45,14 @@ void RegisterWorld(Registry& registry) {
   registry.Add<musicManager>("musicManager");
   registry.Add<CurveTrack>("CurveTrack");
   registry.Add<tutorialManager>("tutorialManager");
+  registry.Add<lightFlash>("lightFlash");
+  registry.Add<trigger_enter_modular_building>("trigger_enter_modular_building");
+  registry.Add<activateInteriorZombies>("activateInteriorZombies");
+  registry.Add<audio_droplets>("audio_droplets");
+  registry.Add<NPCRandomSounds>("NPCRandomSounds");
+  registry.Add<kopalniaSoundEvent>("kopalniaSoundEvent");
+  registry.Add<menurandomZombieSounds>("menurandomZombieSounds");
+  registry.Add<scriptforzombiemenu>("scriptforzombiemenu");
   registry.Add<weatherController>("weatherController");
 }
 

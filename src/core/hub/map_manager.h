@@ -38,6 +38,8 @@ class mapManager : public Component {
   static inline bool isShootingCarEnabled = false;
 
   void LoadScene_SameScene();
+  // The outdoor far plane for the chosen quality, which is also remembered for coming out of an interior.
+  void Set_FarClip_Default();
   // Ends the timed sequences of the hub and of all its duties.
   void StopAllSequences();
   // The tutorial of the running mode, or the City's, is behind the player.
@@ -82,7 +84,6 @@ class mapManager : public Component {
   void OnApplicationPause(bool paused) override;
   void ResolveMode();
   void Buttons_Selector();
-  void Set_FarClip_Default();
   void RC_Pet_Trigger();
   void Check_RCONF_settings();
 

@@ -5,13 +5,14 @@
 namespace rb {
 
 void respawnerManager::Describe(Schema<respawnerManager>& type) {
-  type.Operation("Respawner_ON", &respawnerManager::Respawner_ON)
+  type.Field("respawnerObj", &respawnerManager::respawnerObj)
+      .Operation("Respawner_ON", &respawnerManager::Respawner_ON)
       .Operation("Respawner_OFF", &respawnerManager::Respawner_OFF);
 }
 
 void respawnerManager::OnCreate() { Instance = this; }
 
-void respawnerManager::Respawner_ON() {}   // TODO(#9)
-void respawnerManager::Respawner_OFF() {}  // TODO(#9)
+void respawnerManager::Respawner_ON() { respawnerObj->Show(); }
+void respawnerManager::Respawner_OFF() { respawnerObj->Hide(); }
 
 }  // namespace rb

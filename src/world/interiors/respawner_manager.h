@@ -15,6 +15,8 @@ class respawnerManager : public Component {
 
  private:
   void OnCreate() override;
+
+  Ref<Object> respawnerObj;
 };
 
 }  // namespace rb

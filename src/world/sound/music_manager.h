@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/audio/audio_clip.h"
 #include "platform/scene/component.h"
 
 namespace rb {
+
+class AudioSource;
 
 // The story's music. A piece always replaces the one before it.
 class musicManager : public Component {
@@ -20,6 +23,10 @@ class musicManager : public Component {
 
  private:
   void OnCreate() override;
+  void Play(const Asset<AudioClip>& piece, bool loop = false);
+
+  Ref<AudioSource> asorMusic;
+  Asset<AudioClip> music_tutorial, music_unlockedHospital, music_church, music_mapscollected, music_scientistkilled;
 };
 
 }  // namespace rb
