@@ -5,6 +5,7 @@
 #include "enemies/spawning/respawner.h"
 #include "enemies/surroundings.h"
 #include "enemies/zombie/enemy_movement.h"
+#include "garage/achievements/achievement_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/queries.h"
@@ -171,6 +172,31 @@ TEST_F(Zombies, KillsAreCountedByWhatMadeThem) {
   EXPECT_EQ(Prefs::GetInt("COUNT_DEATHS_ALL"), 15);
   for (const char* key : {"COUNT_DEATHS_METRO", "COUNT_DEATHS_CAR", "COUNT_DEATHS_GUN"})
     EXPECT_EQ(Prefs::GetInt(key), 1);
+}
+
+TEST_F(Zombies, EachMilestoneEarnsItsAchievement) {
+  const struct {
+    const char *key, *achievement;
+    int kill;
+  } milestones[] = {{"COUNT_DEATHS_ALL", "kill5Zombies", 5},
+                    {"COUNT_DEATHS_ALL", "achieveVipStatus", 150},
+                    {"COUNT_DEATHS_GUN", "kill100ZombiesWithGun", 100},
+                    {"COUNT_DEATHS_CAR", "kill50ZombiesWithCar", 50},
+                    {"COUNT_DEATHS_METRO", "kill15ZombiesWithMetro", 25}};
+  StartOnFoot();
+  for (const auto& [key, achievement, kill] : milestones) {
+    const AchievementController& goal =
+        *Named(fmt::format("{}AchievementController", achievement)).Get<AchievementController>();
+    Prefs::SetInt(key, kill - 2);
+    for (bool earned : {false, true}) {
+      Shoot(*AddEnemy("zombie", {0, 0, 20}));
+      if (std::string_view(key).ends_with("CAR"))
+        HealthOf(*AddEnemy("zombie", {2, 0, 20})).ZombieHitCar("bike", Player());
+      if (std::string_view(key).ends_with("METRO"))
+        HealthOf(*AddEnemy("zombie", {2, 0, 20})).ZombieHitMetro("wagon", Player());
+      EXPECT_EQ(goal.isCompleted, earned) << achievement;
+    }
+  }
 }
 
 TEST_F(Zombies, OneThatTurnedOnAnotherGoesBackToThePlayerAndNeverTurnsOnItself) {

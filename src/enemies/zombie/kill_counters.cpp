@@ -31,20 +31,20 @@ int Increment(std::string_view key) {
   return count;
 }
 
-void Award(AchievementController* achievement) {
-  if (achievement) achievement->Complete(/*showNotification=*/true, /*setClaimed=*/false);
+void Award(const Ref<AchievementController>& achievement) {
+  achievement->Complete(/*showNotification=*/true, /*setClaimed=*/false);
 }
 
 }  // namespace
 
 void KillCounters::Describe(Schema<KillCounters>& type) {
   using K = KillCounters;
-  type.Optional("kill5ZombiesAchievementController", &K::kill5ZombiesAchievementController)
-      .Optional("kill15ZombiesWithMetroAchievementController", &K::kill15ZombiesWithMetroAchievementController)
-      .Optional("kill50ZombiesWithCarAchievementController", &K::kill50ZombiesWithCarAchievementController)
-      .Optional("kill100ZombiesWithGunAchievementController", &K::kill100ZombiesWithGunAchievementController)
-      .Optional("achieveVipStatusAchievementController", &K::achieveVipStatusAchievementController)
-      .Optional("visit4MetrostationsoAchievementController", &K::visit4MetrostationsoAchievementController);
+  type.Field("kill5ZombiesAchievementController", &K::kill5ZombiesAchievementController)
+      .Field("kill15ZombiesWithMetroAchievementController", &K::kill15ZombiesWithMetroAchievementController)
+      .Field("kill50ZombiesWithCarAchievementController", &K::kill50ZombiesWithCarAchievementController)
+      .Field("kill100ZombiesWithGunAchievementController", &K::kill100ZombiesWithGunAchievementController)
+      .Field("achieveVipStatusAchievementController", &K::achieveVipStatusAchievementController)
+      .Field("visit4MetrostationsoAchievementController", &K::visit4MetrostationsoAchievementController);
 }
 
 void KillCounters::CountKill() {
@@ -69,7 +69,7 @@ void KillCounters::CountMetroKill() {
   if (enemies::InMatch()) return;
   if (Increment("COUNT_DEATHS_METRO") == kByMetro) {
     Award(kill15ZombiesWithMetroAchievementController);
-    if (visit4MetrostationsoAchievementController) visit4MetrostationsoAchievementController->Discover();
+    visit4MetrostationsoAchievementController->Discover();
     mapManager::Instance->sounds->Audio_Pick_Ammo_Granade();
     mapManager::Instance->panels->OpenAchievementsPanel();
     AchievementManager::Instance->SetScrollBarToTheBottomAndAnimateLastAchievement();
