@@ -125,7 +125,7 @@ TEST_F(CityCars, RunningOverCostsFivePointsAndOnlyTheDeadAreRetagged) {
   EXPECT_EQ(frail.carKills, 1);
   EXPECT_EQ(frail.tag(), "destroyed_zombie");
   EXPECT_GT(tough.lost(), 0);
-  EXPECT_EQ(tough.tag() == "ZombieTag", tough.GetCurrentHealth() > 0);
+  EXPECT_EQ(tough.tag(), "ZombieTag");
   EXPECT_EQ(boss.lost(), 0);
   EXPECT_LE(damage->currentHitPoints, 90);
 }

@@ -22,6 +22,12 @@ std::span<const Scenario> Scenarios() {
       Horde(0),
       Horde(140),
       Horde(280),
+      // Up the west side of the ring road at full throttle.
+      {"drive",
+       "A_MainMap",
+       R"({"City_Gameplay": "ci", "Plane_Crash_Done": "pcdone", "Tutorial_Passed": "tutpass", "Weather_Night": "wn", "Car3_Unlocked": "u"})",
+       {"run 1", "place Parking_MUSCLE_CAR", "run 1", "tap op:Enter_Car", "run 1", "place 36 0 70 0"},
+       {"key W down", "run 9"}},
       // The same view without and with a clip being recorded and saved.
       {"clip_off", "Diagnostics", "{}", {"run 1"}, {"run 5"}},
       {"clip_on", "Diagnostics", "{}", {"run 1"}, {"tap name:BtnRec", "run 3.5", "tap name:BtnSave", "run 1"}},

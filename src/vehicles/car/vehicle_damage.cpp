@@ -6,6 +6,7 @@
 #include "core/player/player_health.h"
 #include "core/tags.h"
 #include "platform/audio/audio_source.h"
+#include "platform/physics/body.h"
 #include "platform/physics/contact.h"
 #include "platform/render/model_renderer.h"
 #include "platform/scene/schema.h"
@@ -22,6 +23,17 @@ namespace rb {
 namespace {
 
 constexpr float kRunOverCost = 5;  // hit points
+
+// A corpse is no longer solid, so the hull would pass through it standing. It is sent ahead and to one side instead.
+void Fling(Object& corpse, const Body& car) {
+  constexpr float kAside = 3;            // units
+  constexpr float kAheadSeconds = 0.3f;  // of the car's travel
+  const Ref<Body> body = corpse.Get<Body>();
+  if (!body) return;
+  const float side = car.object().ToLocal(corpse.position()).x < 0 ? -1 : 1;
+  // Its drag brings it to rest after this far.
+  body->SetVelocity((Flat(car.velocity()) * kAheadSeconds + car.object().right() * (side * kAside)) * body->drag);
+}
 
 }  // namespace
 
@@ -95,10 +107,12 @@ void VehicleDamage::RunOver(Object& victim) {
   if (!health) return;
   const std::string_view victimTag = victim.tag();
   health->ZombieHitCar(tag(), mapManager::Instance->playerTransformPos);
+  const bool killed = health->GetCurrentHealth() <= 0;
+  if (killed) Fling(victim, *Get<Body>());
   if (name() == cars::kTankName) return;
   RemoveCarHitPoints(kRunOverCost, victimTag);
   // A survivor must stay a target, or its wave would never end.
-  if (health->GetCurrentHealth() <= 0) victim.SetTag(tags::kDestroyedZombie);
+  if (killed) victim.SetTag(tags::kDestroyedZombie);
 }
 
 void VehicleDamage::RemoveCarHitPoints(float value, std::string_view attackerTag) {

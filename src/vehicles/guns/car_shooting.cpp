@@ -69,13 +69,17 @@ void carShooting::OnFrame() {
   if (!isArmored || !mount || cars::PlayerOnFoot()) return;
   if (mapManager::isShootingCarEnabled) {
     if (ammoCurrent_car() <= 0) {
-      if (!gunAudio->isPlaying()) gunAudio->PlayOneShot(gunClip_empty);
+      ShootUpdate();
     } else if (loaded) {
-      --ammoCurrent_car();
       Shoot();
+      Ammo_Counter_Car();
     }
   }
   PlayerShooting::Instance->ShowAmmoCount(ammoCurrent_car());
+}
+
+void carShooting::ShootUpdate() {
+  if (!gunAudio->isPlaying()) gunAudio->PlayOneShot(gunClip_empty);
 }
 
 // Only the cannon is seen to stop at scenery, and nothing stops at an ally.

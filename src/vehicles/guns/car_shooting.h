@@ -25,6 +25,10 @@ class carShooting : public CarGun {
   void Ammo_Tank_Update_New_Car();
   void Ammo_Rifle_Update_New_Car();
   void SaveAmmoStats_Car();
+  // One shot fewer.
+  void Ammo_Counter_Car() { ammoCurrent_car() = std::max(ammoCurrent_car() - 1, 0); }
+  // The click of an empty gun.
+  void ShootUpdate();
 
   int ammo_tank = 0;
   int ammo_max_tank = 20;
