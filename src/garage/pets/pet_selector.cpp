@@ -50,6 +50,7 @@ void petSelector::Describe(Schema<petSelector>& type) {
       .Field("ON_Button", &petSelector::ON_Button)
       .Field("OFF_Button", &petSelector::OFF_Button)
       .Field("icoAttack", &petSelector::icoAttack)
+      .Field("awayNote", &petSelector::awayNote)
       .Field("defaultCam", &petSelector::defaultCam)
       .Field("petCamObj", &petSelector::petCamObj)
       .Field("petCam", &petSelector::petCam)
@@ -136,6 +137,7 @@ void petSelector::leftRightButtonHandler() {
 void petSelector::ON_OFF_Switch() {
   ON_Button->SetActive(IsOut(pet_number));
   OFF_Button->SetActive(IsUnlocked(pet_number) && !IsOut(pet_number));
+  awayNote->SetActive(!onShow().displayCopy->activeSelf());
 }
 
 void petSelector::SelectButton() {
@@ -151,8 +153,8 @@ void petSelector::SelectButton() {
 
 void petSelector::SendOut(bool out) {
   out ? MarkOut(pet_number) : Prefs::Delete(ActiveKey(pet_number));
-  ON_OFF_Switch();
   Pets_Activator();
+  ON_OFF_Switch();
 }
 
 // It stays on show until the panel closes.

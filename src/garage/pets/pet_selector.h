@@ -66,6 +66,7 @@ class petSelector : public Component {
   std::array<Pet, kCount> pets;
   Ref<Text> pet_name;
   Ref<Object> ON_Button, OFF_Button, icoAttack;
+  Ref<Object> awayNote;  // over an empty cushion
   Ref<Object> defaultCam, petCamObj, petCam;
   Ref<AchievementController> unlockAllPetsAchievementController;
   Vec3 startPetCamPos{0};

@@ -1,0 +1,93 @@
+#include "garage/achievements/achievement_controller.h"
+#include "platform/storage/settings.h"
+#include "support/shop_test.h"
+
+namespace rb {
+namespace {
+
+class Achievements : public ShopTest {
+ protected:
+  static AchievementController& Of(std::string_view id) {
+    return *Named(fmt::format("{}AchievementController", id)).Get<AchievementController>();
+  }
+  static int State(std::string_view title) { return Prefs::GetInt(fmt::format("Achievement {}", title), -1); }
+  static std::vector<std::string> Titles() {
+    std::vector<std::string> titles;
+    for (const Object* row : Named("AchievementList/Content").children()) titles.push_back(row->Find("Title")->Get<Text>()->text());
+    return titles;
+  }
+  // The list opens at the row that was finished last, wherever that is.
+  void CompleteAndPressClaim(std::string_view id) {
+    Of(id).Complete(true, false);
+    Do("call HubHud.Enable_Achievements_UI");
+    Run(1.2f);
+    EXPECT_TRUE(Shows("achievements_button/Badge"));
+    Open("OpenAchievementsPanel");
+    EXPECT_FALSE(Shows("achievements_button/Badge"));
+    Do("tap name:ClaimButton");
+    Run(0.4f);
+  }
+};
+
+TEST_F(Achievements, ARewardIsPaidOnceAndDoubledOnlyByAVideo) {
+  struct Case {
+    const char *id, *title, *press;
+    int coins;
+  };
+  Visit();
+  for (const Case& c : {Case{"kill5Zombies", "First Blood", "name:doubleRewardWatchVideoButton", 200},
+                        Case{"findAllMaps", "Paper Trail", "name:doubleRewardNoThanksButton", 1000},
+                        Case{"saveTheFarmer", "Pest Control", "name:doubleRewardCloseButton", 400},
+                        Case{"torch", "Let There Be Light", nullptr, 150}}) {
+    SCOPED_TRACE(c.id);
+    SetCoins(0);
+    Settings::Override("ads.videoAvailable", c.press != nullptr);
+    CompleteAndPressClaim(c.id);
+    if (c.press) Watch(c.press);
+    EXPECT_EQ(Prefs::GetInt("ZombieScore"), c.coins);
+    Of(c.id).Complete(true, false);
+    EXPECT_EQ(State(c.title), 2);
+    Open("CloseAchievementsPanel");
+  }
+}
+
+TEST_F(Achievements, HiddenOnesJoinTheEndOfTheListAndKeepTheirPlaceAndReward) {
+  Visit(R"("RCONF_DAILY_REWARD_ON": "on")");
+  EXPECT_EQ(Titles().size(), 16u);
+  Of("upgradeWatergunToAcidgun").Discover();
+  Of("upgradeWatergunToAcidgun").Discover();
+  Of("saveTheFarmer").Complete(true, false);
+  const std::vector<std::string> titles = Titles();
+  ASSERT_EQ(titles.size(), 18u);
+  EXPECT_EQ(titles[16], "Something Stronger");
+
+  Visit();
+  EXPECT_EQ(Titles(), titles);
+  EXPECT_TRUE(Named("AchievementList/Content").child(17)->Find("ClaimButton")->activeSelf());
+  EXPECT_EQ(State("Something Stronger"), 0);
+}
+
+TEST_F(Achievements, WhatAnOlderSaveHasEarnedIsNotPaidButWhatWasEarnedInTheMenuIs) {
+  Visit(R"("COUNT_DEATHS_CAR": 60, "COUNT_DEATHS_GUN": 99, "COUNT_DEATHS_METRO": 15, "RCONF_DAILY_REWARD_ON": "on",
+           "Achievement First Blood": 7)");
+  EXPECT_EQ(State("Road Hog"), 2);
+  EXPECT_EQ(State("Rush Hour"), 2);
+  EXPECT_EQ(State("Trigger Happy"), 0);
+  EXPECT_EQ(std::ranges::count(Titles(), "First Blood"), 0);
+  EXPECT_FALSE(Shows("achievements_button/Badge"));
+  EXPECT_EQ(ScoreManager::score, 0);
+
+  Visit(R"("DailyRewardDay": 10)");
+  EXPECT_EQ(State("Very Important Survivor"), 1);
+  EXPECT_EQ(State("Seven Days Later"), 1);
+}
+
+TEST_F(Achievements, AMatchHasNone) {
+  Start("A_MainMap", R"({"Multiplayer_Gameplay": "m"})");
+  Run(0.2f);
+  Of("kill5Zombies").Complete(true, false);
+  EXPECT_EQ(State("First Blood"), -1);
+}
+
+}  // namespace
+}  // namespace rb

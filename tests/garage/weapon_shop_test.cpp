@@ -1,0 +1,110 @@
+#include "core/weapons/player_shooting.h"
+#include "garage/offers/random_offers.h"
+#include "garage/weapons/weapons_selector.h"
+#include "support/shop_test.h"
+
+namespace rb {
+namespace {
+
+class WeaponShop : public ShopTest {
+ protected:
+  static int Armed() { return PlayerShooting::Instance->armed(); }
+};
+
+TEST_F(WeaponShop, EveryWeaponIsBoughtAtItsPriceAndCanBeHeldAfterARestart) {
+  Visit();
+  Open("Open_WeaponsSelect_Panel");
+  for (int weapon = 2; weapon <= 9; ++weapon) {
+    SCOPED_TRACE(weapon);
+    Press("Arrow_Right");
+    ExpectToBuy("Buy_Weapon_Button", PriceOf("weapon", weapon), weapons::UnlockKey(weapon), fmt::format("w{}u", weapon));
+    EXPECT_EQ(PlayerShooting::Instance->ammo(weapon), weapons::Of(weapon).ammoMax);
+    EXPECT_EQ(Armed(), weapons::kPipe);
+  }
+  Open("Play_Button");
+  EXPECT_EQ(Armed(), weapons::kGrenade);
+
+  Visit();
+  Press("Arrow_Right_Fast");
+  EXPECT_FALSE(Shows("rightButtonFast"));
+  for (int weapon = weapons::kWaterGun; weapon >= 1; --weapon) {
+    SCOPED_TRACE(weapon);
+    EXPECT_EQ(Armed(), weapon);
+    EXPECT_TRUE(Shows(fmt::format("Hand/Weapon_{}", weapon)));
+    EXPECT_TRUE(Shows(fmt::format("InHand{}", weapon)));
+    EXPECT_TRUE(Prefs::Has(weapons::ActiveKey(weapon)));
+    if (weapon > 1) Press("Arrow_Left_Fast");
+  }
+  EXPECT_FALSE(Shows("leftButtonFast"));
+  EXPECT_FALSE(Prefs::Has("Weapon_9_Active"));
+}
+
+TEST_F(WeaponShop, APackIsRefusedWhenShortOrFullAndCostsItsWholePriceNearTheCap) {
+  Visit(R"("Weapon_7_Unlocked": "u", "Weapon_7_Active": "a", "Ammo_Minigun": 480)");
+  Open("Open_WeaponsSelect_Panel");
+  Open("Open_Weapon_Ammo_Panel");
+  const int price = std::stoi(TextOf("BuyWeaponPack/Tag/Price"));
+  SetCoins(price - 1);
+  Press("Buy_Ammo_Button");
+  EXPECT_TRUE(Logged("weapon_7_minigun_ammoLackCoins"));
+  EXPECT_EQ(Prefs::GetInt("Ammo_Minigun"), 480);
+  SetCoins(3 * price);
+  Press("Buy_Ammo_Button", 2);
+  EXPECT_EQ(TextOf("selectWeaponPanel/Ammo/Count"), "500");
+  EXPECT_EQ(ScoreManager::score, 2 * price);
+}
+
+TEST_F(WeaponShop, GrenadesBoughtForAnEmptyHandShowOnlyWhenTheyAreHeld) {
+  Visit(R"("Weapon_9_Unlocked": "u", "ZombieScore": 1000)");
+  Open("Open_WeaponsSelect_Panel");
+  Press("Arrow_Right", 8);
+  Open("Open_Weapon_Ammo_Panel");
+  Press("Buy_Ammo_Button");
+  EXPECT_FALSE(Shows("Hand/Weapon_9"));
+  Open("Exit_Weapon_Ammo_Panel");
+  Open("Play_Button");
+  EXPECT_TRUE(Shows("Hand/Weapon_9"));
+}
+
+TEST_F(WeaponShop, TheLowestChosenWeaponThatIsOwnedIsHeld) {
+  Visit(R"("Weapon_3_Active": "a", "Weapon_5_Active": "a", "Weapon_5_Unlocked": "u", "Weapon_10_Active": "a")");
+  EXPECT_EQ(Armed(), weapons::kAssaultRifle);
+}
+
+TEST_F(WeaponShop, TheWaterGunBecomesTheAcidGunInHandOnTheHudAndOnShow) {
+  Visit(R"("Weapon_10_Active": "a")");
+  Prefs::SetString("AcidGun", "acdg");
+  weaponsSelector::Instance->ChangeWaterToAcid();
+  EXPECT_TRUE(PlayerShooting::isAcidgun);
+  EXPECT_TRUE(Shows("InHand11"));
+  Open("Open_WeaponsSelect_Panel");
+  EXPECT_EQ(TextOf("selectWeaponPanel/About/Name"), "ACID GUN");
+  EXPECT_EQ(TextOf("selectWeaponPanel/About/Line3/Value"), "200");
+  EXPECT_TRUE(Shows("OnShow10/Model/acid_tank"));
+}
+
+TEST_F(WeaponShop, AMatchGivesTheSubmachineGunAndLendsOthersForOneSession) {
+  Start("A_MainMap", R"({"Multiplayer_Gameplay": "m", "Multiplayer_Tutorial_Passed": "p", "Weapon_10_Active": "a",
+                         "RCONF_RANDOM_MULTIPLAYER_WEAPON_OFFER_ENABLED": "on"})");
+  Run(0.5f);
+  weaponsSelector& selector = *weaponsSelector::Instance;
+  RandomOffers& offers = *RandomOffers::Instance;
+  EXPECT_EQ(Armed(), weapons::kSubmachineGun);
+  EXPECT_EQ(selector.GetNextUnlockedWeaponNumber(), weaponsSelector::kNoWeapon);
+  EXPECT_EQ(selector.GetPreviousUnlockedWeaponNumber(), weapons::kPipe);
+
+  std::set<int> lent;
+  for (int session = 0; session < 7; ++session) {
+    offers.ShowRandomMultiplayerWeaponOfferDialog();
+    offers.UnlockCurrentRandomOffer(false);
+    lent.insert(Armed());
+    EXPECT_FALSE(weapons::IsUnlocked(Armed()));
+    offers.ResetMultiplayerUnlockedWeapons();
+    selector.CheckActiveWeapon_Fast();
+    EXPECT_EQ(selector.activeWeaponNumber, weapons::kSubmachineGun);
+  }
+  EXPECT_EQ(lent, std::set<int>({3, 4, 5, 6, 7, 8, 9}));
+}
+
+}  // namespace
+}  // namespace rb
