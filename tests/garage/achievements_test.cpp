@@ -13,7 +13,8 @@ class Achievements : public ShopTest {
   static int State(std::string_view title) { return Prefs::GetInt(fmt::format("Achievement {}", title), -1); }
   static std::vector<std::string> Titles() {
     std::vector<std::string> titles;
-    for (const Object* row : Named("AchievementList/Content").children()) titles.push_back(row->Find("Title")->Get<Text>()->text());
+    for (const Object* row : Named("AchievementList/Content").children())
+      titles.push_back(row->Find("Title")->Get<Text>()->text());
     return titles;
   }
   // The list opens at the row that was finished last, wherever that is.

@@ -16,7 +16,8 @@ TEST_F(CarShop, EveryCarIsBoughtAtItsPriceAndCanBeCalledAfterARestart) {
   for (int car = 2; car <= cars::kCount; ++car) {
     SCOPED_TRACE(car);
     Press("Arrow_Right");
-    ExpectToBuy("Buy_Vehicle_City_Button", PriceOf("car", car), fmt::format("Car{}_Unlocked", car), fmt::format("vc{}", car));
+    ExpectToBuy("Buy_Vehicle_City_Button", PriceOf("car", car), fmt::format("Car{}_Unlocked", car),
+                fmt::format("vc{}", car));
     EXPECT_TRUE(Logged(fmt::format("car_{}_LackCoins", car)));
     EXPECT_EQ(Shows("selectCarPanel/Ammo"), cars::ByNumber(car)->armed());
   }

@@ -23,9 +23,10 @@ TEST_F(Gifts, EachShowroomUnlocksOneItemByVideosAndALowerAmountShortensTheWait) 
   };
   Visit(R"("RCONV_RV_AMOUNT_UZI": "2", "RCONV_RV_AMOUNT_SHERIFFCAR": "2", "RCONV_RV_AMOUNT_PET1": "2",
            "RV_AMOUNT_LEFT_PET1": 4)");
-  for (const Case& c : {Case{"selectWeaponPanel", "Open_WeaponsSelect_Panel true", "ShowRewardedGetUziAd", "Weapon_2_Unlocked", 1},
-                        Case{"selectCarPanel", "Open_CarSelect_Panel", "ShowRewardedGetSheriffCarAd", "Car2_Unlocked", 1},
-                        Case{"selectPetPanel", "Open_PetSelectMenu_Panel", "ShowRewardedGetPet1Ad", "Pet_1_Unlocked", 0}}) {
+  for (const Case& c :
+       {Case{"selectWeaponPanel", "Open_WeaponsSelect_Panel true", "ShowRewardedGetUziAd", "Weapon_2_Unlocked", 1},
+        Case{"selectCarPanel", "Open_CarSelect_Panel", "ShowRewardedGetSheriffCarAd", "Car2_Unlocked", 1},
+        Case{"selectPetPanel", "Open_PetSelectMenu_Panel", "ShowRewardedGetPet1Ad", "Pet_1_Unlocked", 0}}) {
     SCOPED_TRACE(c.panel);
     Do(fmt::format("call HubPanels.{}", c.open));
     Run(0.4f);
@@ -59,6 +60,17 @@ TEST_F(Gifts, OffersWalkTheirListPastWhatIsOwnedAndStopAtTheLimitUntilItsTimeIsU
   EXPECT_FALSE(AwaitOffer());
   Do("clock 43200");
   EXPECT_TRUE(AwaitOffer());
+}
+
+TEST_F(Gifts, AWeaponWonAtTheWheelLeavesTheCarsAmmunitionOnTheHud) {
+  VisitWithOffers(R"("AllCarsUnlocked": 1, "AllPetsUnlocked": 1, "Car7_Unlocked": "u", "Ammo_Car_Tank": 7)");
+  Open("Open_CarSelect_Panel");
+  Press("Arrow_Right", 6);
+  Open("Select_Button_Activate");
+  ASSERT_TRUE(AwaitOffer());
+  Watch("op:ShowRewardedAd_RandomOffer");
+  EXPECT_EQ(TextOf("AmmoLabelMain/ammo_txt"), "7");
+  EXPECT_TRUE(Shows("AmmoLabelMain/ammo_ico_rocket"));
 }
 
 TEST_F(Gifts, NoOfferOpensOverAShowroomAndTheLastPetCompletesItsAchievement) {

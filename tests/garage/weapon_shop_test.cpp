@@ -17,7 +17,8 @@ TEST_F(WeaponShop, EveryWeaponIsBoughtAtItsPriceAndCanBeHeldAfterARestart) {
   for (int weapon = 2; weapon <= 9; ++weapon) {
     SCOPED_TRACE(weapon);
     Press("Arrow_Right");
-    ExpectToBuy("Buy_Weapon_Button", PriceOf("weapon", weapon), weapons::UnlockKey(weapon), fmt::format("w{}u", weapon));
+    ExpectToBuy("Buy_Weapon_Button", PriceOf("weapon", weapon), weapons::UnlockKey(weapon),
+                fmt::format("w{}u", weapon));
     EXPECT_EQ(PlayerShooting::Instance->ammo(weapon), weapons::Of(weapon).ammoMax);
     EXPECT_EQ(Armed(), weapons::kPipe);
   }

@@ -6,6 +6,7 @@
 #include "core/hub/map_manager.h"
 #include "core/prefs/pref_arrays.h"
 #include "core/prefs/saved_values.h"
+#include "core/weapons/player_shooting.h"
 #include "garage/pets/pet_selector.h"
 #include "garage/weapons/weapons_selector.h"
 #include "multiplayer/match/hub_match_dialogs.h"
@@ -19,6 +20,8 @@
 #include "services/ads/city_ads.h"
 #include "services/ads/reward_dispatch.h"
 #include "services/analytics/city_analytics.h"
+#include "vehicles/driving.h"
+#include "vehicles/guns/car_shooting.h"
 
 namespace rb {
 namespace {
@@ -158,6 +161,11 @@ void RandomOffers::UnlockCurrentRandomOffer(bool permanent) {
   selector.CheckActiveWeapon_Fast();
   selector.CheckActive_Img();
   selector.Weapons_Activator();
+  // Arming takes over the HUD's ammunition label and crosshair, which a driver needs back.
+  if (const cars::Spec* car = cars::ByIndex(cars::Selected())) {
+    carShooting::Instance->Arm(car->gun);
+    PlayerShooting::Instance->Disable_Crosshair();
+  }
 }
 
 bool RandomOffers::IsWeaponUnlockedForMultiplayerSession(const std::string& unlockedString) const {
