@@ -12,6 +12,7 @@
 #include "vehicles/city/add_car_simulator.h"
 #include "vehicles/city/car_nearby.h"
 #include "vehicles/city/stop_touch_events.h"
+#include "vehicles/demolition/desert_exits.h"
 #include "vehicles/demolition/desert_hud.h"
 #include "vehicles/demolition/desert_options.h"
 #include "vehicles/demolition/desert_run.h"
@@ -25,11 +26,17 @@
 #include "vehicles/guns/car_shooting_demol.h"
 #include "vehicles/guns/shell_blast.h"
 #include "vehicles/hints/features_gui_controller.h"
+#include "vehicles/hints/first_dialog.h"
+#include "vehicles/hints/timed_hints.h"
 #include "vehicles/radio/asset_car_radio.h"
 #include "vehicles/radio/car_radio.h"
 #include "vehicles/repair/car_repair_activator.h"
 #include "vehicles/repair/car_repair_panel.h"
+#include "vehicles/road/car_spawner.h"
+#include "vehicles/road/endless_road.h"
+#include "vehicles/road/environment_spawner.h"
 #include "vehicles/road/move_object.h"
+#include "vehicles/road/roadside_piece.h"
 
 namespace rb {
 
@@ -64,6 +71,22 @@ void RegisterVehicles(Registry& registry) {
   registry.Add<AssetCarRadio>("AssetCarRadio");
   registry.Add<CarRepairPanel>("CarRepairPanel");
   registry.Add<MoveObject>("MoveObject");
+  registry.Add<deleteParticles>("deleteParticles");
+  registry.Add<AddCar>("AddCar");
+  registry.Add<moveroad>("moveroad");
+  registry.Add<ScrollTexture>("ScrollTexture");
+  registry.Add<Leapfrog>("Leapfrog");
+  registry.Add<instantFinder>("instantFinder");
+  registry.Add<CarSpawner>("CarSpawner");
+  registry.Add<EnvironmentSpawner>("EnvironmentSpawner");
+  registry.Add<destroyBuildings>("destroyBuildings");
+  registry.Add<destroyBuildingsAlpha>("destroyBuildingsAlpha");
+  registry.Add<obstacle_deleter>("obstacle_deleter");
+  registry.Add<objectsOverlapDestroy>("objectsOverlapDestroy");
+  registry.Add<DesertExits>("DesertExits");
+  registry.Add<firstDialog>("firstDialog");
+  registry.Add<TimedHints>("TimedHints");
+  registry.Add<arrowsController>("arrowsController");
 }
 
 }  // namespace rb

@@ -22,4 +22,11 @@ Ref<Object> Driven() { return InCity() ? mapManager::Instance->playerTransformPo
 
 bool IsDark() { return Prefs::Has("Weather_Night") || Prefs::Has("Weather_Rain"); }
 
+void ShowFunctionButton(Object& horn, Object& siren, Object& gun) {
+  const Spec* car = ByIndex(Selected());
+  siren.SetActive(car && car->hasSiren);
+  gun.SetActive(car && car->armed());
+  horn.SetActive(!siren.activeSelf() && !gun.activeSelf());
+}
+
 }  // namespace rb::cars

@@ -15,6 +15,8 @@ bool PlayerOnFoot();
 Ref<Object> Driven();
 // Night or rain: cars have their lights on.
 bool IsDark();
+// Shows the one of the three that the selected car has.
+void ShowFunctionButton(Object& horn, Object& siren, Object& gun);
 
 // Passes over an empty reference.
 inline void SetShown(const Ref<Object>& object, bool shown) {

@@ -28,6 +28,11 @@ std::span<const Scenario> Scenarios() {
        R"({"City_Gameplay": "ci", "Plane_Crash_Done": "pcdone", "Tutorial_Passed": "tutpass", "Weather_Night": "wn", "Car3_Unlocked": "u"})",
        {"run 1", "place Parking_MUSCLE_CAR", "run 1", "tap op:Enter_Car", "run 1", "place 36 0 70 0"},
        {"key W down", "run 9"}},
+      {"desert",
+       "Desert",
+       R"({"Demolishion_Gameplay": "dm", "DemolishionDialogOK": "ddok", "selectedCar": 2, "Weather_Night": "on"})",
+       {"run 2", "key W down", "run 6"},
+       {"run 10"}},
       // The same view without and with a clip being recorded and saved.
       {"clip_off", "Diagnostics", "{}", {"run 1"}, {"run 5"}},
       {"clip_on", "Diagnostics", "{}", {"run 1"}, {"tap name:BtnRec", "run 3.5", "tap name:BtnSave", "run 1"}},

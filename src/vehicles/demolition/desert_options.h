@@ -11,6 +11,16 @@ class DesertOptions : public Component {
 
   void openOptionsPanel();
   void closeOptionsPanel();
+  void Music_On();
+  void Music_Off();
+
+ private:
+  void OnStart() override;
+  void SetPaused(bool paused);
+  void SetMusic(bool on);
+
+  Ref<Object> optionsPanel;
+  Ref<Object> button_musicon, button_musicoff;  // each shows while the music is so
 };
 
 }  // namespace rb

@@ -7,6 +7,7 @@ namespace rb {
 class CrossPromo;
 class DesertAds;
 class DesertAnalytics;
+class DesertExits;
 class DesertHud;
 class DesertOptions;
 class DesertRun;
@@ -19,9 +20,12 @@ class Manager : public Component {
   static inline Ref<Manager> Instance;
 
   static inline bool isShootingCarEnabled = false;  // the fire button is held
+  static inline float scoreDemolishionPoints = 0;   // smashes in this run
+  static inline bool demolitionDismissed = false;  // a second chance was refused: none is offered until the next launch
 
   Ref<DesertRun> run;
   Ref<DesertOptions> options;
+  Ref<DesertExits> exits;
   Ref<DesertHud> hud;
   Ref<DesertSounds> sounds;
   Ref<DesertAnalytics> analytics;
@@ -30,6 +34,7 @@ class Manager : public Component {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
 };
 
 }  // namespace rb

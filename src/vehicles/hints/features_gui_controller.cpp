@@ -1,7 +1,6 @@
 #include "vehicles/hints/features_gui_controller.h"
 
 #include "platform/scene/schema.h"
-#include "vehicles/car_table.h"
 #include "vehicles/driving.h"
 
 namespace rb {
@@ -26,11 +25,7 @@ void featuresGUIController::OnCreate() { Instance = this; }
 
 void featuresGUIController::FunctionSelector() {
   carNumber = cars::Selected();
-  const cars::Spec* car = cars::ByIndex(carNumber);
-  const bool siren = car && car->hasSiren, gun = car && car->armed();
-  horn_button->SetActive(!siren && !gun);
-  siren_button->SetActive(siren);
-  carGun_button->SetActive(gun);
+  cars::ShowFunctionButton(*horn_button, *siren_button, *carGun_button);
 }
 
 }  // namespace rb

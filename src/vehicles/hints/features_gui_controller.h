@@ -18,13 +18,14 @@ class featuresGUIController : public Component {
   void ExitCar_UI_Enabled() { Car_Exit->Show(); }
   void ExitCar_UI_Disabled() { Car_Exit->Hide(); }
 
+  int carNumber = 0;  // the index of the car last chosen
+
  private:
   void OnCreate() override;
   void OnStart() override { FunctionSelector(); }
 
   Ref<Object> horn_button, siren_button, carGun_button;
   Ref<Object> Car_Near, Car_Not_Unblocked, Car_Exit;
-  int carNumber = 0;  // the index of the car last chosen
 };
 
 }  // namespace rb

@@ -1,0 +1,207 @@
+#include "core/score/score_manager.h"
+#include "platform/audio/mixer.h"
+#include "platform/render/material.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/prefs.h"
+#include "platform/ui/text.h"
+#include "support/menu_test.h"
+#include "vehicles/car/vehicle_control.h"
+#include "vehicles/demolition/manager.h"
+#include "vehicles/road/move_object.h"
+#include "vehicles/road/roadside_piece.h"
+
+namespace rb {
+namespace {
+
+constexpr char kEndScreen[] = "gameOverDemolishion panel";
+
+class DemolitionTest : public MenuTest {
+ protected:
+  // As the menu leaves things. `morePrefs` is members of a JSON object.
+  void StartRun(int seconds, std::string_view morePrefs = R"("DemolishionDialogOK": "ddok")") {
+    Start("Desert",
+          fmt::format(R"({{"Demolishion_Gameplay": "dm", "RCONF_DEMOLITION_TIME": "{}", {}}})", seconds, morePrefs));
+    Run(1.6f);
+  }
+  void AwaitPanel(std::string_view name, float seconds) {
+    const Object& panel = Named(name);
+    ASSERT_TRUE(RunUntil([&] { return panel.active(); }, seconds)) << name;
+    Run(0.5f);
+  }
+  void AwaitReload() {
+    const Ref<Manager> hub = Manager::Instance;
+    if (Time::halted()) Press("Close");
+    ASSERT_TRUE(RunUntil([&] { return !hub; }, 10));
+    Run(0.1f);
+  }
+  static int Score() { return RoundToInt(Manager::scoreDemolishionPoints); }
+  static Vec3 Car() { return VehicleControl::Instance->position(); }
+  static void SmashOne() { FindFirst<MoveObject>()->PerformCrashDemolishion(); }
+};
+
+TEST_F(DemolitionTest, PlaysFromTheMenuToTheEndScreenAndBack) {
+  SetRemote(R"({"rconf_demolition_time": 20, "rconf_demolition_points": 3, "rconf_second_chance": false})");
+  StartMenu(R"({"Tutorial_Passed": "tp", "City_Unlocked": "cu"})");
+  Press("play");
+  Press("Open_CarChoose_For_Demolition");
+  Press("Play_Button_Garage");
+  AwaitScene("Desert");
+  const int coins = ScoreManager::score;
+  EXPECT_EQ(FindAll<VehicleControl>(Inactive::kInclude).size(), 1u);
+  EXPECT_EQ(TextOf("count down text"), "SMASH!");
+  Press("TurnOffDemolitionDialog");
+  Run(2);
+
+  Do("hold name:PedalForward");
+  AwaitPanel(kEndScreen, 21);
+  const int score = static_cast<int>(Prefs::GetFloat("bestDestroyedCars"));
+  EXPECT_GE(score, 3);
+  EXPECT_EQ(TextOf("ScoreDestroyedCars"), std::to_string(score));
+  EXPECT_EQ(TextOf("CoinsEarned/Value"), fmt::format("+{}", score * 3));
+  EXPECT_EQ(Prefs::GetInt("ZombieScore"), coins + Score() * 3);
+  EXPECT_TRUE(Shown("best_distance_l_dem"));
+  EXPECT_FALSE(Shown("city_proposal_button"));
+  EXPECT_TRUE(Logged("gamemode_demolition_score"));
+  EXPECT_TRUE(RunUntil([] { return VehicleControl::Instance->speed < 5; }, 10));
+
+  Press("garage");
+  AwaitScene("Garage");
+}
+
+TEST_F(DemolitionTest, SecondChanceComesOnceARunAndNeverAfterARefusal) {
+  StartRun(4, R"("DemolishionDialogOK": "ddok", "RCONF_SECOND_CHANCE": "on", "RCONF_SECOND_CHANCE_TIME": "14")");
+  AwaitPanel("secondChancePanel", 5);
+  Press("RV_Continue_Demolition");
+  WatchVideo();
+  EXPECT_EQ(TextOf("TimeDemolishion text"), "0:13");
+  EXPECT_FALSE(VehicleControl::Instance->brake);
+  Events("sounds");
+  Run(2);
+  EXPECT_EQ(std::ranges::count(Events("sounds"), "ui/tick"), 0) << "the old warning still runs";
+  Do("back");
+  EXPECT_TRUE(Shown("options panel"));
+  Do("back");
+  AwaitPanel(kEndScreen, 14);
+  EXPECT_GE(std::ranges::count(Events("sounds"), "ui/tick"), 10);
+
+  Press("restart");
+  AwaitReload();
+  AwaitPanel("secondChancePanel", 7);
+  Press("Exit_ContinueDemolition");
+  Press("restart");
+  AwaitReload();
+  AwaitPanel(kEndScreen, 7);
+}
+
+TEST_F(DemolitionTest, PauseStopsTheClockAndARestartBeginsAtZero) {
+  StartRun(60, R"("DemolishionDialogOK": "ddok", "RCONF_NOINTERSTITIAL_ADS": "on")");
+  Press("openOptionsPanel");
+  Run(3);
+  EXPECT_EQ(TextOf("TimeDemolishion text"), "0:59");
+  EXPECT_EQ(Mixer::listenerVolume(), 0);
+  Press("Music_Off");
+
+  Do("tap op:restart");
+  ASSERT_TRUE(RunUntil([] { return Scenes::loading(); }, 1));
+  SmashOne();
+  ASSERT_EQ(Score(), 1);
+  AwaitReload();
+  EXPECT_EQ(Score(), 0);
+  EXPECT_EQ(Mixer::listenerVolume(), 1);
+  EXPECT_FALSE(Shown("MusicObj"));
+}
+
+TEST_F(DemolitionTest, ExplanationClosedTooLateLeavesTheEndScreenWhichLeadsToTheCity) {
+  StartRun(3, R"("bestDestroyedCars": 1.0)");
+  SmashOne();
+  SmashOne();
+  EXPECT_EQ(Score(), 1) << "one zombie paid twice";
+  AwaitPanel(kEndScreen, 4);
+  EXPECT_FALSE(Shown("best_distance_l_dem")) << "the best score was only equalled";
+  Press("TurnOffDemolitionDialog");
+  Run(2);
+  EXPECT_FALSE(Shown("Game UI"));
+  EXPECT_FALSE(Shown("TimeDemolishion label"));
+
+  Press("CityButton_DemolitionProposal");
+  AwaitScene("A_MainMap");
+  EXPECT_EQ(Prefs::GetInt("selectedCar"), 14);
+  EXPECT_TRUE(Prefs::Has("City_Gameplay"));
+  EXPECT_FALSE(Prefs::Has("Demolishion_Gameplay"));
+}
+
+TEST_F(DemolitionTest, EachKindOfCarGetsItsOwnButtonsAndGunsScore) {
+  const struct {
+    int car;
+    const char* button;
+    bool nitro;
+  } cases[] = {
+      {0, "horn_button", true}, {5, "siren_button", true}, {6, "carGun_button", false}, {11, "carGun_button", true}};
+  for (const auto& [car, button, nitro] : cases) {
+    SCOPED_TRACE(car);
+    StartRun(60, fmt::format(R"("DemolishionDialogOK": "ddok", "selectedCar": {})", car));
+    for (const std::string_view each : {"horn_button", "siren_button", "carGun_button"})
+      EXPECT_EQ(Shown(each), each == button);
+    EXPECT_EQ(Shown("button_wheelie_text"), nitro);
+    if (!Shown("carGun_button")) continue;
+    FindFirst<MoveObject>()->object().SetPosition({-25, 0, Car().z});
+    Do("hold name:carGun_button");
+    Run(0.6f);
+    EXPECT_GE(Score(), 1);
+  }
+}
+
+TEST_F(DemolitionTest, LongDriveAlongABarrierKeepsTheRoadWholeAndTheSceneSmall) {
+  StartRun(600);
+  const size_t objectsAtStart = AllObjects(Inactive::kInclude).size();
+  Do("hold name:PedalForward");
+  Run(3);
+  Do("hold name:SteerRight");
+  EXPECT_TRUE(RunUntil([] { return Named("SparksRight").active(); }, 4));
+  Do("release name:SteerRight");
+
+  for (int check = 0; check < 12; ++check) {
+    Run(5);
+    EXPECT_LT(AllObjects(Inactive::kInclude).size(), objectsAtStart + 60);
+    EXPECT_NEAR(Car().y, 0, 0.5f);
+    EXPECT_NEAR(Car().z, -3, 10);
+    const float roadX = Named("road").position().x;
+    EXPECT_NEAR(roadX, Car().x + 10, 2);
+    const float repeats = Asset<Material>("desert_ground")->textureOffset.x + (roadX - 10) / 14.815f;
+    EXPECT_NEAR(repeats, std::round(repeats), 0.02f) << "the ground slides";
+
+    const auto buildings = FindAll<destroyBuildingsAlpha>();
+    EXPECT_GE(buildings.size(), 6u);
+    for (const auto& building : buildings) {
+      const Object& model = *building->object().child(0);
+      EXPECT_GT(model.up().y, 0.99f) << building->name();
+      if (!building->name().starts_with("build_") || building->name().starts_with("build_cooling")) continue;
+      EXPECT_LT(model.forward().z * model.position().z, 0) << building->name() << " faces away from the road";
+    }
+    for (const auto& walker : FindAll<MoveObject>()) {
+      if (walker->position().y == 0) {
+        EXPECT_NEAR(walker->position().z, -3, 10);
+      }
+    }
+  }
+  EXPECT_LT(Car().x, -1500);
+}
+
+TEST_F(DemolitionTest, ZombieKnockedOffTheRoadGoesWithoutPaying) {
+  StartRun(60);
+  const Ref<MoveObject> walker = FindFirst<MoveObject>();
+  walker->object().Move(kUp * 0.06f);
+  Run(1.6f);
+  EXPECT_FALSE(walker);
+  EXPECT_EQ(Score(), 0);
+}
+
+TEST_F(DemolitionTest, WithoutTheModeOrACarNothingEndsOrFails) {
+  Start("Desert", R"({"selectedCar": 14, "RCONF_DEMOLITION_TIME": "1"})");
+  Run(4);
+  EXPECT_FALSE(Shown(kEndScreen));
+  EXPECT_FALSE(Shown("smashDialog"));
+}
+
+}  // namespace
+}  // namespace rb
