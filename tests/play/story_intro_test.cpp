@@ -87,6 +87,7 @@ TEST_F(StoryIntro, ANewPlayerFliesCrashesAndLearnsEveryControlOnTheWayToTheBuggy
   Do("goto TriggerZombie 30");
   Run(0.5f);
   ASSERT_TRUE(Shown("ZOMBIE_Pilot_stab_TUTORIAL"));
+  EXPECT_FALSE(Shown("UI_shoot"));
   Do("fight 30");  // he shambles up slowly
   ASSERT_TRUE(RunUntil([] { return Shown("dialog_firstcoin"); }, 3));
   Run(5);  // the body is taken away

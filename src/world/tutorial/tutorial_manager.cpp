@@ -260,6 +260,10 @@ void tutorialManager::Tutorial_ActivateZombie() { SetShown(zombieTutorial, true)
 
 void tutorialManager::Tutorial_Prevent_Off() {
   for (const Ref<Object>& hint : {UI_move, UI_rotate, UI_shoot, UI_map}) hint->Hide();
+  // The swipe layout's hints too: a zombie is no time to be reading about walking.
+  StopSequence(swipeRotateHint);
+  UI_swipe_move->Hide();
+  UI_swipe_rotate->Hide();
 }
 
 void tutorialManager::Tutorial_Zombie_ShootUI_Again() { Run(ShootHintForAWhile()); }
