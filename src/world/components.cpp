@@ -20,7 +20,9 @@
 #include "world/sound/ambient_sounds.h"
 #include "world/sound/music_manager.h"
 #include "world/track/curve_track.h"
+#include "world/tutorial/plane_intro.h"
 #include "world/tutorial/tutorial_manager.h"
+#include "world/tutorial/tutorial_steps.h"
 #include "world/weather/weather_controller.h"
 
 namespace rb {
@@ -45,6 +47,15 @@ void RegisterWorld(Registry& registry) {
   registry.Add<musicManager>("musicManager");
   registry.Add<CurveTrack>("CurveTrack");
   registry.Add<tutorialManager>("tutorialManager");
+  registry.Add<PointerListener>("PointerListener");
+  registry.Add<triggerPickupPipe>("triggerPickupPipe");
+  registry.Add<triggerTutorialZombie>("triggerTutorialZombie");
+  registry.Add<triggerTutorialSurvivor>("triggerTutorialSurvivor");
+  registry.Add<tutAnimWeaponEvent>("tutAnimWeaponEvent");
+  registry.Add<tutorial_zombie_popup>("tutorial_zombie_popup");
+  registry.Add<planeIntro>("planeIntro");
+  registry.Add<CameraShake>("CameraShake");
+  registry.Add<positionManager>("positionManager");
   registry.Add<lightFlash>("lightFlash");
   registry.Add<trigger_enter_modular_building>("trigger_enter_modular_building");
   registry.Add<activateInteriorZombies>("activateInteriorZombies");

@@ -6,6 +6,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/input_router.h"
 #include "platform/ui/joystick.h"
+#include "platform/ui/keys_text.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/load_progress.h"
 #include "platform/ui/panel.h"
@@ -24,6 +25,7 @@ void InstallInterface(Registry& registry) {
   registry.Add<Button>("Button").Add<Toggle>("Toggle").Add<Slider>("Slider");
   registry.Add<ScrollList>("ScrollList").Add<Joystick>("Joystick");
   registry.Add<Panel>("Panel").Add<Group>("Group").Add<Motion>("Motion").Add<LoadProgress>("LoadProgress");
+  registry.Add<KeysText>("KeysText");
 }
 
 }  // namespace rb

@@ -1,0 +1,266 @@
+#include <gmock/gmock.h>
+
+#include "platform/render/camera.h"
+#include "platform/storage/prefs.h"
+#include "platform/ui/text.h"
+#include "services/config/firebase_init_hdz.h"
+#include "support/game_test.h"
+
+namespace rb {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr std::string_view kFreshCity = R"({"City_Gameplay": "ci"})";
+
+class StoryIntro : public GameTest {
+ protected:
+  void StartFresh(std::string_view prefs = kFreshCity) {
+    Start("A_MainMap", prefs);
+    firebase_init_hdz::isFirebaseInit = true;
+  }
+  static bool Shown(std::string_view name) { return Named(name).active(); }
+  static std::string HintText(std::string_view hint) {
+    return Named(hint).FindDescendant("Label")->Get<Text>()->text();
+  }
+  void Press(std::string_view key, float seconds = 0.2f) {
+    Do(fmt::format("key '{}' down", key));
+    Run(seconds);
+    Do(fmt::format("key '{}' up", key));
+  }
+  // Runs on while noting whether the crash site's camera is ever the one looking.
+  bool CrashCameraSeenWithin(float seconds) {
+    bool seen = false;
+    driver().onFrame = [&] { seen = seen || Shown("CameraAfterCrash"); };
+    Run(seconds);
+    driver().onFrame = nullptr;
+    return seen;
+  }
+};
+
+TEST_F(StoryIntro, ANewPlayerFliesCrashesAndLearnsEveryControlOnTheWayToTheBuggy) {
+  StartFresh();
+  Run(1);
+  EXPECT_TRUE(Shown("CameraPeople") && Shown("Cabin") && Shown("button_skip_intro"));
+  EXPECT_FALSE(Shown("Player") || Shown("Cam_Moto") || Shown("Player_Buttons"));
+  const float aisleStart = Named("CameraPeople").position().z;
+  Run(6);
+  EXPECT_GT(Named("CameraPeople").position().z, aisleStart + 3);
+
+  // The plane comes apart on cue, then the crash site, then the lesson.
+  bool blasted = false, zombieSeen = false;
+  driver().onFrame = [&] {
+    blasted = blasted || Shown("EngineBlast");
+    zombieSeen = zombieSeen || Shown("CabinZombie");
+  };
+  ASSERT_TRUE(RunUntil([] { return Shown("CameraAfterCrash"); }, 30));
+  driver().onFrame = nullptr;
+  EXPECT_TRUE(blasted && zombieSeen);
+  EXPECT_TRUE(Shown("CrashSiteFire"));
+  EXPECT_FALSE(Prefs::Has("Plane_Crash_Done"));
+  ASSERT_TRUE(RunUntil([] { return Prefs::Has("Plane_Crash_Done"); }, 11));
+  Run(0.2f);
+  EXPECT_TRUE(Shown("Player") && Shown("Cam_Moto") && Camera::Main()->object().name() == "Cam_Moto");
+  EXPECT_FALSE(Shown("PlaneAllObjs") || Shown("button_skip_intro"));
+  EXPECT_NEAR(glm::distance(Named("Player").position(), Named("Crash_Player").position()), 0, 0.5f);
+
+  // No finger has touched the screen, so the hints speak of keys.
+  ASSERT_TRUE(Shown("UI_swipe_move"));
+  EXPECT_EQ(HintText("UI_swipe_move"), "Walk with <color=coin>W A S D</color>");
+  Run(2);
+  EXPECT_TRUE(Shown("button_skip_tutorial"));
+  Press("W", 1);
+  EXPECT_FALSE(Shown("UI_swipe_move"));
+  Do("mouse 120 0");
+  Run(3);
+  EXPECT_TRUE(Prefs::Has("Tutorial_Move_Img") && Prefs::Has("Tutorial_Rotate_Img"));
+  EXPECT_FALSE(Shown("UI_swipe_rotate"));  // the look came before its hint, which then stays away
+
+  ASSERT_TRUE(Shown("TutorialBlocker1"));
+  Do("goto TutorialPipe 30");
+  Run(0.5f);
+  EXPECT_TRUE(Prefs::Has("Pipe_Found"));
+  EXPECT_FALSE(Shown("TutorialBlocker1"));
+  EXPECT_TRUE(Shown("UI_shoot") && Shown("shootToggle"));
+
+  Do("goto TriggerZombie 30");
+  Run(0.5f);
+  ASSERT_TRUE(Shown("ZOMBIE_Pilot_stab_TUTORIAL"));
+  EXPECT_FALSE(Shown("UI_shoot"));
+  Do("fight 30");  // he shambles up slowly
+  ASSERT_TRUE(RunUntil([] { return Shown("dialog_firstcoin"); }, 3));
+  Run(5);  // the body is taken away
+  EXPECT_THAT(Events("analytics"), Contains("tutorial_zombie_killed"));
+  EXPECT_TRUE(Shown("button_weaponselect"));
+  Press("Return");
+  Run(0.5f);
+
+  Do("goto TriggerSurvivor 30");
+  Run(0.5f);
+  EXPECT_TRUE(Shown("MaleSurvivor") && Shown("ArrowsSurvivor"));
+  ASSERT_TRUE(Shown("TutorialBlocker2"));
+  Do("goto MaleSurvivor 30");
+  Run(0.5f);
+  ASSERT_TRUE(Shown("dialog_survivor_explanation"));
+  Press("Return");
+  Run(0.5f);
+  EXPECT_FALSE(Shown("TutorialBlocker2") || Shown("ArrowsSurvivor"));
+  EXPECT_TRUE(Shown("ArrowsCar") && Shown("MapLabels"));
+
+  Do("goto TutorialCarDoor 30");
+  Run(0.5f);
+  EXPECT_TRUE(Shown("UI_entercar"));
+  EXPECT_TRUE(Shown("TutorialBlocker3"));
+  Press("E");
+  Run(1);
+  EXPECT_TRUE(Prefs::Has("Tutorial_Passed"));
+  EXPECT_FALSE(Shown("TutorialBlocker3") || Shown("UI_entercar") || Shown("button_skip_tutorial") ||
+               Shown("ArrowsCar"));
+  EXPECT_THAT(Events("analytics"), Contains("tutorial_done"));
+  // Out of the lane and through the park gate.
+  Do("goto Journey_1 40");
+
+  // The next visit opens on the city, with the wreck still burning.
+  Start("A_MainMap", kFreshCity);
+  Run(1);
+  EXPECT_FALSE(Shown("PlaneAllObjs") && Shown("Cabin"));
+  EXPECT_TRUE(Shown("CrashSiteFire") && Shown("Player") && Camera::Main()->object().name() == "Cam_Moto");
+  EXPECT_FALSE(Shown("UI_swipe_move") || Shown("UI_move") || Shown("TutorialBlocker1"));
+}
+
+TEST_F(StoryIntro, ASkipEndsTheFlightForGoodAtAnyPoint) {
+  for (const float skipAt : {0.5f, 12.f, 26.f}) {
+    SCOPED_TRACE(fmt::format("skipped after {} s", skipAt));
+    std::filesystem::remove_all(dataFolder());
+    StartFresh();
+    const Vec3 aisleStart = Named("CameraPeople").position();
+    Run(skipAt);
+    Do("tap op:SkipIntro");
+    Run(0.2f);
+    EXPECT_TRUE(Prefs::Has("Plane_Crash_Done"));
+    EXPECT_THAT(Events("analytics"), Contains("tutorial_intro_skipped"));
+    EXPECT_TRUE(Shown("Player") && Shown("UI_swipe_move") && Shown("CrashSiteFire"));
+    EXPECT_FALSE(Shown("PlaneAllObjs"));
+    Press("W", 1);
+    // Whatever was left of the flight never comes back, nor does the tutorial start again.
+    EXPECT_FALSE(CrashCameraSeenWithin(40));
+    EXPECT_EQ(Camera::Main()->object().name(), "Cam_Moto");
+    EXPECT_FALSE(Shown("UI_swipe_move") || Shown("UI_move"));
+    if (skipAt < 1.75f) {
+      EXPECT_EQ(Named("CameraPeople").position(), aisleStart);
+    }
+  }
+}
+
+TEST_F(StoryIntro, TheTutorialSkipLeavesNoHintBehindAndStillWantsTheCar) {
+  StartFresh();
+  Run(1);
+  Do("tap op:SkipIntro");
+  Run(2.5f);
+  Press("W", 0.3f);  // the swipe look hint is now on its way
+  Do("tap op:SkipTutorialButton");
+  Run(3);
+  for (const auto* hint :
+       {"UI_move", "UI_rotate", "UI_jump", "UI_shoot", "UI_swipe_move", "UI_swipe_rotate", "UI_swipe_jump"}) {
+    EXPECT_FALSE(Shown(hint)) << hint;
+  }
+  for (const auto* key :
+       {"Tutorial_Skipped", "Tutorial_Move_Img", "Tutorial_Rotate_Img", "Pipe_Found", "Tutorial_CarSelect"}) {
+    EXPECT_TRUE(Prefs::Has(key)) << key;
+  }
+  EXPECT_FALSE(Prefs::Has("Tutorial_Passed"));
+  EXPECT_NEAR(glm::distance(Named("Player").position(), Named("Tutorial_Skip").position()), 0, 0.5f);
+  EXPECT_THAT(Events("sounds"), Contains("pickups/coin"));  // the first coin was put under his feet
+  EXPECT_FALSE(Shown("TutorialBlocker1") || Shown("TutorialBlocker2") || Shown("MaleSurvivor") ||
+               Shown("button_skip_tutorial"));
+  EXPECT_TRUE(Shown("TutorialBlocker3") && Shown("ArrowsCar") && Shown("button_weaponselect"));
+  EXPECT_THAT(Events("analytics"), Contains("tutorial_skipped"));
+
+  Do("goto TutorialCarDoor 20");
+  Do("tap op:Enter_Car");
+  Run(1);
+  EXPECT_TRUE(Prefs::Has("Tutorial_Passed"));
+  EXPECT_FALSE(Shown("dialog_firstcoin"));
+}
+
+TEST_F(StoryIntro, LeavingTheCityMidTutorialPassesItQuietly) {
+  StartFresh();
+  Run(1);
+  Do("tap op:SkipIntro");
+  Do("goto TutorialPipe 30");
+  Do("goto TriggerZombie 30");
+  Run(0.5f);
+  ASSERT_TRUE(Shown("ZOMBIE_Pilot_stab_TUTORIAL"));
+  Events("analytics");
+  // The scene goes, and the zombie with it, but nobody killed him.
+  Do("call mapManager.LoadScene_SameScene");
+  Run(3);
+  EXPECT_THAT(Events("analytics"), Not(Contains("tutorial_zombie_killed")));
+  EXPECT_TRUE(Prefs::Has("Tutorial_Passed") && Prefs::Has("Tutorial_CarSelect"));
+  EXPECT_FALSE(Shown("TutorialBlocker1") || Shown("TutorialBlocker2") || Shown("UI_swipe_move"));
+
+  // Lost the app after the intro: passed at the next start, with no fuss and no teleport.
+  std::filesystem::remove_all(dataFolder());
+  StartFresh(R"({"City_Gameplay": "ci", "Plane_Crash_Done": "pcdone"})");
+  Run(1);
+  EXPECT_TRUE(Prefs::Has("Tutorial_Passed") && Prefs::Has("Pipe_Found"));
+  EXPECT_FALSE(Shown("TutorialBlocker1") || Shown("TutorialBlocker2") || Shown("UI_swipe_move"));
+  EXPECT_NEAR(glm::distance(Named("Player").position(), Named("SafeHouse_Respawn").position()), 0, 1);
+  EXPECT_THAT(Events("analytics"), Not(Contains("tutorial_skipped")));
+}
+
+class MatchTutorial : public StoryIntro {};
+
+TEST_F(MatchTutorial, TheFirstMatchTeachesMovingLookingShootingAndTheWeaponButton) {
+  StartFresh(R"({"Multiplayer_Gameplay": "m"})");
+  Run(0.5f);
+  EXPECT_FALSE(Shown("PlaneAllObjs") && Shown("Cabin"));
+  EXPECT_TRUE(Shown("UI_swipe_move") && Shown("Player_Joys"));
+  Run(2);
+  EXPECT_TRUE(Shown("button_skip_tutorial"));
+  Press("W", 0.5f);
+  EXPECT_TRUE(Prefs::Has("Multiplayer_Tutorial_Move_Img"));
+  Run(2);
+  Do("mouse 120 0");
+  Run(1.5f);
+  EXPECT_TRUE(Prefs::Has("Multiplayer_Tutorial_Shoot_Img") && Prefs::Has("Weapon_2_Unlocked"));
+  EXPECT_TRUE(Shown("UI_shoot"));
+  Press("Mouse Left", 0.3f);
+  Run(1.5f);
+  EXPECT_TRUE(Prefs::Has("Multiplayer_Tutorial_Weapon_Select_Img"));
+  EXPECT_FALSE(Shown("UI_shoot"));
+  EXPECT_TRUE(Shown("UI_gun_select") && Shown("button_weaponselect"));
+  Press("Tab");
+  Run(0.5f);
+  Do("tap op:Exit_WeaponsSelect_Panel");
+  Run(0.5f);
+  EXPECT_TRUE(Prefs::Has("Multiplayer_Tutorial_Passed"));
+  EXPECT_FALSE(Shown("UI_gun_select") || Shown("button_skip_tutorial"));
+  EXPECT_THAT(Events("analytics"), Contains("tutorial_done_multiplayer"));
+}
+
+TEST_F(MatchTutorial, ASkipDuringTheShootingStepStopsIt) {
+  StartFresh(R"({"Multiplayer_Gameplay": "m"})");
+  Run(2.5f);
+  Press("W", 0.5f);
+  Run(2);
+  Do("mouse 120 0");
+  Run(0.3f);
+  Do("tap op:SkipTutorialButton");
+  Run(2);
+  EXPECT_FALSE(Shown("UI_shoot") || Shown("UI_swipe_rotate") || Shown("UI_swipe_move"));
+  EXPECT_TRUE(Prefs::Has("Multiplayer_Tutorial_Passed") && Prefs::Has("Multiplayer_Tutorial_Skipped"));
+  EXPECT_EQ(Prefs::GetString("Multiplayer_Tutorial_Weapon_Select_Img"), "mtuwsi");
+}
+
+TEST_F(MatchTutorial, APlayerPastTheCityTutorialNeverSeesIt) {
+  StartFresh(R"({"Multiplayer_Gameplay": "m", "Tutorial_Passed": "tutpass"})");
+  Run(3);
+  EXPECT_TRUE(Prefs::Has("Multiplayer_Tutorial_Passed"));
+  EXPECT_EQ(Prefs::GetString("Multiplayer_Tutorial_Weapon_Select_Img"), "mtutwsi");
+  EXPECT_FALSE(Shown("UI_swipe_move") || Shown("UI_move") || Shown("button_skip_tutorial"));
+}
+
+}  // namespace
+}  // namespace rb
