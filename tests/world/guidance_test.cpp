@@ -54,14 +54,44 @@ TEST_F(Guidance, ASavedRouteOfAnotherLengthIsFittedToTheRouteAndUnknownQuestsAre
   EXPECT_FALSE(Shows("dialog_changeQuest"));
 }
 
+TEST_F(Guidance, ARouteSkipsDoorsAndWhatWasReachedEarlyAndFinishesOnce) {
+  StartOnFoot();
+  const Ref<Object> route = Spawn(R"({"name": "Route", "components": {"WaypointSet": {
+    "setId": "T", "waypoints": ["./A", "./Door", "./B", "./C"]}},
+    "children": [{"name": "A", "components": {"WaypointAK": {"waypointId": "A"}}},
+                 {"name": "Door", "components": {"WaypointAK": {"waypointId": "D", "exitWaypoint": "../Inside"}}},
+                 {"name": "Inside", "components": {"WaypointAK": {"waypointId": "I", "isInterior": true}}},
+                 {"name": "B", "components": {"WaypointAK": {"waypointId": "B"}}},
+                 {"name": "C", "components": {"WaypointAK": {"waypointId": "C", "canBeReachedEarlier": true}}}]})");
+  Run(0.1f);
+  WaypointSet& set = *route->Get<WaypointSet>();
+  const auto reach = [&](std::string_view name) { route->Find(name)->Get<WaypointAK>()->SetWaypointAsReached(); };
+  int finished = 0, lastEvents = 0;
+  set.setFinishedEvent.Add(&set, [&] { ++finished; });
+  route->Find("C")->Get<WaypointAK>()->waypointEvent.Add(&set, [&] { ++lastEvents; });
+
+  reach("B");  // out of order, and not allowed to be early
+  reach("C");
+  EXPECT_EQ(set.waypointStatus, (std::vector<bool>{false, false, false, true}));
+  reach("A");
+  EXPECT_EQ(set.currentWaypoint, 1);
+  reach("B");  // past a door that was never used
+  EXPECT_TRUE(set.IsFinished());
+  reach("A");
+  reach("C");
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(lastEvents, 1);
+  EXPECT_EQ(Prefs::GetInt("CurrentWaypointInSetT"), 4);
+  const std::vector<bool> saved = PrefArrays::GetBoolArray("WaypointStatusT");
+  ASSERT_EQ(saved.size(), 4u);
+  EXPECT_TRUE(saved[0] && saved[2] && saved[3]);
+}
+
 TEST_F(Guidance, TheArrowLeadsOutOfTheWrongBuildingAndBackToTheQuestAndDoorsKeepTheirFlags) {
   StartOnFoot();
   WaypointControllerAK& guidance = Controller();
   guidance.SetQuest("1");
   EXPECT_EQ(Guided(), "Waypoint_Camp_Road");
-  guidance.SwitchOffQuestAndDisableWaypointArrow();
-  guidance.SetQuest("1");
-  EXPECT_TRUE(Named("Cylinder_Hospital").Get<WaypointAK>()->notifyController);
 
   Do("place Door_Hospital");
   ASSERT_TRUE(RunUntil([] { return Guided() == "Exit_Hospital"; }, 3));
@@ -70,6 +100,18 @@ TEST_F(Guidance, TheArrowLeadsOutOfTheWrongBuildingAndBackToTheQuestAndDoorsKeep
   Do("place Hospital_Exit");
   ASSERT_TRUE(RunUntil([] { return Guided() == "Waypoint_Camp_Road"; }, 3));
   EXPECT_TRUE(Shows("TargetMarker(Clone)"));
+
+  // Turned off indoors while it points at the way out, he leaves: the door still tells the guidance so, and the arrow
+  // does not send him back to it.
+  Run(2);
+  Do("place Door_Hospital");
+  ASSERT_TRUE(RunUntil([] { return Guided() == "Exit_Hospital"; }, 3));
+  guidance.SwitchOffQuestAndDisableWaypointArrow();
+  Run(2);
+  Do("place Hospital_Exit");
+  Run(2);
+  guidance.SetQuest("1");
+  EXPECT_EQ(Guided(), "Waypoint_Camp_Road");
   EXPECT_EQ(guidance.activeSet, "1");
 }
 
