@@ -150,6 +150,8 @@ void WaypointControllerAK::SetQuest(const std::string& setId) {
   if (set->IsFinished()) return;
   ChangeActiveWaypointSet(setId);
   SetControllerActive(true);
+  // Guidance was perhaps off while the set was chosen, which hid the bar.
+  SetFastTravelBar(currentWaypoint);
   if (currentWaypoint) SetTargetCylinder(currentWaypoint->position());
   SetQuestOnMapAsActive(setId);
 }
