@@ -150,6 +150,22 @@ TEST_F(Guidance, FastTravelCostsItsPriceOnceAndNeverWithoutTheCoins) {
   EXPECT_GT(Distance(Player().position(), Named("Road_Camp").position()), 50);
 }
 
+TEST_F(Guidance, SkippingTheFirstJourneyEndsItForThisVisitOnly) {
+  StartOnFoot(R"("WaypointControllerActive": 1, "CurrentWaypointSet": "0")");
+  Do("place Journey_1");
+  Run(0.5f);
+  Do("tap text:SKIP\\ THE\\ DRIVE");
+  EXPECT_FALSE(Shows("SkipFirstJourney"));
+  EXPECT_TRUE(Quest("0").IsFinished());
+  EXPECT_FALSE(Controller().controllerActive);
+  EXPECT_FALSE(Named("mapQuestList").activeSelf());  // nothing left to do
+  Run(0.1f);
+
+  StartOnFoot();
+  EXPECT_EQ(Quest("0").currentWaypoint, 1);
+  EXPECT_FALSE(Shows("SkipFirstJourney"));
+}
+
 TEST_F(Guidance, TheFirstJourneyIsDrivenToTheSafeHouseByTheArrowAlone) {
   StartOnFoot(R"("WaypointControllerActive": 1, "CurrentWaypointSet": "0")");
   ASSERT_EQ(Controller().activeSet, "0");
@@ -157,6 +173,7 @@ TEST_F(Guidance, TheFirstJourneyIsDrivenToTheSafeHouseByTheArrowAlone) {
   Run(1);
   Do("tap op:Enter_Car");
   Run(1);
+  ASSERT_TRUE(Player().parent());  // in Sal's buggy
   for (const char* waypoint :
        {"Waypoint_Journey_1", "Waypoint_Journey_2", "Waypoint_Journey_3", "Waypoint_Journey_4"}) {
     SCOPED_TRACE(waypoint);
@@ -175,6 +192,8 @@ TEST_F(Guidance, TheFirstJourneyIsDrivenToTheSafeHouseByTheArrowAlone) {
   EXPECT_FALSE(Shows("WaypointArrow"));
   EXPECT_FALSE(Shows("SkipFirstJourney"));
   EXPECT_EQ(Prefs::GetInt("CurrentWaypointInSet0"), 5);
+  Do("tap text:TIME\\ TO\\ ROAM");
+  EXPECT_FALSE(Shows("dialog_safehouse"));
 }
 
 }  // namespace
