@@ -150,7 +150,7 @@ TEST_F(Guidance, FastTravelCostsItsPriceOnceAndNeverWithoutTheCoins) {
   EXPECT_GT(Distance(Player().position(), Named("Road_Camp").position()), 50);
 }
 
-TEST_F(Guidance, SkippingTheFirstJourneyEndsItForThisVisitOnly) {
+TEST_F(Guidance, SkippingTheFirstJourneyEndsItForThisVisitOnlyAndOldPlayersHaveMadeIt) {
   StartOnFoot(R"("WaypointControllerActive": 1, "CurrentWaypointSet": "0")");
   Do("place Journey_1");
   Run(0.5f);
@@ -164,6 +164,11 @@ TEST_F(Guidance, SkippingTheFirstJourneyEndsItForThisVisitOnly) {
   StartOnFoot();
   EXPECT_EQ(Quest("0").currentWaypoint, 1);
   EXPECT_FALSE(Shows("SkipFirstJourney"));
+
+  // Who played before the journey was a route has made it, at every visit.
+  StartOnFoot(R"("V1.05": "old")");
+  EXPECT_TRUE(Quest("0").IsFinished());
+  EXPECT_FALSE(Named("mapQuestList").activeSelf());
 }
 
 TEST_F(Guidance, TheFirstJourneyIsDrivenToTheSafeHouseByTheArrowAlone) {

@@ -102,7 +102,7 @@ void WaypointControllerAK::OnStart() {
   const bool oldPlayer = std::ranges::any_of(kOldReleases, [](const char* key) { return Prefs::Has(key); });
   // The text that this release writes reads as 0 too, so the rule holds at every start.
   if (first && oldPlayer && Prefs::GetInt("CurrentWaypointSet") == 0 && Prefs::Has("Tutorial_Passed")) {
-    first->InitializeAsFinished();
+    InitializeFinishedWaypointSet("0");  // nor is it listed as a quest to do
   }
   if (first && first->currentWaypoint > 0) {
     DestinationPanelController::Instance->EnableFastTravelFeatureAndSetPref();
@@ -112,7 +112,10 @@ void WaypointControllerAK::OnStart() {
 }
 
 void WaypointControllerAK::OnLateFrame() {
-  if (!currentWaypoint || !waypointArrow->active()) return;
+  if (!controllerActive) return;
+  // A waypoint can go (a pickup taken, a piece found) while the arrow still points at it.
+  waypointArrow->SetActive(currentWaypoint != nullptr);
+  if (!currentWaypoint) return;
   const Ref<Object> car = player->parent();
   const Vec3 base = (car ? *car : *player).DrawnPose().position;
   const Vec3 at = base + Vec3(0, car ? arrowHeightInCar : arrowHeight, 0);
