@@ -1,5 +1,6 @@
 #include "core/prefs/pref_arrays.h"
 #include "core/score/score_manager.h"
+#include "platform/services/ad_network.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/button.h"
 #include "support/on_foot_test.h"
@@ -135,10 +136,11 @@ TEST_F(Guidance, AnOfferedQuestIsRememberedAfterAReloadAndShownInTheList) {
   EXPECT_EQ(Controller().activeSet, "1");
 }
 
-TEST_F(Guidance, FastTravelCostsItsPriceOnceAndNeverWithoutTheCoins) {
+TEST_F(Guidance, FastTravelIsPaidWithCoinsOrAVideoAndTheBarGoesByItself) {
   StartOnFoot(fmt::format(R"("ZombieScore": 150, {})", kFastTravel));
+  AdNetwork::Initialize("test", AdNetwork::Unit::kRewardedVideo);  // as the menu does
   Controller().SetQuest("1");
-  Do("call HubOffers.Dialog_FastTravel");
+  Do("tap text:FAST\\ TRAVEL");
   Do("tap op:ContinueAfter_FastTravel_Coins");
   EXPECT_EQ(ScoreManager::score, 50);
   EXPECT_LT(Distance(Player().position(), Named("Road_Camp").position()), 0.5f);
@@ -148,6 +150,22 @@ TEST_F(Guidance, FastTravelCostsItsPriceOnceAndNeverWithoutTheCoins) {
   Do("tap op:ContinueAfter_FastTravel_Coins");
   EXPECT_EQ(ScoreManager::score, 50);
   EXPECT_GT(Distance(Player().position(), Named("Road_Camp").position()), 50);
+  Do("back");
+  EXPECT_FALSE(Shows("dialog_fastTravel"));
+
+  // Left alone, the bar goes after its time. The camp's road has been reached; the hospital's key lies in the open.
+  Controller().SetQuest("2");
+  EXPECT_TRUE(Shows("fastTravelBar"));
+  Run(2.2f);
+  EXPECT_FALSE(Shows("fastTravelBar"));
+
+  // A video pays for the jump as well.
+  Controller().SetQuest("2");
+  Do("tap text:FAST\\ TRAVEL");
+  Do("tap op:ShowRewardedAd_FastTravel");
+  ASSERT_TRUE(RunUntil([] { return Distance(Player().position(), Named("Hospital_Key").position()) < 0.5f; }, 10));
+  EXPECT_EQ(ScoreManager::score, 50);
+  EXPECT_FALSE(Shows("dialog_fastTravel"));
 }
 
 TEST_F(Guidance, SkippingTheFirstJourneyEndsItForThisVisitOnlyAndOldPlayersHaveMadeIt) {
