@@ -5,8 +5,10 @@
 #include "world/camp/trigger_metro_survivors_doors.h"
 #include "world/farm/farm_quest.h"
 #include "world/guidance/destination_panel_controller.h"
+#include "world/guidance/skip_first_journey.h"
 #include "world/guidance/waypoint_ak.h"
 #include "world/guidance/waypoint_controller_ak.h"
+#include "world/guidance/waypoint_set.h"
 #include "world/hospital/hospital_glass.h"
 #include "world/interiors/enter_building.h"
 #include "world/interiors/respawner_manager.h"
@@ -34,6 +36,8 @@ void RegisterWorld(Registry& registry) {
   registry.Add<DestinationPanelController>("DestinationPanelController");
   registry.Add<WaypointAK>("WaypointAK");
   registry.Add<WaypointControllerAK>("WaypointControllerAK");
+  registry.Add<WaypointSet>("WaypointSet");
+  registry.Add<SkipFirstJourney>("SkipFirstJourney");
   registry.Add<hospital_glass>("hospital_glass");
   registry.Add<enterBuilding>("enterBuilding");
   registry.Add<respawnerManager>("respawnerManager");

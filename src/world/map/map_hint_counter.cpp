@@ -14,7 +14,8 @@ void MapHintCounter::Describe(Schema<MapHintCounter>& type) {
 
 void MapHintCounter::OnCreate() { Instance = this; }
 
-void MapHintCounter::SetMapHint() {}    // TODO(#9)
-void MapHintCounter::ResetCounter() {}  // TODO(#9)
+void MapHintCounter::SetMapHint() {}         // TODO(#9)
+void MapHintCounter::ResetCounter() {}       // TODO(#9)
+void MapHintCounter::EnableHintCounter() {}  // TODO(#9)
 
 }  // namespace rb

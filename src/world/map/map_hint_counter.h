@@ -14,6 +14,7 @@ class MapHintCounter : public Component {
 
   void SetMapHint();
   void ResetCounter();
+  void EnableHintCounter();
 
   int mapHintPrice = 50;  // coins
   Ref<Text> mapHintPriceText;

@@ -8,4 +8,7 @@ void MapPointer::Describe(Schema<MapPointer>& type) { type.Shown("isTargetSet", 
 
 void MapPointer::OnCreate() { Instance = this; }
 
+void MapPointer::SetMapTarget(Vec3, Quat) {}  // TODO(#9)
+void MapPointer::RemovePlayerTarget() {}      // TODO(#9)
+
 }  // namespace rb

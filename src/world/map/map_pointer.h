@@ -10,7 +10,11 @@ class MapPointer : public Component {
   static void Describe(Schema<MapPointer>& type);
   static inline Ref<MapPointer> Instance;
 
+  void SetMapTarget(Vec3 point, Quat rotation);
+  void RemovePlayerTarget();
+
   bool isTargetSet = false;
+  bool wasAnyQuestActive = false;  // a quest was guided when the target was set
 
  private:
   void OnCreate() override;

@@ -1,0 +1,223 @@
+#include "core/prefs/pref_arrays.h"
+#include "core/score/score_manager.h"
+#include "platform/services/ad_network.h"
+#include "platform/storage/prefs.h"
+#include "platform/ui/button.h"
+#include "support/on_foot_test.h"
+#include "world/guidance/waypoint_ak.h"
+#include "world/guidance/waypoint_controller_ak.h"
+#include "world/guidance/waypoint_set.h"
+
+namespace rb {
+namespace {
+
+constexpr char kFastTravel[] = R"("RCONF_FAST_TRAVEL_ENABLED": "on", "FastTravelEnabled": 1)";
+
+class Guidance : public OnFootTest {
+ protected:
+  static WaypointControllerAK& Controller() { return *WaypointControllerAK::Instance; }
+  static WaypointSet& Quest(std::string_view id) { return *Named(fmt::format("Quest_{}", id)).Get<WaypointSet>(); }
+  static std::string Guided() {
+    const Ref<WaypointAK> waypoint = Controller().CurrentWaypoint();
+    return waypoint ? waypoint->name() : "";
+  }
+  static bool Shows(std::string_view name) { return Named(name).active(); }
+};
+
+TEST_F(Guidance, ASavedRouteOfAnotherLengthIsFittedToTheRouteAndUnknownQuestsAreIgnored) {
+  struct Case {
+    std::vector<bool> saved;
+    int index;
+    std::vector<bool> status;
+    int current;
+  };
+  StartOnFoot();
+  for (const Case& c :
+       {Case{{true}, 1, {true, false, false, false}, 1},
+        Case{{true, true, true, true, true, true, true, true, true}, 2, {true, true, true, true}, 2},
+        Case{{}, 99, {true, true, true, true}, 4}, Case{{false, true}, -3, {false, true, false, false}, 0}}) {
+    SCOPED_TRACE(c.index);
+    PrefArrays::SetBoolArray("WaypointStatus1", c.saved);
+    Prefs::SetInt("CurrentWaypointInSet1", c.index);
+    Run(0.1f);
+    StartOnFoot();
+    EXPECT_EQ(Quest("1").waypointStatus, c.status);
+    EXPECT_EQ(Quest("1").currentWaypoint, c.current);
+  }
+  // The last case left the second waypoint reached early: reaching the first now takes both.
+  Quest("1").CheckWaypoint(0);
+  EXPECT_EQ(Quest("1").currentWaypoint, 2);
+
+  Controller().SetQuest("7");
+  Controller().ChangeQuestOrDisplayDialog("7");
+  EXPECT_FALSE(Controller().controllerActive);
+  EXPECT_EQ(Controller().activeSet, "-1");
+  EXPECT_FALSE(Shows("dialog_changeQuest"));
+}
+
+TEST_F(Guidance, ARouteSkipsDoorsAndWhatWasReachedEarlyAndFinishesOnce) {
+  StartOnFoot();
+  const Ref<Object> route = Spawn(R"({"name": "Route", "components": {"WaypointSet": {
+    "setId": "T", "waypoints": ["./A", "./Door", "./B", "./C"]}},
+    "children": [{"name": "A", "components": {"WaypointAK": {"waypointId": "A"}}},
+                 {"name": "Door", "components": {"WaypointAK": {"waypointId": "D", "exitWaypoint": "../Inside"}}},
+                 {"name": "Inside", "components": {"WaypointAK": {"waypointId": "I", "isInterior": true}}},
+                 {"name": "B", "components": {"WaypointAK": {"waypointId": "B"}}},
+                 {"name": "C", "components": {"WaypointAK": {"waypointId": "C", "canBeReachedEarlier": true}}}]})");
+  Run(0.1f);
+  WaypointSet& set = *route->Get<WaypointSet>();
+  const auto reach = [&](std::string_view name) { route->Find(name)->Get<WaypointAK>()->SetWaypointAsReached(); };
+  int finished = 0, lastEvents = 0;
+  set.setFinishedEvent.Add(&set, [&] { ++finished; });
+  route->Find("C")->Get<WaypointAK>()->waypointEvent.Add(&set, [&] { ++lastEvents; });
+
+  reach("B");  // out of order, and not allowed to be early
+  reach("C");
+  EXPECT_EQ(set.waypointStatus, (std::vector<bool>{false, false, false, true}));
+  reach("A");
+  EXPECT_EQ(set.currentWaypoint, 1);
+  reach("B");  // past a door that was never used
+  EXPECT_TRUE(set.IsFinished());
+  reach("A");
+  reach("C");
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(lastEvents, 1);
+  EXPECT_EQ(Prefs::GetInt("CurrentWaypointInSetT"), 4);
+  const std::vector<bool> saved = PrefArrays::GetBoolArray("WaypointStatusT");
+  ASSERT_EQ(saved.size(), 4u);
+  EXPECT_TRUE(saved[0] && saved[2] && saved[3]);
+}
+
+TEST_F(Guidance, TheArrowLeadsOutOfTheWrongBuildingAndBackToTheQuestAndDoorsKeepTheirFlags) {
+  StartOnFoot();
+  WaypointControllerAK& guidance = Controller();
+  guidance.SetQuest("1");
+  EXPECT_EQ(Guided(), "Waypoint_Camp_Road");
+
+  Do("place Door_Hospital");
+  ASSERT_TRUE(RunUntil([] { return Guided() == "Exit_Hospital"; }, 3));
+  EXPECT_TRUE(Shows("WaypointArrow"));
+  Run(2);
+  Do("place Hospital_Exit");
+  ASSERT_TRUE(RunUntil([] { return Guided() == "Waypoint_Camp_Road"; }, 3));
+  EXPECT_TRUE(Shows("TargetMarker(Clone)"));
+
+  // Turned off indoors while it points at the way out, he leaves: the door still tells the guidance so, and the arrow
+  // does not send him back to it.
+  Run(2);
+  Do("place Door_Hospital");
+  ASSERT_TRUE(RunUntil([] { return Guided() == "Exit_Hospital"; }, 3));
+  guidance.SwitchOffQuestAndDisableWaypointArrow();
+  Run(2);
+  Do("place Hospital_Exit");
+  Run(2);
+  guidance.SetQuest("1");
+  EXPECT_EQ(Guided(), "Waypoint_Camp_Road");
+  EXPECT_EQ(guidance.activeSet, "1");
+}
+
+TEST_F(Guidance, AnOfferedQuestIsRememberedAfterAReloadAndShownInTheList) {
+  StartOnFoot();
+  Controller().SetQuest("0");
+  Controller().ChangeQuestOrDisplayDialog("1");
+  EXPECT_TRUE(Shows("dialog_changeQuest"));
+  EXPECT_EQ(Controller().activeSet, "0");
+  Run(0.1f);
+
+  StartOnFoot();
+  EXPECT_TRUE(Controller().discoveredWaypointSets.contains("1"));
+  EXPECT_EQ(Controller().activeSet, "0");
+  EXPECT_TRUE(Quest("1").mapItem->activeSelf());
+  EXPECT_TRUE(Quest("0").mapItem->activeSelf());
+  Quest("1").buttonOnMap->click.Fire();
+  EXPECT_EQ(Controller().activeSet, "1");
+  Quest("1").buttonOnMap->click.Fire();  // the quest being followed: guidance rests
+  EXPECT_FALSE(Controller().controllerActive);
+  EXPECT_EQ(Controller().activeSet, "1");
+}
+
+TEST_F(Guidance, FastTravelIsPaidWithCoinsOrAVideoAndTheBarGoesByItself) {
+  StartOnFoot(fmt::format(R"("ZombieScore": 150, {})", kFastTravel));
+  AdNetwork::Initialize("test", AdNetwork::Unit::kRewardedVideo);  // as the menu does
+  Controller().SetQuest("1");
+  Do("tap text:FAST\\ TRAVEL");
+  Do("tap op:ContinueAfter_FastTravel_Coins");
+  EXPECT_EQ(ScoreManager::score, 50);
+  EXPECT_LT(Distance(Player().position(), Named("Road_Camp").position()), 0.5f);
+
+  Do("place Arena_1");
+  Do("call HubOffers.Dialog_FastTravel");
+  Do("tap op:ContinueAfter_FastTravel_Coins");
+  EXPECT_EQ(ScoreManager::score, 50);
+  EXPECT_GT(Distance(Player().position(), Named("Road_Camp").position()), 50);
+  Do("back");
+  EXPECT_FALSE(Shows("dialog_fastTravel"));
+
+  // Left alone, the bar goes after its time. The camp's road has been reached; the hospital's key lies in the open.
+  Controller().SetQuest("2");
+  EXPECT_TRUE(Shows("fastTravelBar"));
+  Run(2.2f);
+  EXPECT_FALSE(Shows("fastTravelBar"));
+
+  // A video pays for the jump as well.
+  Controller().SetQuest("2");
+  Do("tap text:FAST\\ TRAVEL");
+  Do("tap op:ShowRewardedAd_FastTravel");
+  ASSERT_TRUE(RunUntil([] { return Distance(Player().position(), Named("Hospital_Key").position()) < 0.5f; }, 10));
+  EXPECT_EQ(ScoreManager::score, 50);
+  EXPECT_FALSE(Shows("dialog_fastTravel"));
+}
+
+TEST_F(Guidance, SkippingTheFirstJourneyEndsItForThisVisitOnlyAndOldPlayersHaveMadeIt) {
+  StartOnFoot(R"("WaypointControllerActive": 1, "CurrentWaypointSet": "0")");
+  Do("place Journey_1");
+  Run(0.5f);
+  Do("tap text:SKIP\\ THE\\ DRIVE");
+  EXPECT_FALSE(Shows("SkipFirstJourney"));
+  EXPECT_TRUE(Quest("0").IsFinished());
+  EXPECT_FALSE(Controller().controllerActive);
+  EXPECT_FALSE(Named("mapQuestList").activeSelf());  // nothing left to do
+  Run(0.1f);
+
+  StartOnFoot();
+  EXPECT_EQ(Quest("0").currentWaypoint, 1);
+  EXPECT_FALSE(Shows("SkipFirstJourney"));
+
+  // Who played before the journey was a route has made it, at every visit.
+  StartOnFoot(R"("V1.05": "old")");
+  EXPECT_TRUE(Quest("0").IsFinished());
+  EXPECT_FALSE(Named("mapQuestList").activeSelf());
+}
+
+TEST_F(Guidance, TheFirstJourneyIsDrivenToTheSafeHouseByTheArrowAlone) {
+  StartOnFoot(R"("WaypointControllerActive": 1, "CurrentWaypointSet": "0")");
+  ASSERT_EQ(Controller().activeSet, "0");
+  Do("place Parking_DUNE_BUGGY");
+  Run(1);
+  Do("tap op:Enter_Car");
+  Run(1);
+  ASSERT_TRUE(Player().parent());  // in Sal's buggy
+  for (const char* waypoint :
+       {"Waypoint_Journey_1", "Waypoint_Journey_2", "Waypoint_Journey_3", "Waypoint_Journey_4"}) {
+    SCOPED_TRACE(waypoint);
+    ASSERT_EQ(Guided(), waypoint);
+    Do(fmt::format("goto {} 120", waypoint));
+    Run(0.5f);
+    if (std::string_view(waypoint) == "Waypoint_Journey_1") {
+      EXPECT_TRUE(Shows("SkipFirstJourney"));
+    }
+  }
+  ASSERT_EQ(Guided(), "Waypoint_SafeHouse");
+  Do("goto Waypoint_SafeHouse 120");
+  ASSERT_TRUE(RunUntil([] { return Shows("dialog_safehouse"); }, 3));
+  EXPECT_TRUE(Quest("0").IsFinished());
+  EXPECT_FALSE(Controller().controllerActive);
+  EXPECT_FALSE(Shows("WaypointArrow"));
+  EXPECT_FALSE(Shows("SkipFirstJourney"));
+  EXPECT_EQ(Prefs::GetInt("CurrentWaypointInSet0"), 5);
+  Do("tap text:TIME\\ TO\\ ROAM");
+  EXPECT_FALSE(Shows("dialog_safehouse"));
+}
+
+}  // namespace
+}  // namespace rb
