@@ -17,7 +17,8 @@ class Pickup : public Component {
   // Marks it taken, and removes it at the end of the frame.
   void Take();
 
-  bool doOnce = false;  // taken
+  bool doOnce = false;      // taken
+  bool onFootOnly = false;  // neither a car nor a bot takes it
 
  private:
   virtual void TouchedByPlayer() = 0;

@@ -5,7 +5,10 @@
 namespace rb {
 
 void WaypointAK::Describe(Schema<WaypointAK>& type) {
-  type.Field("targetLocationId", &WaypointAK::targetLocationId)
+  type.Field("waypointId", &WaypointAK::waypointId)
+      .Field("targetLocationId", &WaypointAK::targetLocationId)
+      .Field("isMapPlayerTarget", &WaypointAK::isMapPlayerTarget)
+      .Field("fastTravel", &WaypointAK::fastTravel)
       .Operation("SetWaypointAsReached", &WaypointAK::SetWaypointAsReached);
 }
 

@@ -26,6 +26,9 @@ void WaypointControllerAK::DisableWaypointArrow() {}                            
 void WaypointControllerAK::SetDisabledWaypointSet() {}                            // TODO(#9)
 void WaypointControllerAK::SwitchOffQuestAndDisableWaypointArrow() {}             // TODO(#9)
 void WaypointControllerAK::ResetExitWaypointFromLastInterior() {}                 // TODO(#9)
+void WaypointControllerAK::SwitchToActiveSet() {}                                 // TODO(#9)
+void WaypointControllerAK::SwitchToMapArrow(WaypointAK&) {}                       // TODO(#9)
+void WaypointControllerAK::SwitchToMapHintWaypointList(WaypointSet&) {}           // TODO(#9)
 bool WaypointControllerAK::CanFastTravelToCurrentWaypoint() const { return {}; }  // TODO(#9)
 void WaypointControllerAK::FastTravelToCurrentWaypoint() {}                       // TODO(#9)
 
