@@ -30,8 +30,10 @@ class Pickup : public Component {
 
 // A pickup that turns and glows, but only while it can be seen.
 class SpinningPickup : public Pickup {
- private:
+ protected:
   void OnCreate() override;
+
+ private:
   void OnFrame() override;
   void OnVisible() override { SetLively(true); }
   void OnInvisible() override { SetLively(false); }

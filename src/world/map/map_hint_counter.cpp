@@ -56,6 +56,7 @@ void MapHintCounter::OnCreate() {
 }
 
 void MapHintCounter::OnStart() {
+  if (mapManager::Instance->isMultiplayerGamplay) mapsWaypointSets.clear();  // the pieces are gone in a match
   rc_map_hint_price_long = ParseInteger(Prefs::GetString("RCONF_MAP_HINT_COST")).value_or(50);
   mapHintPrice = static_cast<int>(rc_map_hint_price_long);
   mapHintPriceText->SetText(std::to_string(mapHintPrice));

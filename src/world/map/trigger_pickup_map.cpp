@@ -28,9 +28,11 @@ void triggerPickupMap::Describe(Schema<triggerPickupMap>& type) {
       .Shown("doOnce", &triggerPickupMap::doOnce);
 }
 
-void triggerPickupMap::OnStart() {
+// Here rather than at start, which waits until the piece has first been seen.
+void triggerPickupMap::OnCreate() {
+  SpinningPickup::OnCreate();
   if (!mapManager::Instance->isMultiplayerGamplay) return;
-  MapHintCounter::Instance->RemoveMapFromList(object());
+  if (MapHintCounter::Instance) MapHintCounter::Instance->RemoveMapFromList(object());
   Destroy(object().parent());
 }
 

@@ -17,7 +17,7 @@ class triggerPickupMap : public SpinningPickup {
   int count = 0;  // the pieces found, this one included
 
  private:
-  void OnStart() override;
+  void OnCreate() override;
   void TouchedByPlayer() override;
 
   int scoreMapValue = 1;
