@@ -12,9 +12,13 @@
 #include "world/hospital/hospital_glass.h"
 #include "world/interiors/enter_building.h"
 #include "world/interiors/respawner_manager.h"
+#include "world/items/story_items.h"
+#include "world/map/check_touch.h"
 #include "world/map/map_hint_counter.h"
 #include "world/map/map_pointer.h"
+#include "world/map/pinch_map.h"
 #include "world/map/touch_camera.h"
+#include "world/map/trigger_pickup_map.h"
 #include "world/metro/enter_subway.h"
 #include "world/metro/subway_controller.h"
 #include "world/props/destroy_and_save_objs.h"
@@ -44,6 +48,16 @@ void RegisterWorld(Registry& registry) {
   registry.Add<MapHintCounter>("MapHintCounter");
   registry.Add<MapPointer>("MapPointer");
   registry.Add<TouchCamera>("TouchCamera");
+  registry.Add<CheckTouch>("CheckTouch");
+  registry.Add<pinchMap>("pinchMap");
+  registry.Add<triggerPickupMap>("triggerPickupMap");
+  registry.Add<triggerPickupBattery>("triggerPickupBattery");
+  registry.Add<triggerPickupKey_bunker>("triggerPickupKey_bunker");
+  registry.Add<triggerPickupKey_TolvyBunker>("triggerPickupKey_TolvyBunker");
+  registry.Add<triggerPickupKey_hospital>("triggerPickupKey_hospital");
+  registry.Add<triggerPickupTorch>("triggerPickupTorch");
+  registry.Add<triggerAcidGun>("triggerAcidGun");
+  registry.Add<TriggerPickupQuest>("TriggerPickupQuest");
   registry.Add<enterSubway>("enterSubway");
   registry.Add<subwayController>("subwayController");
   registry.Add<destroyAndSaveObjs>("destroyAndSaveObjs");

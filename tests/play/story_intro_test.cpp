@@ -176,6 +176,8 @@ TEST_F(StoryIntro, TheTutorialSkipLeavesNoHintBehindAndStillWantsTheCar) {
                Shown("button_skip_tutorial"));
   EXPECT_TRUE(Shown("TutorialBlocker3") && Shown("ArrowsCar") && Shown("button_weaponselect"));
   EXPECT_THAT(Events("analytics"), Contains("tutorial_skipped"));
+  EXPECT_EQ(Prefs::GetInt("COUNT_MAP"), 1) << "the first map piece was put under his feet too";
+  Do("tap op:Exit_Map_Pieces_Panel");
 
   Do("goto TutorialCarDoor 20");
   Do("tap op:Enter_Car");

@@ -17,7 +17,9 @@ constexpr float kSpinSpeed = 75;    // degrees a second
 void Pickup::OnTriggerEnter(Collider& other) {
   // Cars and the player touch with several colliders at once; the later ones must not answer "FULL" over the gain.
   if (doOnce) return;
-  if (tags::IsBot(other.tag())) {
+  if (onFootOnly) {
+    if (other.HasTag(tags::kPlayer)) TouchedByPlayer();
+  } else if (tags::IsBot(other.tag())) {
     TouchedByBot(other.object());
   } else if (tags::CarriesPlayer(other.tag())) {
     TouchedByPlayer();

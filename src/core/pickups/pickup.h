@@ -17,7 +17,8 @@ class Pickup : public Component {
   // Marks it taken, and removes it at the end of the frame.
   void Take();
 
-  bool doOnce = false;  // taken
+  bool doOnce = false;      // taken
+  bool onFootOnly = false;  // neither a car nor a bot takes it
 
  private:
   virtual void TouchedByPlayer() = 0;
@@ -29,8 +30,10 @@ class Pickup : public Component {
 
 // A pickup that turns and glows, but only while it can be seen.
 class SpinningPickup : public Pickup {
- private:
+ protected:
   void OnCreate() override;
+
+ private:
   void OnFrame() override;
   void OnVisible() override { SetLively(true); }
   void OnInvisible() override { SetLively(false); }

@@ -1,14 +1,36 @@
 #include "world/map/map_pointer.h"
 
 #include "platform/scene/schema.h"
+#include "world/guidance/waypoint_ak.h"
+#include "world/guidance/waypoint_controller_ak.h"
 
 namespace rb {
+namespace {
 
-void MapPointer::Describe(Schema<MapPointer>& type) { type.Shown("isTargetSet", &MapPointer::isTargetSet); }
+constexpr Vec3 kLift{0, 1.3f, 0};
 
-void MapPointer::OnCreate() { Instance = this; }
+}  // namespace
 
-void MapPointer::SetMapTarget(Vec3, Quat) {}  // TODO(#9)
-void MapPointer::RemovePlayerTarget() {}      // TODO(#9)
+void MapPointer::Describe(Schema<MapPointer>& type) {
+  type.Field("marker", &MapPointer::marker)
+      .Shown("isTargetSet", &MapPointer::isTargetSet)
+      .Shown("wasAnyQuestActive", &MapPointer::wasAnyQuestActive)
+      .Operation("RemovePlayerTarget", &MapPointer::RemovePlayerTarget);
+}
+
+void MapPointer::SetMapTarget(Vec3 point, Quat rotation) {
+  const WaypointControllerAK& guidance = *WaypointControllerAK::Instance;
+  wasAnyQuestActive = guidance.controllerActive && guidance.activeSet != "-1" && !guidance.isMapHintActive;
+  if (playerTarget) Destroy(*playerTarget);
+  playerTarget = Instantiate(marker, point + kLift, rotation);
+  WaypointControllerAK::Instance->SwitchToMapArrow(*playerTarget->GetInChildren<WaypointAK>());
+  isTargetSet = true;
+}
+
+void MapPointer::RemovePlayerTarget() {
+  isTargetSet = false;
+  if (playerTarget) Destroy(*playerTarget);
+}
+
 
 }  // namespace rb

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "platform/scene/scenes.h"
 
 namespace rb {
 
@@ -11,13 +12,17 @@ class MapPointer : public Component {
   static inline Ref<MapPointer> Instance;
 
   void SetMapTarget(Vec3 point, Quat rotation);
+  void SetMapTarget(Vec3 point) { SetMapTarget(point, kNoRotation); }
   void RemovePlayerTarget();
 
+  bool wasAnyQuestActive = false;  // a quest was being followed when the target was set
   bool isTargetSet = false;
-  bool wasAnyQuestActive = false;  // a quest was guided when the target was set
 
  private:
-  void OnCreate() override;
+  void OnCreate() override { Instance = this; }
+
+  Prefab marker;  // carries the waypoint that guidance leads to
+  Ref<Object> playerTarget;
 };
 
 }  // namespace rb

@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "core/hub/map_manager.h"
+#include "core/prefs/pref_arrays.h"
+#include "core/score/score_manager.h"
+#include "platform/input/devices.h"
+#include "platform/render/camera.h"
+#include "platform/scene/schema.h"
+#include "platform/storage/prefs.h"
+#include "services/config/firebase_init_hdz.h"
+#include "support/on_foot_test.h"
+#include "world/guidance/waypoint_controller_ak.h"
+#include "world/map/map_hint_counter.h"
+#include "world/map/map_pointer.h"
+#include "world/map/touch_camera.h"
+#include "world/props/destroy_and_save_objs.h"
+
+namespace rb {
+namespace {
+
+using testing::Contains;
+
+class CityMap : public OnFootTest {
+ protected:
+  static bool Shown(std::string_view name) { return Named(name).active(); }
+  static Camera& MapCamera() { return *Named("Cam_Map").Get<Camera>(); }
+  static MapHintCounter& Hints() { return *MapHintCounter::Instance; }
+  static int Routes() { return TypeOf<MapHintCounter>().Write(&Hints())["routes"].AsInt(); }
+  static std::string HintedRoute() { return TypeOf<MapHintCounter>().Write(&Hints())["currentMapSet"].AsString(); }
+
+  void OpenMap() {
+    Do("tap op:VehicleCamera.MapCam_Switch");
+    Run(0.5f);
+    ASSERT_TRUE(MapCamera().running());
+  }
+  void DoubleTap(int x, int y) {
+    Do(fmt::format("tap {},{}", x, y));
+    Run(0.1f);
+    Do(fmt::format("tap {},{}", x, y));
+    Run(0.3f);
+  }
+  // Walks the last few steps onto a map piece.
+  void Collect(std::string_view piece) {
+    Object& item = Named(fmt::format("{}/Item", piece));
+    Do(fmt::format("place {} 0 {}", item.position().x + 6, item.position().z));
+    Run(0.5f);
+    Do(fmt::format("goto {}/Item 20", piece));
+    Run(0.5f);
+  }
+};
+
+TEST_F(CityMap, FingersPanAndZoomTheMapAndTwoAtOnePointDoNoHarm) {
+  StartOnFoot();
+  OpenMap();
+  Object& camera = Named("Cam_Map");
+  EXPECT_LT(Distance(camera.position(), Player().position() + Vec3(-52, 272, -58)), 0.01f);
+
+  Do("finger 1 down 600 400");
+  Do("finger 1 move 700 400");
+  EXPECT_NEAR(glm::dot(camera.position() - (Player().position() + Vec3(-52, 272, -58)), camera.right()),
+              -100 * MapCamera().orthographicSize * 2 / MapCamera().pixelSize().y, 0.05f)
+      << "the map follows the finger";
+
+  Do("finger 2 down 900 400");
+  Do("finger 2 move 1000 400");  // 200 pixels apart, then 300
+  EXPECT_NEAR(MapCamera().orthographicSize, 160 * 200 / 300.f, 0.01f);
+  Do("finger 2 move 700 400");  // on top of the first
+  Do("finger 2 move 710 400");
+  EXPECT_TRUE(std::isfinite(camera.position().x));
+  EXPECT_NEAR(MapCamera().orthographicSize, 160 * 200 / 300.f, 0.01f) << "no zoom across a zero distance";
+
+  Do("finger 2 up 710 400");
+  const Vec3 before = camera.position();
+  Do("finger 1 move 700 400");
+  EXPECT_EQ(camera.position(), before) << "the one finger left starts a new drag";
+  Do("finger 1 up 700 400");
+
+  const float size = MapCamera().orthographicSize;
+  input::FeedWheel(-4);
+  Run(1);
+  EXPECT_GT(MapCamera().orthographicSize, size) << "the wheel zooms out";
+  Do("tap op:VehicleCamera.MapCam_Switch");
+  EXPECT_FALSE(MapCamera().running());
+}
+
+TEST_F(CityMap, ADoubleTapSetsTheTargetAndAnotherTakesItAway) {
+  StartOnFoot();
+  OpenMap();
+  DoubleTap(400, 300);
+  const MapPointer& pointer = *MapPointer::Instance;
+  ASSERT_TRUE(pointer.isTargetSet);
+  const Vec3 marker = Named("MapTarget(Clone)").position();
+  const Vec3 ground = MapCamera().ScreenRay(MapCamera().pixelSize() * Vec2(400 / 1280.f, 1 - 300 / 720.f)).origin;
+  EXPECT_LT(glm::length(Vec2(marker.x, marker.z) - Vec2(ground.x, ground.z)), 200) << "it stands where he tapped";
+
+  DoubleTap(900, 500);
+  EXPECT_FALSE(pointer.isTargetSet) << "wherever the second double tap lands";
+  Run(0.1f);
+  EXPECT_THROW(Named("MapTarget(Clone)"), std::exception);
+
+  // While a paid hint leads him, he is asked first.
+  WaypointControllerAK::Instance->isMapHintActive = true;
+  DoubleTap(500, 400);
+  EXPECT_FALSE(pointer.isTargetSet);
+  ASSERT_TRUE(Shown("dialog_customMapTarget"));
+  Do("tap name:setCustomMapTargetButton");
+  EXPECT_TRUE(pointer.isTargetSet);
+  EXPECT_FALSE(Shown("dialog_customMapTarget"));
+}
+
+TEST_F(CityMap, AHintIsBoughtByTheDialogAndAPieceIsCountedOnceForGood) {
+  StartOnFoot(R"("ZombieScore": 120, "RCONF_MAP_HINT_INTERVAL": "3")");
+  EXPECT_EQ(Routes(), 20);
+  EXPECT_EQ(Hints().mapHintPrice, 50);
+  Hints().EnableHintCounter();
+  Run(2);
+  EXPECT_FALSE(Shown("dialog_maphint"));
+  Run(1.5f);
+  ASSERT_TRUE(Shown("dialog_maphint"));
+  Do("tap op:mapManager.MapHint_Coins");
+  EXPECT_FALSE(Shown("dialog_maphint"));
+  EXPECT_EQ(Prefs::GetInt("ZombieScore"), 70);
+  const std::string route = HintedRoute();
+  ASSERT_THAT(route, testing::StartsWith("MapHint_"));
+
+  const std::string piece = "Pickup_map" + route.substr(8);
+  firebase_init_hdz::isFirebaseInit = true;
+  Events("analytics");
+  Collect(piece);
+  EXPECT_EQ(Prefs::GetInt("COUNT_MAP"), 1);
+  EXPECT_EQ(Prefs::GetInt("MapScore"), 1);
+  EXPECT_TRUE(Shown("mapPiecesPanel"));
+  EXPECT_EQ(Routes(), 19);
+  EXPECT_EQ(HintedRoute(), "") << "the hint has led him there";
+  const std::vector<std::string> logged = Events("analytics");
+  EXPECT_THAT(logged, Contains("map_score_1"));
+  EXPECT_THAT(logged, Contains("map_location_" + route.substr(8)));
+  EXPECT_THAT(destroyAndSaveObjs::Instance->namesOfDestroyedObjects, Contains(piece));
+
+  StartOnFoot(R"("RCONF_MAP_HINT_COST": "7")");
+  EXPECT_THROW(Named(piece), std::exception);
+  EXPECT_EQ(Routes(), 19);
+  EXPECT_EQ(Hints().mapHintPrice, 7);
+  EXPECT_TRUE(PrefArrays::GetBool("HintCounterActive"));
+}
+
+TEST_F(CityMap, NoHintIsOfferedWhileTheArrowLeadsOrWhenNoPieceIsLeft) {
+  StartOnFoot(R"("RCONF_MAP_HINT_INTERVAL": "1")");
+  WaypointControllerAK::Instance->controllerActive = true;
+  Hints().EnableHintCounter();
+  Run(1.5f);
+  EXPECT_FALSE(Shown("dialog_maphint"));
+  WaypointControllerAK::Instance->controllerActive = false;
+  Run(1.5f);
+  EXPECT_FALSE(Shown("dialog_maphint")) << "the lapsed offer waits for a restart";
+  Hints().ResetCounter();
+  Run(1.5f);
+  EXPECT_TRUE(Shown("dialog_maphint"));
+  Do("tap op:mapManager.Exit_Dialog_MapHint");
+
+  for (int n = 1; n <= 20; ++n) Hints().RemoveMapFromList(Named(fmt::format("Pickup_map{}/Item", n)));
+  Hints().SetMapHint();
+  EXPECT_EQ(HintedRoute(), "");
+  Hints().ResetCounter();
+  Run(1.5f);
+  EXPECT_FALSE(Shown("dialog_maphint"));
+
+  Hints().DisableHintCounter();
+  StartOnFoot();
+  EXPECT_FALSE(TypeOf<MapHintCounter>().Write(&Hints())["hintCounterActive"].AsBool());
+}
+
+TEST_F(CityMap, TheTwentiethPieceShowsTheHospitalKey) {
+  StartOnFoot(R"("COUNT_MAP": 19, "MapScore": 19)");
+  EXPECT_FALSE(Named("Key_Hospital").active());
+  Collect("Pickup_map7");
+  EXPECT_EQ(Prefs::GetInt("COUNT_MAP"), 20);
+  EXPECT_TRUE(Prefs::Has("Scientist_HQ_Revealed"));
+  EXPECT_TRUE(Shown("dialog_maps_collected"));
+  EXPECT_TRUE(Named("mapUI_scientist").activeSelf()) << "on the map";
+  EXPECT_TRUE(Named("Key_Hospital").active());
+
+  StartOnFoot();
+  EXPECT_TRUE(Named("Key_Hospital").active()) << "until it is taken";
+}
+
+}  // namespace
+}  // namespace rb
