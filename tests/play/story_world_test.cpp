@@ -1,0 +1,197 @@
+#include "core/hub/map_manager.h"
+#include "core/weapons/weapon_table.h"
+#include "garage/achievements/achievement_controller.h"
+#include "platform/animation/animator.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/render/model_renderer.h"
+#include "platform/storage/prefs.h"
+#include "services/config/firebase_init_hdz.h"
+#include "support/on_foot_test.h"
+#include "world/civilians/civil_movement.h"
+#include "world/props/destroy_controller.h"
+
+namespace rb {
+namespace {
+
+class StoryWorld : public OnFootTest {
+ protected:
+  static destroyController& Building(int n) { return *Named(fmt::format("Condemned_{}", n)).Get<destroyController>(); }
+  // Puts him `distance` before the building's front, facing it.
+  static void StandBefore(const destroyController& building, float distance) {
+    const Object& piece = building.object();
+    Player().SetPosition(piece.position() + piece.forward() * distance);
+    Player().SetRotation(piece.rotation() * Euler(0, 180, 0));
+  }
+};
+
+TEST_F(StoryWorld, RocketsSetABuildingBurningThenBringItDown) {
+  StartArmed(weapons::kRocketLauncher, 10);
+  firebase_init_hdz::isFirebaseInit = true;
+  destroyController& building = Building(4);
+  const Object& piece = building.object();
+  const float strength = building.currentStrength;
+  StandBefore(building, 16);
+  Run(1.5f);  // the camera comes round
+
+  int shots = 0;
+  while (!building.isDestroyed && shots < 10) {
+    Do("key 'Mouse Left' down");
+    Run(0.1f);
+    Do("key 'Mouse Left' up");
+    Run(1.2f);
+    ++shots;
+    if (!building.isDestroyed) {
+      EXPECT_LT(building.currentStrength, strength) << "shot " << shots;
+      EXPECT_EQ(piece.Find("Fire")->active(), building.currentStrength <= 150);
+    }
+  }
+  ASSERT_TRUE(building.isDestroyed) << "after " << shots << " rockets";
+  EXPECT_GT(shots, 1);
+  EXPECT_EQ(piece.tag(), "destroyed_build");
+  EXPECT_FALSE(piece.Find("Fire")->active());
+  EXPECT_TRUE(piece.Find("Collapse")->active());
+  EXPECT_EQ(Prefs::GetInt("COUNT_DESTROYED_BUILDINGS"), 1);
+  EXPECT_GT(std::ranges::count(Events("analytics"), "building_destroyed"), 0);
+
+  // The ruin is no target: another rocket changes nothing.
+  const float left = building.currentStrength;
+  Do("key 'Mouse Left' down");
+  Run(0.1f);
+  Do("key 'Mouse Left' up");
+  Run(1.2f);
+  EXPECT_EQ(building.currentStrength, left);
+  EXPECT_EQ(Prefs::GetInt("COUNT_DESTROYED_BUILDINGS"), 1);
+
+  StartOnFoot();
+  EXPECT_FALSE(Building(4).isDestroyed) << "it stands again at the next load";
+  EXPECT_EQ(Named("Condemned_4").tag(), "BuildingDestroy");
+}
+
+TEST_F(StoryWorld, BuildingsBurnAtOneHundredFiftyAndTheTenthCollapseEarnsTheAchievement) {
+  StartOnFoot(R"("COUNT_DESTROYED_BUILDINGS": 8)");
+  firebase_init_hdz::isFirebaseInit = true;
+  const AchievementController& achievement =
+      *Named("destroy10BuildingsAchievementController").Get<AchievementController>();
+  const struct {
+    int building;
+    float strength, hit;
+    bool burning, collapsed;
+  } cases[] = {
+      {1, 300, 200, true, false},   // 100 left
+      {1, 100, 200, false, true},   // the ninth collapse
+      {1, -100, 200, false, true},  // a ruin takes no more
+      {2, 400, 410, false, true},   // at once, without a fire: the tenth
+      {3, 151, 1, true, false},     // exactly 150
+      {3, 150, 150, false, true},   // the eleventh
+  };
+  for (const auto& [n, strength, hit, burning, collapsed] : cases) {
+    SCOPED_TRACE(fmt::format("building {} at {}", n, strength));
+    destroyController& building = Building(n);
+    building.currentStrength = strength;
+    building.TakeDamage_Building(hit);
+    EXPECT_EQ(building.object().Find("Fire")->active(), burning);
+    EXPECT_EQ(building.isDestroyed, collapsed);
+    if (collapsed) {
+      EXPECT_EQ(building.object().Find("Shell")->Get<ModelRenderer>()->material.name(), "ruin");
+    }
+  }
+  EXPECT_EQ(Prefs::GetInt("COUNT_DESTROYED_BUILDINGS"), 11);
+  EXPECT_TRUE(achievement.IsCompleted());
+  EXPECT_EQ(std::ranges::count(Events("analytics"), "building_destroyed"), 3);
+}
+
+}  // namespace
+}  // namespace rb
+
+namespace rb {
+namespace {
+
+class Civilians : public GameTest {
+ protected:
+  // A walker of three points in an empty world, which has no mesh to walk: only his choice of leg is seen.
+  CivilMovement& Walker(bool backAndForth) {
+    StartEmpty();
+    Spawn(fmt::format(R"([
+      {{"name": "P0"}}, {{"name": "P1"}}, {{"name": "P2"}},
+      {{"name": "Walker", "components": {{"Animator": {{"machine": "machines/civilian"}}, "NavAgent": {{}},
+        "CivilMovement": {{"isPatrol": true, "isBackAndForth": {}, "_points": [
+          {{"targetPoint": "P0", "pauseTime": 2}}, {{"targetPoint": "P1"}}, {{"targetPoint": "P2", "pauseTime": 1e-9}}]}}}}}}])",
+                      backAndForth));
+    return *Named("Walker").Get<CivilMovement>();
+  }
+};
+
+TEST_F(Civilians, PatrolsGoRoundOrThereAndBack) {
+  const struct {
+    bool backAndForth;
+    std::vector<int> visits;
+  } cases[] = {{false, {1, 2, 0, 1, 2, 0, 1}}, {true, {1, 2, 1, 0, 1, 2, 1}}};
+  for (const auto& [backAndForth, visits] : cases) {
+    SCOPED_TRACE(backAndForth ? "there and back" : "round");
+    CivilMovement& walker = Walker(backAndForth);
+    std::vector<int> seen{walker.currentPoint};  // the first leg began as he was made
+    for (size_t leg = 1; leg < visits.size(); ++leg) {
+      walker.GotoNextPoint();
+      seen.push_back(walker.currentPoint);
+    }
+    EXPECT_EQ(seen, visits);
+  }
+}
+
+TEST_F(Civilians, OnlyAPointWithARestMakesHimBrake) {
+  CivilMovement& walker = Walker(false);
+  const NavAgent& agent = walker.GetNavAgent();
+  // Towards 1 (no rest), 2 (the shortest rest is still one), 0 and 1.
+  const bool braking[] = {false, true, true, false};
+  for (size_t leg = 0; leg < std::size(braking); ++leg) {
+    EXPECT_EQ(agent.autoBraking, braking[leg]) << "leg " << leg;
+    walker.GotoNextPoint();
+  }
+}
+
+TEST_F(Civilians, AStandingManPlaysEveryIdleInTurnAndStandsBetween) {
+  StartEmpty();
+  const Ref<Object> man = Spawn(R"({"prefab": "places/bystander", "with": {"idles": [[1, 2], [4, 1], [7, 3]]}})");
+  const Animator& animator = *man->Get<Animator>();
+  std::vector<int> played;
+  driver().onFrame = [&] {
+    const int now = animator.GetInteger("Animation_int");
+    if (played.empty() || played.back() != now) played.push_back(now);
+  };
+  Run(240);
+  driver().onFrame = nullptr;
+  ASSERT_GT(played.size(), 10u);
+  for (const int idle : {1, 4, 7}) EXPECT_GT(std::ranges::count(played, idle), 0) << idle;
+  for (size_t i = 0; i < played.size(); ++i) EXPECT_EQ(played[i] == 0, i % 2 == 0) << "at " << i;
+}
+
+TEST_F(Civilians, AWalkerHaltsForAPauseAndGoesOnToTheSamePlace) {
+  Start("A_MainMap", R"({"City_Gameplay": "ci", "Plane_Crash_Done": "pcdone", "Tutorial_Passed": "tutpass"})");
+  Destroy(Named("CityZombies"));
+  CivilMovement& walker = *Named("Walker_Centrum").Get<CivilMovement>();
+  NavAgent& agent = walker.GetNavAgent();
+  ASSERT_TRUE(RunUntil([&] { return agent.hasPath() && Length(agent.velocity()) > 0.5f; }, 10));
+  const Vec3 destination = agent.destination();
+
+  mapManager::OnPause.Fire();
+  const Vec3 halted = walker.position();
+  Run(3);
+  EXPECT_LT(Distance(walker.position(), halted), 0.3f);
+  mapManager::OnResume.Fire();
+  Run(1);
+  EXPECT_GT(Distance(walker.position(), halted), 0.5f);
+  EXPECT_LT(Distance(agent.destination(), destination), 0.01f);
+
+  // At the end of the leg he rests, turned the way the point faces, and then sets off again.
+  ASSERT_TRUE(RunUntil([&] { return walker.isWaiting; }, 240));
+  const int restingAt = walker.currentPoint;
+  Run(4);
+  const Object& point = Named(fmt::format("Civilian_Centrum_{}", std::array{3, 4, 1}[restingAt]));
+  EXPECT_LT(Distance(walker.position(), point.position()), 2);
+  EXPECT_LT(Angle(walker.object().rotation(), point.rotation()), 5);
+  ASSERT_TRUE(RunUntil([&] { return !walker.isWaiting; }, 3));
+  EXPECT_NE(walker.currentPoint, restingAt);
+}
+
+}  // namespace
+}  // namespace rb
