@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/hub/map_manager.h"
 #include "core/weapons/weapon_table.h"
 #include "garage/achievements/achievement_controller.h"
@@ -5,9 +7,11 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/render/model_renderer.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/joystick.h"
 #include "services/config/firebase_init_hdz.h"
 #include "support/on_foot_test.h"
 #include "world/civilians/civil_movement.h"
+#include "world/interiors/enter_building.h"
 #include "world/props/destroy_controller.h"
 
 namespace rb {
@@ -191,6 +195,55 @@ TEST_F(Civilians, AWalkerHaltsForAPauseAndGoesOnToTheSamePlace) {
   EXPECT_LT(Angle(walker.object().rotation(), point.rotation()), 5);
   ASSERT_TRUE(RunUntil([&] { return !walker.isWaiting; }, 3));
   EXPECT_NE(walker.currentPoint, restingAt);
+}
+
+}  // namespace
+}  // namespace rb
+
+namespace rb {
+namespace {
+
+class Interiors : public OnFootTest {
+ protected:
+  static bool Raining() { return Named("Weather/rain").active() && Named("Weather/rainSound").active(); }
+};
+
+TEST_F(Interiors, EveryOneCanBeWalkedIntoExploredAndLeft) {
+  StartOnFoot(R"("Weather_Rain": "wr")");
+  const Object& sun = Named("Weather/sunObj/dirLight");
+  int exits = 0;
+  for (const std::string_view place : {"House", "Store", "Church", "Sewer", "Hospital", "Bunker", "MetroSurvivors"}) {
+    SCOPED_TRACE(place);
+    const Object& interior =
+        Named(place == "MetroSurvivors" ? "buildings_metro_survivors" : fmt::format("Interior_{}", place));
+    const std::string_view prefix = place == "MetroSurvivors" ? "Camp" : place;
+    // From the street nearby, not across town: the way may lead through a shop's door.
+    Do(fmt::format("place Road_{}", prefix));
+    Run(1);
+    Do(fmt::format("goto Cylinder_{} 120", place));
+    EXPECT_TRUE(enterBuilding::isInsideBuilding);
+    EXPECT_TRUE(interior.active());
+    EXPECT_FALSE(Raining()) << "no rain falls indoors";
+    EXPECT_EQ(sun.active(), place == "House") << "only the house keeps the sun";
+    Run(1.5f);
+    EXPECT_LT(Distance(Player().position(), Named(fmt::format("{}_Entrance", prefix)).position()), 12);
+    EXPECT_TRUE(Joystick::Find("Movement")->running()) << "the controls are back once the screen lifts";
+    EXPECT_THAT(Events("sounds"), testing::Contains("world/door_enter"));
+
+    Do(fmt::format("goto {}_Coin_1 120", prefix));  // a look round
+    Do(fmt::format("goto Exit_{} 120", place));
+    ++exits;
+    EXPECT_FALSE(enterBuilding::isInsideBuilding);
+    const std::vector<std::string> ads = Events("ads");
+    EXPECT_EQ(ads.size(), exits % 3 == 0 ? 1u : 0u) << "every third way out shows an advert";
+    if (Time::halted()) Do("tap op:Close");
+    EXPECT_TRUE(Raining());
+    EXPECT_TRUE(sun.active());
+    Run(2);
+    EXPECT_FALSE(interior.active());
+    EXPECT_LT(Distance(Player().position(), Named(fmt::format("Street_{}", prefix)).position()), 3);
+    EXPECT_THAT(Events("sounds"), testing::Contains("world/door_exit"));
+  }
 }
 
 }  // namespace
