@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "core/hub/map_manager.h"
+#include "core/score/score_manager.h"
 #include "core/weapons/weapon_table.h"
 #include "garage/achievements/achievement_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/render/camera.h"
 #include "platform/render/model_renderer.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/joystick.h"
@@ -13,6 +15,7 @@
 #include "world/civilians/civil_movement.h"
 #include "world/interiors/enter_building.h"
 #include "world/props/destroy_controller.h"
+#include "world/props/small_props.h"
 
 namespace rb {
 namespace {
@@ -243,6 +246,80 @@ TEST_F(Interiors, EveryOneCanBeWalkedIntoExploredAndLeft) {
     EXPECT_FALSE(interior.active());
     EXPECT_LT(Distance(Player().position(), Named(fmt::format("Street_{}", prefix)).position()), 3);
     EXPECT_THAT(Events("sounds"), testing::Contains("world/door_exit"));
+  }
+}
+
+}  // namespace
+}  // namespace rb
+
+namespace rb {
+namespace {
+
+class StreetProps : public OnFootTest {
+ protected:
+  // Something of the player's that a car's props take for his car, rolled forward from `from`.
+  Object& Ram(const Object& at, Vec3 from) {
+    Object& ram = *Spawn(R"({"name": "Ram", "tag": "bike", "layer": "PlayerCar", "components": {
+      "BoxCollider": {"center": [0, 0.8, 0], "size": [2, 1.6, 4]}, "Body": {"kinematic": true, "mass": 1200}}})");
+    ram.SetPosition(at.position() + from);
+    return ram;
+  }
+  void Roll(Object& ram, Vec3 velocity, float seconds) {
+    driver().onFrame = [&ram, velocity] { ram.SetPosition(ram.position() + velocity * Time::delta()); };
+    Run(seconds);
+    driver().onFrame = nullptr;
+  }
+};
+
+TEST_F(StreetProps, TheCarSendsADrumFlyingTakesTheJumpCoinsAndIsNoticedAtTheCemetery) {
+  StartOnFoot();
+  const Object& drum = Named("Barrel_Park_1");
+  const Vec3 standing = drum.position();
+  Object& ram = Ram(drum, {0, 0, -5});
+  float highest = 0;
+  Roll(ram, {0, 0, 12}, 0.6f);
+  driver().onFrame = [&] { highest = std::max(highest, drum.position().y - standing.y); };
+  Run(1.5f);
+  driver().onFrame = nullptr;
+  EXPECT_GT(highest, 1.5f) << "thrown up, not only pushed";
+
+  // The coins over a jump are for the car: the player on foot walks through them.
+  const Ref<Object> first = Named("RampCoin_1_1"), second = Named("RampCoin_1_2");
+  Player().SetPosition(second->position() - Vec3(0, 1.2f, 0));
+  Run(0.3f);
+  EXPECT_TRUE(second);
+  ram.SetPosition(first->position() - Vec3(0, 1, 0));
+  Run(0.2f);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(ScoreManager::score, 0) << "worth nothing";
+
+  const triggerCemetery& cemetery = *FindFirst<triggerCemetery>();
+  Player().SetPosition(Named("Cemetery_Gate").position());
+  Run(0.3f);
+  EXPECT_FALSE(cemetery.doOnce);
+  ram.SetPosition(Named("Cemetery_Gate").position());
+  Run(0.3f);
+  EXPECT_TRUE(cemetery.doOnce);
+}
+
+TEST_F(StreetProps, RoadWorksBlinkInTurnAndTheCameraDropsSmallThingsFarOff) {
+  StartOnFoot();
+  const Object& left = Named("RoadWorks_Park/flare_image_left_road");
+  const Object& right = Named("RoadWorks_Park/flare_image_right_road");
+  for (int blink = 0; blink < 4; ++blink) {
+    EXPECT_NE(left.active(), right.active());
+    const bool wasLeft = left.active();
+    Run(0.25f);
+    EXPECT_NE(left.active(), wasLeft) << blink;
+  }
+  const Camera& camera = *Named("Cam_Moto").Get<Camera>();
+  const struct {
+    std::string_view layer;
+    float distance;
+  } cases[] = {{"Pickup", 100},    {"SmallProps", 80}, {"HideInMap", 100}, {"Props", 130},
+               {"Civilians", 130}, {"Details", 40},    {"UI", 180},        {"Default", 0}};
+  for (const auto& [layer, distance] : cases) {
+    EXPECT_EQ(camera.layerCullDistances[Layers::Index(layer)], distance) << layer;
   }
 }
 
