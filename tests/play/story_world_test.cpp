@@ -325,3 +325,28 @@ TEST_F(StreetProps, RoadWorksBlinkInTurnAndTheCameraDropsSmallThingsFarOff) {
 
 }  // namespace
 }  // namespace rb
+
+namespace rb {
+namespace {
+
+TEST_F(Civilians, AWalkerWithOnePointOrNoneAndAManWithNothingToSayStayQuiet) {
+  StartEmpty();
+  Spawn(R"([{"name": "P0"},
+    {"name": "Alone", "components": {"Animator": {"machine": "machines/civilian"}, "NavAgent": {},
+     "CivilMovement": {"isPatrol": true, "_points": [{"targetPoint": "P0", "pauseTime": 1}]}}},
+    {"name": "Nowhere", "components": {"Animator": {"machine": "machines/civilian"}, "NavAgent": {}, "CivilMovement": {"isPatrol": true}}},
+    {"name": "Mute", "components": {"AudioSource": {}, "SphereCollider": {"radius": 3, "trigger": true}, "NPCRandomSounds": {"clips": []}}},
+    {"name": "Talker", "components": {"AudioSource": {}, "SphereCollider": {"radius": 3, "trigger": true},
+                                      "NPCRandomSounds": {"clips": ["speech/civilian_male_1"]}}},
+    {"name": "Visitor", "tag": "Player", "components": {"SphereCollider": {"radius": 0.5}, "Body": {"kinematic": true}}}])");
+  for (const std::string_view name : {"Alone", "Nowhere"}) {
+    CivilMovement& walker = *Named(name).Get<CivilMovement>();
+    for (int leg = 0; leg < 4; ++leg) walker.GotoNextPoint();
+  }
+  Run(10);  // any fault is logged, and fails the test
+  EXPECT_THAT(Events("sounds"), testing::ElementsAre("speech/civilian_male_1", "speech/civilian_male_1"))
+      << "after 1 s and 8 s; the mute one says nothing";
+}
+
+}  // namespace
+}  // namespace rb
