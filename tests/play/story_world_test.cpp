@@ -156,6 +156,20 @@ TEST_F(Civilians, OnlyAPointWithARestMakesHimBrake) {
   }
 }
 
+TEST_F(Civilians, HidingAWalkerInTheMiddleOfARestDoesNotLeaveHimThereForGood) {
+  CivilMovement& walker = Walker(false);
+  walker.GotoNextPoint();
+  walker.GotoNextPoint();  // now at 0, whose rest is 2 s
+  walker.WaitAndGoToTheNextPoint();
+  Run(1);
+  walker.object().Hide();
+  Run(0.5f);
+  walker.object().Show();
+  EXPECT_TRUE(walker.isWaiting);
+  // With no mesh to walk, he is at each next point at once.
+  EXPECT_TRUE(RunUntil([&] { return !walker.isWaiting && walker.currentPoint == 1; }, 2.5f));
+}
+
 TEST_F(Civilians, AStandingManPlaysEveryIdleInTurnAndStandsBetween) {
   StartEmpty();
   const Ref<Object> man = Spawn(R"({"prefab": "places/bystander", "with": {"idles": [[1, 2], [4, 1], [7, 3]]}})");

@@ -68,6 +68,12 @@ void CivilMovement::OnCreate() {
   mapManager::OnResume.Add(this, &CivilMovement::Resume);
 }
 
+void CivilMovement::OnEnable() {
+  SetAnimSpeed(speed);
+  // A rest cut short by hiding him would leave him standing there for good.
+  if (isWaiting) Run(Rest());
+}
+
 void CivilMovement::OnDestroy() {
   mapManager::OnPause.Remove(this);
   mapManager::OnResume.Remove(this);
@@ -194,6 +200,7 @@ void NPCRandomIdleAnimations::Describe(Schema<NPCRandomIdleAnimations>& type) {
 void NPCRandomIdleAnimations::OnCreate() { animMove = Get<Animator>(); }
 
 Sequence NPCRandomIdleAnimations::Idle() {
+  animMove->SetInteger("Animation_int", 0);
   while (!idleAnimationsSettings.empty()) {
     co_await Seconds(Random().Range(kFirstIdleWait, kLastIdleWait));
     const AnimPreset preset = Random().Pick(idleAnimationsSettings);

@@ -51,7 +51,7 @@ class CivilMovement : public Component {
 
  private:
   void OnCreate() override;
-  void OnEnable() override { SetAnimSpeed(speed); }
+  void OnEnable() override;
   void OnFrame() override;
   void OnDestroy() override;
   void Patrol();
@@ -83,7 +83,8 @@ class NPCRandomIdleAnimations : public Component {
 
  private:
   void OnCreate() override;
-  void OnStart() override { Run(Idle()); }
+  // Hiding him ends the loop, so it begins again each time he is shown.
+  void OnEnable() override { Run(Idle()); }
   Sequence Idle();
 
   Ref<Animator> animMove;
