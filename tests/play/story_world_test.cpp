@@ -5,8 +5,11 @@
 #include "core/weapons/weapon_table.h"
 #include "garage/achievements/achievement_controller.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/render/camera.h"
+#include "platform/render/environment.h"
+#include "platform/render/light.h"
 #include "platform/render/model_renderer.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/joystick.h"
@@ -16,6 +19,7 @@
 #include "world/interiors/enter_building.h"
 #include "world/props/destroy_controller.h"
 #include "world/props/small_props.h"
+#include "world/sound/music_manager.h"
 
 namespace rb {
 namespace {
@@ -360,6 +364,103 @@ TEST_F(Civilians, AWalkerWithOnePointOrNoneAndAManWithNothingToSayStayQuiet) {
   Run(10);  // any fault is logged, and fails the test
   EXPECT_THAT(Events("sounds"), testing::ElementsAre("speech/civilian_male_1", "speech/civilian_male_1"))
       << "after 1 s and 8 s; the mute one says nothing";
+}
+
+}  // namespace
+}  // namespace rb
+
+namespace rb {
+namespace {
+
+class Weather : public GameTest {
+ protected:
+  static float Sun() { return Named("Weather/sunObj/dirLight").Get<Light>()->intensity; }
+  static float SunPitch() { return Named("Weather/sunObj/dirLight").localEulerAngles().x; }
+};
+
+TEST_F(Weather, EachSceneLightsTheSavedChoiceTheFirstOfTwoOrNightOnAFreshInstall) {
+  const struct {
+    std::string scene, prefs;
+    float fog, sun, pitch;
+  } cases[] = {
+      {"A_MainMap", "{}", 0.006f, 1, 19},
+      {"A_MainMap", R"({"Weather_Sunset": "ws", "Weather_Night": "wn"})", 0.006f, 1, 19},
+      {"A_MainMap", R"({"Weather_Rain": "wr", "Weather_Sunset": "ws"})", 0.005f, 1.51f, 18.18f},
+      {"A_MainMap", R"({"Weather_Day": "wd"})", 0.003f, 1.3f, 53.7f},
+      {"Desert", R"({"Weather_Day": "wd", "Demolishion_Gameplay": "dm"})", 0.004f, 1.3f, 53.7f},
+      {"Desert", R"({"Weather_Sunset": "ws", "Demolishion_Gameplay": "dm"})", 0.005f, 4.36f, 4},
+      {"Garage", R"({"Weather_Sunset": "ws"})", 0.005f, 1.51f, 5.6f},
+  };
+  for (const auto& [scene, prefs, fog, sun, pitch] : cases) {
+    SCOPED_TRACE(scene + " " + prefs);
+    Quit();
+    std::filesystem::remove_all(dataFolder());
+    Start(scene, prefs);
+    Run(0.5f);
+    EXPECT_NEAR(Atmosphere::Get().fogDensity, fog, 1e-5f);
+    EXPECT_NEAR(Sun(), sun, 1e-4f);
+    EXPECT_NEAR(SunPitch(), pitch, 0.01f);
+  }
+  EXPECT_FALSE(Prefs::Has("Weather_Night")) << "only a missing choice is saved";
+  Quit();
+  std::filesystem::remove_all(dataFolder());
+  Start("A_MainMap");
+  EXPECT_EQ(Prefs::GetString("Weather_Night"), "wn");
+}
+
+TEST_F(Weather, TheFirstDaylightIsRemarkedOnceAfterTheTutorialAndNeverInAMatchOrTheDark) {
+  const struct {
+    std::string prefs;
+    bool remarked;
+  } cases[] = {
+      {R"("Weather_Day": "wd", "City_Gameplay": "ci")", false},  // the tutorial is not done
+      {R"("Weather_Night": "wn", "City_Gameplay": "ci", "Tutorial_Passed": "tp")", false},
+      {R"("Weather_Rain": "wr", "City_Gameplay": "ci", "Tutorial_Passed": "tp")", false},
+      {R"("Weather_Sunset": "ws", "Multiplayer_Gameplay": "mp", "Tutorial_Passed": "tp")", false},
+      {R"("Weather_Sunset": "ws", "City_Gameplay": "ci", "Tutorial_Passed": "tp")", true},
+  };
+  for (const auto& [prefs, remarked] : cases) {
+    SCOPED_TRACE(prefs);
+    Quit();
+    std::filesystem::remove_all(dataFolder());
+    Start("A_MainMap", fmt::format(R"({{"Plane_Crash_Done": "pcdone", {}}})", prefs));
+    Run(0.5f);
+    EXPECT_EQ(Prefs::Has("Daytime_Firsttime"), remarked);
+  }
+  Run(2);
+  EXPECT_TRUE(Named("dialog_daytime").active());
+  Start("A_MainMap");
+  Run(2.5f);
+  EXPECT_FALSE(Named("dialog_daytime").active()) << "once is enough";
+}
+
+using StoryMusic = GameTest;
+
+TEST_F(StoryMusic, TheChurchsPieceStopsAsHeLeavesAndTheHospitalsNeverRestartsOrOutlivesTheScientist) {
+  Start("A_MainMap", R"({"City_Gameplay": "ci", "Plane_Crash_Done": "pcdone", "Tutorial_Passed": "tp"})");
+  musicManager& music = *musicManager::Instance;
+  const AudioSource& source = *music.Get<AudioSource>();
+  music.Audio_Music_UnlockedHospital();
+  EXPECT_EQ(source.clip().name(), "music/story/hospital");
+  Run(2);
+  const float playedFor = source.time();
+  music.Audio_Music_UnlockedHospital();
+  EXPECT_NEAR(source.time(), playedFor, 0.05f) << "not from the start again";
+
+  Destroy(Named("CityZombies"));
+  Do("place Road_Church");
+  Run(1);
+  Do("goto Cylinder_Church 120");
+  EXPECT_EQ(source.clip().name(), "music/story/church");
+  Run(1.5f);
+  Do("goto Exit_Church 120");
+  EXPECT_TRUE(source.isPlaying());
+  Run(1.7f);
+  EXPECT_FALSE(source.isPlaying());
+
+  Prefs::SetString("Scientist_Killed", "sk");
+  music.Audio_Music_UnlockedHospital();
+  EXPECT_FALSE(source.isPlaying());
 }
 
 }  // namespace
