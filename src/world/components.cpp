@@ -3,6 +3,7 @@
 #include "platform/scene/registry.h"
 #include "world/camp/survivors_enabler.h"
 #include "world/camp/trigger_metro_survivors_doors.h"
+#include "world/civilians/civil_movement.h"
 #include "world/farm/farm_quest.h"
 #include "world/guidance/destination_panel_controller.h"
 #include "world/guidance/skip_first_journey.h"
@@ -23,6 +24,7 @@
 #include "world/metro/subway_controller.h"
 #include "world/props/destroy_and_save_objs.h"
 #include "world/props/destroy_controller.h"
+#include "world/props/small_props.h"
 #include "world/sound/ambient_sounds.h"
 #include "world/sound/music_manager.h"
 #include "world/track/curve_track.h"
@@ -83,6 +85,20 @@ void RegisterWorld(Registry& registry) {
   registry.Add<menurandomZombieSounds>("menurandomZombieSounds");
   registry.Add<scriptforzombiemenu>("scriptforzombiemenu");
   registry.Add<weatherController>("weatherController");
+  registry.Add<CivilMovement>("CivilMovement");
+  registry.Add<NPCRandomIdleAnimations>("NPCRandomIdleAnimations");
+  registry.Add<barrelExplo>("barrelExplo");
+  registry.Add<blinkFiretruck>("blinkFiretruck");
+  registry.Add<blinkRoadLights>("blinkRoadLights");
+  registry.Add<cameraCull>("cameraCull");
+  registry.Add<coinScript>("coinScript");
+  registry.Add<particleUnparentDestroy>("particleUnparentDestroy");
+  registry.Add<triggerCemetery>("triggerCemetery");
+  registry.Add<triggerCityEntrance>("triggerCityEntrance");
+  registry.Add<childDestroyer>("childDestroyer");
+  registry.Add<batteryRCmanager>("batteryRCmanager");
+  registry.Add<passThroughCar>("passThroughCar");
+  registry.Add<counterOil>("counterOil");
 }
 
 }  // namespace rb

@@ -37,7 +37,10 @@ class CityLayout : public GameTest {
 };
 
 TEST_F(CityLayout, EveryOutdoorAnchorCanBeWalkedToFromTheSafeHouse) {
-  ExpectReachable(Walker::kPeople, "SafeHouse_Respawn", Anchors("city_floor"));
+  std::vector<Object*> anchors = Anchors("city_floor");
+  // Those plots are built on: nobody walks into a building.
+  std::erase_if(anchors, [](const Object* anchor) { return anchor->name().starts_with("Destructible_"); });
+  ExpectReachable(Walker::kPeople, "SafeHouse_Respawn", anchors);
 }
 
 TEST_F(CityLayout, EveryPlaceForACarCanBeDrivenToFromTheSafeHouse) {

@@ -225,11 +225,21 @@ void enterBuilding::Transport(Object& traveller) const {
   traveller.SetPose(transportPos->position(), transportPos->rotation());
 }
 
+void trigger_enter_modular_building::Describe(Schema<trigger_enter_modular_building>& type) {
+  type.Shown("doOnce", &trigger_enter_modular_building::doOnce);
+}
+
 void trigger_enter_modular_building::Touched() {
+  if (doOnce) return;
   for (const auto& [trigger, report] : kOpenBuildings) {
     if (trigger == name()) std::invoke(report, *Hub().analytics);
   }
+  Stop_Events();
+}
+
+void trigger_enter_modular_building::Stop_Events() {
   object().Hide();
+  doOnce = true;
 }
 
 void activateInteriorZombies::Describe(Schema<activateInteriorZombies>& type) {

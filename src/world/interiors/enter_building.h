@@ -43,8 +43,14 @@ class enterBuilding : public PlayerTrigger {
 
 // Reports the player's first visit to a building that stands open to the street.
 class trigger_enter_modular_building : public PlayerTrigger {
+ public:
+  static void Describe(Schema<trigger_enter_modular_building>& type);
+
+  bool doOnce = false;
+
  private:
   void Touched() override;
+  void Stop_Events();
 };
 
 // Switches the zombies who live indoors.

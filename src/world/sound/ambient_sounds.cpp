@@ -24,7 +24,9 @@ void audio_droplets::OnEnable() {
   CallEvery("Start_Droplets", kDripPeriod, kDripPeriod, &audio_droplets::Start_Droplets);
 }
 
-void audio_droplets::Start_Droplets() { _asor_drops->PlayClip(Random().Pick(sound_drops)); }
+void audio_droplets::Start_Droplets() {
+  if (!sound_drops.empty()) _asor_drops->PlayClip(Random().Pick(sound_drops));
+}
 
 void NPCRandomSounds::Describe(Schema<NPCRandomSounds>& type) { type.Field("clips", &NPCRandomSounds::clips); }
 
@@ -33,7 +35,7 @@ void NPCRandomSounds::OnTriggerStay(Collider& other) {
   timer += Time::kStep;
   if (timer <= kRemarkPeriod) return;
   timer = 0;
-  Get<AudioSource>()->PlayClip(Random().Pick(clips));
+  if (!clips.empty()) Get<AudioSource>()->PlayClip(Random().Pick(clips));
 }
 
 void kopalniaSoundEvent::Describe(Schema<kopalniaSoundEvent>& type) {
