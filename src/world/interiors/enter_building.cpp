@@ -19,7 +19,6 @@
 #include "world/guidance/waypoint_ak.h"
 #include "world/guidance/waypoint_controller_ak.h"
 #include "world/interiors/respawner_manager.h"
-#include "world/map/map_pointer.h"
 #include "world/metro/subway_controller.h"
 #include "world/sound/music_manager.h"
 #include "world/weather/weather_controller.h"
@@ -130,7 +129,7 @@ Sequence enterBuilding::Load_Interior() {
 
 Sequence enterBuilding::Enter() {
   isInsideBuilding = true;
-  if (MapPointer::Instance->isTargetSet) WaypointControllerAK::Instance->DisableWaypointArrow();
+  if (WaypointControllerAK::Instance->isMapTargetSet) WaypointControllerAK::Instance->DisableWaypointArrow();
   respawnerManager::Instance->Respawner_OFF();
   Enable_Interior();
   passed.Fire();
@@ -187,7 +186,7 @@ void enterBuilding::ApplyPreset() {
 Sequence enterBuilding::Exit() {
   CountForAds();
   isInsideBuilding = false;
-  if (MapPointer::Instance->isTargetSet) WaypointControllerAK::Instance->SetControllerActive(true);
+  if (WaypointControllerAK::Instance->isMapTargetSet) WaypointControllerAK::Instance->SetControllerActive(true);
   Transport(*playerTransform);
   Hub().sounds->Audio_Door_Exit();
   weatherController::Instance->Set_Light_Default();
