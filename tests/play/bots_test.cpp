@@ -146,6 +146,51 @@ TEST_F(Bots, DeathTakesABotOffTheBooksAndCountsOnlyThePlayersKills) {
   EXPECT_EQ(Prefs::GetInt("COUNT_BOT_DEATHS_ALL"), 1) << "Co-op counts nothing";
 }
 
+TEST_F(Bots, APursuerFollowsThePlayerIndoors) {
+  StartOnFoot(kDeathmatch);
+  Do("place Street_House");
+  Run(0.2f);
+  const Ref<Object> pursuer = AddBot(Foes(), {6, 0, 0});
+  const Ref<Object> idler = AddBot(Foes(), {-6, 0, 0});
+  Run(0.2f);
+  Legs(*pursuer).SetTarget(Player());
+  Do("place Cylinder_House");
+  const Vec3 entrance = Named("House_Entrance").position();
+  ASSERT_TRUE(RunUntil([&] { return Distance(pursuer->position(), entrance) < 6; }, 8));
+  EXPECT_EQ(Legs(*pursuer).botLocation, 6);
+  EXPECT_EQ(Legs(*pursuer).GetTarget().get(), &Player());
+  EXPECT_EQ(std::ranges::count(Foes().currentBotsInLocations[6], pursuer), 1);
+  EXPECT_EQ(std::ranges::count(Foes().currentBotsInLocations[0], pursuer), 0);
+  EXPECT_EQ(Legs(*idler).botLocation, 0) << "one that was not after him stays outside";
+
+  // Clearing the street leaves the house's bots alone.
+  Spawner().RemoveAllBotsInLocation(0, true);
+  Run(0.1f);
+  EXPECT_TRUE(pursuer);
+  EXPECT_FALSE(idler);
+}
+
+TEST_F(Bots, TheTopUpWaitsItsTimeAndKeepsToTheCaps) {
+  StartOnFoot(kDeathmatch);
+  BotSpawner::BotType& foes = Foes();
+  foes.spawnInterval = 4;
+  foes.spawnIntervalVariance = 1;
+  foes.maxBotsNumber = 3;
+  foes.maxBotsNumberInLocations[0] = 2;
+  Spawner().StartBotSpawningLoops();
+  Run(2.9f);
+  EXPECT_TRUE(foes.bots.empty()) << "it waits before the first";
+  ASSERT_TRUE(RunUntil([&] { return !foes.bots.empty(); }, 2.2f));
+  for (const Object* bot : foes.bots) EXPECT_FALSE(Legs(*bot).isPaused());
+  // They fight each other, and the dead are replaced, but never past the street's cap.
+  size_t most = 0;
+  for (int i = 0; i < 30; ++i) {
+    Run(1);
+    most = std::max(most, foes.bots.size());
+  }
+  EXPECT_EQ(most, 2u);
+}
+
 // Over several seeds, every bot of a Deathmatch fill keeps on the move or keeps on fighting.
 TEST_F(Bots, NoBotStandsStuckForGood) {
   for (const uint64_t seed : {3u, 11u, 29u}) {
