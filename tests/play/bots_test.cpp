@@ -122,6 +122,26 @@ TEST_F(Bots, WeaponsScaleToTheMatch) {
     EXPECT_LE(weapon.minShootHitProbability, weapon.maxShootHitProbability);
 }
 
+// A rocket at a zombie beside the player: a foe's blast takes him in, an ally's leaves him out.
+TEST_F(Bots, OnlyAFoesRocketHurtsThePlayerBesideItsTarget) {
+  for (const bool coOp : {false, true}) {
+    SCOPED_TRACE(coOp ? "Co-op" : "Deathmatch");
+    StartOnFoot(coOp ? kCoOp : kDeathmatch);
+    MakePlayerTough();
+    Dummy& zombie = AddDummy({2.5f, 0, 0});
+    const Ref<Object> bot = AddBot(coOp ? Allies() : Foes(), {2.5f, 0, 20});
+    bot->SetRotation(LookRotation(-kForward));
+    Run(0.1f);
+    Hold(*bot, "Bazooka");
+    for (WeaponConfig& weapon : bot->Get<BotWeaponManager>()->weapons) {
+      weapon.minShootHitProbability = weapon.maxShootHitProbability = 1;
+    }
+    Legs(*bot).SetTarget(zombie.object());
+    ASSERT_TRUE(RunUntil([&] { return zombie.lost() > 0; }, 8));
+    EXPECT_EQ(PlayerLost() > 0, !coOp);
+  }
+}
+
 TEST_F(Bots, DeathTakesABotOffTheBooksAndCountsOnlyThePlayersKills) {
   StartOnFoot(kDeathmatch);
   const Ref<Object> byPlayer = AddBot(Foes(), {0, 0, 10});
