@@ -122,6 +122,38 @@ TEST_F(Bots, WeaponsScaleToTheMatch) {
     EXPECT_LE(weapon.minShootHitProbability, weapon.maxShootHitProbability);
 }
 
+// In reach a gunner stands, a flamethrower steps sideways, and a gun or grenade too close backs away.
+TEST_F(Bots, EachWeaponKeepsItsOwnDistance) {
+  const struct {
+    const char* weapon;
+    float from;
+    bool strafes;
+    float least, most;  // the distance afterwards
+  } cases[] = {{"Smg", 12, false, 11, 13},
+               {"Flamethrower", 7, true, 0, 9},
+               {"Smg", 3, false, 5, 30},
+               {"Grenade", 9, false, 14, 40}};
+  for (const auto& [weapon, from, strafes, least, most] : cases) {
+    SCOPED_TRACE(fmt::format("{} from {}", weapon, from));
+    StartOnFoot(kDeathmatch);
+    Dummy& rival = AddDummy({5, 0, -12}, 1e6f, "Bot");
+    const Ref<Object> bot = AddBot(Foes(), {5, 0, -12 + from});
+    bot->Get<BotAttack>()->Pause();  // it only moves
+    Run(0.1f);
+    Hold(*bot, weapon);
+    Legs(*bot).SetTarget(rival.object());
+    bool strafed = false;
+    for (int i = 0; i < 40; ++i) {
+      Run(0.1f);
+      strafed = strafed || Legs(*bot).isInStrafe();
+    }
+    const float now = Distance(Flat(bot->position()), Flat(rival.position()));
+    EXPECT_GE(now, least);
+    EXPECT_LE(now, most);
+    EXPECT_EQ(strafed, strafes);
+  }
+}
+
 // A rocket at a zombie beside the player: a foe's blast takes him in, an ally's leaves him out.
 TEST_F(Bots, OnlyAFoesRocketHurtsThePlayerBesideItsTarget) {
   for (const bool coOp : {false, true}) {
