@@ -1,8 +1,10 @@
 #include "multiplayer/bots/bot_attack.h"
+#include "multiplayer/bots/bot_friend_movement.h"
 #include "multiplayer/bots/bot_health.h"
 #include "multiplayer/bots/bot_movement.h"
 #include "multiplayer/bots/bot_spawner.h"
 #include "multiplayer/bots/bot_weapon_manager.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/storage/prefs.h"
 #include "support/zombie_test.h"
 
@@ -241,6 +243,30 @@ TEST_F(Bots, TheTopUpWaitsItsTimeAndKeepsToTheCaps) {
     most = std::max(most, foes.bots.size());
   }
   EXPECT_EQ(most, 2u);
+}
+
+TEST_F(Bots, AFriendStrollsUntilAZombieComesAndHoldsStillThroughAPause) {
+  StartOnFoot();
+  const Ref<Object> friendly = Spawn(R"({"name": "Friend", "layer": "Bot", "position": [0, 0, 0],
+    "components": {"ModelRenderer": {"model": "skins/4"}, "Animator": {"machine": "machines/civilian"}, "NavAgent": {},
+                   "CapsuleCollider": {"center": [0, 1, 0]}, "BotFriendMovement": {}}})");
+  friendly->SetPosition(Player().position() + Vec3(0, 0, 8));
+  NavAgent& agent = *friendly->Get<NavAgent>();
+  Run(2.5f);
+  EXPECT_TRUE(agent.hasPath() || agent.pathPending()) << "with nobody about it strolls";
+  EXPECT_LE(Distance(agent.destination(), friendly->position()), 50.f + 1);
+
+  const Vec3 heading = agent.destination();
+  mapManager::OnPause.Fire();
+  EXPECT_LT(Length(agent.velocity()), 0.01f);
+  EXPECT_FALSE(agent.hasPath());
+  mapManager::OnResume.Fire();
+  EXPECT_LT(Distance(agent.destination(), heading), 0.01f) << "it takes up its way again";
+
+  // A zombie on the player's layer is the only kind it looks for.
+  Dummy& zombie = AddDummy({6, 0, 8}, 100, "ZombieTag");
+  zombie.object().SetLayer("Player");
+  ASSERT_TRUE(RunUntil([&] { return friendly->Get<BotFriendMovement>()->GetTarget() == &zombie.object(); }, 3));
 }
 
 // Over several seeds, every bot of a Deathmatch fill keeps on the move or keeps on fighting.
