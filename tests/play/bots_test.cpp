@@ -271,7 +271,7 @@ TEST_F(Bots, AFriendStrollsUntilAZombieComesAndHoldsStillThroughAPause) {
 
 // Over several seeds, every bot of a Deathmatch fill keeps on the move or keeps on fighting.
 TEST_F(Bots, NoBotStandsStuckForGood) {
-  for (const uint64_t seed : {3u, 11u, 29u}) {
+  for (const uint64_t seed : {3u, 11u, 29u, 47u, 61u, 83u}) {
     SCOPED_TRACE(seed);
     options.run.seed = seed;
     StartOnFoot(kDeathmatch);
