@@ -22,6 +22,13 @@ std::span<const Scenario> Scenarios() {
       Horde(0),
       Horde(140),
       Horde(280),
+      // Co-op's largest wave against ten allies, on the open airfield.
+      {"wave",
+       "A_MainMap",
+       R"({"City_Gameplay": "ci", "Plane_Crash_Done": "pcdone", "Tutorial_Passed": "tutpass", "Pipe_Found": "pifo",
+           "Multiplayer_Gameplay": "mu", "Multiplayer_Gameplay_CoOp": "coop"})",
+       {"run 0.5", "place Arena_2", "health 1e9", "wave 140 10", "run 1"},
+       {"run 8"}},
       // Up the west side of the ring road at full throttle.
       {"drive",
        "A_MainMap",

@@ -37,6 +37,12 @@ class BaseHealth : public Health {
   virtual void Death(std::string_view killerTag) = 0;
   virtual void StartSinking() = 0;
 
+  // For a figure dressed at run time in an outfit with another voice.
+  void SetVoice(std::vector<Asset<AudioClip>> hurt, std::vector<Asset<AudioClip>> death) {
+    hurtClips = std::move(hurt);
+    deathClip = std::move(death);
+  }
+
   // Events of the zombies' clips.
   void Off_AudioSource();
   void On_AudioSource();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/scene/component.h"
 
 namespace rb {
@@ -13,6 +15,8 @@ class MultiplayerStats : public Component {
   // Credits the player or a bot with a kill; any other attacker, or none, is ignored.
   void AddKillScoreForAttacker(Ref<Object> attacker);
   int GetCurrentPlayerKills() const;
+  void SetAsDead(const std::string& name);
+  void IncrementKilledBotsSum();
   void SaveStats(int numberOfSavedStats, int killsNumber, int respawnsNumber, bool gameStatus);
 
  private:

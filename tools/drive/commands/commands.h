@@ -8,7 +8,7 @@ void AddSceneCommands(CommandTable& commands);    // run, call, find, events, ce
 void AddSaveCommands(CommandTable& commands);     // prefs
 void AddInputCommands(CommandTable& commands);    // tap, hold, release, finger, key, back, ui, monkey
 void AddPictureCommands(CommandTable& commands);  // shot, view
-void AddPlayerCommands(CommandTable& commands);   // state, place, goto, fight
+void AddPlayerCommands(CommandTable& commands);   // state, place, goto, fight, wave
 
 // Key -> an integer, a float or a text.
 void StorePrefs(const Json& prefs);

@@ -7,7 +7,9 @@
 #include "drive/commands/commands.h"
 #include "drive/commands/route.h"
 #include "drive/commands/thumbs.h"
+#include "enemies/spawning/zombie_spawner.h"
 #include "garage/cars/car_selector.h"
+#include "multiplayer/bots/bot_spawner.h"
 #include "platform/data/codec.h"
 #include "platform/physics/body.h"
 #include "platform/physics/queries.h"
@@ -157,6 +159,27 @@ Json SpawnAround(Driver&, const Arguments& arguments) {
   return {};
 }
 
+// wave ZOMBIES ALLIES [BOSSES] [KAMIKAZES]: a Co-op fight laid out round the player and let loose at once, the allies
+// in rows with him and the zombies in rows 30 units down -x.
+Json Wave(Driver&, const Arguments& arguments) {
+  constexpr float kGap = 30;
+  constexpr int kZombiesInARow = 8;
+  constexpr int kAlliesInARow = 8;
+  if (!ZombieSpawner::Instance || !BotSpawner::Instance || BotSpawner::Instance->botTypes.empty())
+    Fail("this scene has no Co-op spawners");
+  Object& player = NeedTraveller();
+  const Vec3 at = player.position();
+  const Quat facing = LookRotation(-kRight);
+  ZombieSpawner::Instance->InstantiateZombies(at - kRight * kGap, LookRotation(kRight), kZombiesInARow,
+                                              RoundToInt(arguments.Number(0)), RoundToInt(arguments.Number(2, 0)),
+                                              RoundToInt(arguments.Number(3, 0)), false);
+  BotSpawner& bots = *BotSpawner::Instance;
+  bots.InstantiateBots(player, bots.botTypes.back(), bots.currentLocation, at, facing, kAlliesInARow,
+                       RoundToInt(arguments.Number(1)), true, false);
+  ZombieSpawner::Instance->ResumeCurrentZombies();
+  return {};
+}
+
 Json SetHealth(Driver&, const Arguments& arguments) {
   if (!PlayerHealth::Instance) Fail("there is no player on foot in this scene");
   PlayerHealth::Instance->currentHealth = arguments.Number(0);
@@ -170,6 +193,7 @@ void AddPlayerCommands(CommandTable& commands) {
   commands["place"] = Place;
   commands["spawn"] = SpawnAround;
   commands["health"] = SetHealth;
+  commands["wave"] = Wave;
   commands["goto"] = Goto;
   commands["fight"] = Fight;
 }

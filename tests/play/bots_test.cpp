@@ -1,0 +1,302 @@
+#include "multiplayer/bots/bot_attack.h"
+#include "multiplayer/bots/bot_friend_movement.h"
+#include "multiplayer/bots/bot_health.h"
+#include "multiplayer/bots/bot_movement.h"
+#include "multiplayer/bots/bot_spawner.h"
+#include "multiplayer/bots/bot_weapon_manager.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/storage/prefs.h"
+#include "support/zombie_test.h"
+
+namespace rb {
+namespace {
+
+constexpr std::string_view kDeathmatch = R"("Multiplayer_Gameplay": "mu")";
+constexpr std::string_view kCoOp = R"("Multiplayer_Gameplay": "mu", "Multiplayer_Gameplay_CoOp": "coop")";
+
+class Bots : public ZombieTest {
+ protected:
+  static BotSpawner& Spawner() { return *BotSpawner::Instance; }
+  static BotSpawner::BotType& Foes() { return Spawner().botTypes.front(); }
+  static BotSpawner::BotType& Allies() { return Spawner().botTypes.back(); }
+  // Awake, in the street, `offset` from the player.
+  static Ref<Object> AddBot(BotSpawner::BotType& type, Vec3 offset) {
+    return Spawner().InstantiateBotOnPosition(type, 0, Player().position() + offset, kNoRotation, false, false);
+  }
+  static BotMovement& Legs(const Object& bot) { return *bot.Get<BotMovement>(); }
+  static void Hold(const Object& bot, std::string_view weapon) {
+    BotWeaponManager& weapons = *bot.Get<BotWeaponManager>();
+    for (int i = 0; i < std::ssize(weapons.weapons); ++i) {
+      if (weapons.weapons[i].name == weapon) weapons.SelectWeapon(i);
+    }
+  }
+};
+
+TEST_F(Bots, ABotThrownOutWhileBeingMadeFillsNoCap) {
+  StartOnFoot(kDeathmatch);
+  const Ref<Object> first = AddBot(Foes(), {0, 0, 12});
+  ASSERT_TRUE(first);
+  // A second one in the same spot finds itself inside the first and is thrown out at once.
+  EXPECT_FALSE(AddBot(Foes(), {0, 0, 12}));
+  EXPECT_EQ(Foes().bots.size(), 1u);
+  EXPECT_EQ(Foes().currentBotsInLocations[0].size(), 1u);
+  Run(0.2f);
+
+  // The initial fill stops at the type's cap, and a location is filled once a match.
+  Foes().maxBotsNumber = 3;
+  Spawner().InstantiateInitialBotsInLocation(0, true);
+  EXPECT_LE(Foes().bots.size(), 3u);
+  const size_t made = Foes().bots.size();
+  Spawner().InstantiateInitialBotsInLocation(0, true);
+  EXPECT_EQ(Foes().bots.size(), made);
+  EXPECT_TRUE(Allies().bots.empty());  // the ally's counts are 0 in a Deathmatch
+
+  Spawner().RemoveAllBots();
+  Run(0.1f);
+  EXPECT_EQ(Spawner().BotCount(), 0);
+}
+
+TEST_F(Bots, TheFormationPutsTheAlliesAndThePlayerInRows) {
+  StartOnFoot(kCoOp);
+  const Vec3 centre = Player().position() + Vec3(-20, 0, 0);
+  Spawner().InstantiateBots(Player(), Allies(), 0, centre, kNoRotation, 8, 10, true, true);
+  ASSERT_EQ(Allies().bots.size(), 10u);
+  std::vector<Vec3> places{Player().position()};
+  for (const Object* bot : Allies().bots) places.push_back(bot->position());
+  int firstRow = 0;
+  for (const Vec3 place : places) {
+    const Vec3 offset = place - centre;
+    EXPECT_TRUE(std::abs(offset.x) < 0.1f || std::abs(offset.x - 4) < 0.1f) << offset.x;
+    EXPECT_LE(std::abs(offset.z), 14.1f);
+    firstRow += std::abs(offset.x) < 0.1f;
+  }
+  EXPECT_EQ(firstRow, 8);
+  for (const Object* bot : Allies().bots) {
+    EXPECT_TRUE(Legs(*bot).isPaused());
+    EXPECT_TRUE(bot->Get<BotAttack>()->isPaused());
+  }
+  EXPECT_EQ(Spawner().EnableAllBots(), 10);
+  Spawner().ResumeCurrentBots();
+  EXPECT_FALSE(Legs(*Allies().bots.front()).isPaused());
+}
+
+TEST_F(Bots, TargetsFollowTheMode) {
+  StartOnFoot(kDeathmatch);
+  const Ref<Object> bot = AddBot(Foes(), {0, 0, 6});
+  Hold(*bot, "Smg");
+  Legs(*bot).StopFindingAndChasingTarget();
+  // Alone with the player, a Deathmatch foe can only pick him; a zombie is never a Deathmatch target.
+  AddEnemy("zombie", {4, 0, 6});
+  Run(0.1f);
+  EXPECT_EQ(Legs(*bot).GetNewTarget(20).get(), &Player());
+  // Blacklisted, the same draw gives nobody.
+  Legs(*bot).AddTargetToBlackList(Player());
+  EXPECT_FALSE(Legs(*bot).GetNewTarget(20));
+
+  StartOnFoot(kCoOp);
+  const Ref<Object> ally = AddBot(Allies(), {0, 0, 6});
+  const Ref<Object> other = AddBot(Allies(), {3, 0, 6});
+  Legs(*ally).StopFindingAndChasingTarget();
+  Run(0.1f);
+  EXPECT_FALSE(Legs(*ally).GetNewTarget(20)) << "an ally picks neither the player nor another ally";
+  const Ref<Object> zombie = AddEnemy("zombie", {-4, 0, 8});
+  Run(0.1f);
+  EXPECT_EQ(Legs(*ally).GetNewTarget(20), zombie);
+  ASSERT_TRUE(other);
+}
+
+TEST_F(Bots, WeaponsScaleToTheMatch) {
+  StartOnFoot(kCoOp);
+  BotWeaponManager& weapons = *AddBot(Allies(), {0, 0, 6})->Get<BotWeaponManager>();
+  const struct {
+    float min, max, factor, scaledMin, scaledMax;
+  } cases[] = {{0.3f, 0.5f, 2.5f, 0.75f, 1}, {0.5f, 0.6f, 2.5f, 1, 1}, {0.2f, 0.4f, 1.5f, 0.3f, 0.6f}};
+  for (const auto& [min, max, factor, scaledMin, scaledMax] : cases) {
+    WeaponConfig& weapon = weapons.weapons.front();
+    weapon.minShootHitProbability = min;
+    weapon.maxShootHitProbability = max;
+    weapons.ScaleWeaponsHitProbablility(factor);
+    EXPECT_NEAR(weapon.minShootHitProbability, scaledMin, 1e-5f);
+    EXPECT_NEAR(weapon.maxShootHitProbability, scaledMax, 1e-5f);
+  }
+  // An ally started with its aim sharpened: every chance is at least what the scene gave, times 2.5, up to 1.
+  for (const WeaponConfig& weapon : weapons.weapons)
+    EXPECT_LE(weapon.minShootHitProbability, weapon.maxShootHitProbability);
+}
+
+// In reach a gunner stands, a flamethrower steps sideways, and a gun or grenade too close backs away.
+TEST_F(Bots, EachWeaponKeepsItsOwnDistance) {
+  const struct {
+    const char* weapon;
+    float from;
+    bool strafes;
+    float least, most;  // the distance afterwards
+  } cases[] = {{"Smg", 12, false, 11, 13},
+               {"Flamethrower", 7, true, 0, 9},
+               {"Smg", 3, false, 5, 30},
+               {"Grenade", 9, false, 14, 40}};
+  for (const auto& [weapon, from, strafes, least, most] : cases) {
+    SCOPED_TRACE(fmt::format("{} from {}", weapon, from));
+    StartOnFoot(kDeathmatch);
+    Dummy& rival = AddDummy({5, 0, -12}, 1e6f, "Bot");
+    const Ref<Object> bot = AddBot(Foes(), {5, 0, -12 + from});
+    bot->Get<BotAttack>()->Pause();  // it only moves
+    Run(0.1f);
+    Hold(*bot, weapon);
+    Legs(*bot).SetTarget(rival.object());
+    bool strafed = false;
+    for (int i = 0; i < 40; ++i) {
+      Run(0.1f);
+      strafed = strafed || Legs(*bot).isInStrafe();
+    }
+    const float now = Distance(Flat(bot->position()), Flat(rival.position()));
+    EXPECT_GE(now, least);
+    EXPECT_LE(now, most);
+    EXPECT_EQ(strafed, strafes);
+  }
+}
+
+// A rocket at a zombie beside the player: a foe's blast takes him in, an ally's leaves him out.
+TEST_F(Bots, OnlyAFoesRocketHurtsThePlayerBesideItsTarget) {
+  for (const bool coOp : {false, true}) {
+    SCOPED_TRACE(coOp ? "Co-op" : "Deathmatch");
+    StartOnFoot(coOp ? kCoOp : kDeathmatch);
+    MakePlayerTough();
+    Dummy& zombie = AddDummy({2.5f, 0, 0});
+    const Ref<Object> bot = AddBot(coOp ? Allies() : Foes(), {2.5f, 0, 20});
+    bot->SetRotation(LookRotation(-kForward));
+    Run(0.1f);
+    Hold(*bot, "Bazooka");
+    for (WeaponConfig& weapon : bot->Get<BotWeaponManager>()->weapons) {
+      weapon.minShootHitProbability = weapon.maxShootHitProbability = 1;
+    }
+    Legs(*bot).SetTarget(zombie.object());
+    ASSERT_TRUE(RunUntil([&] { return zombie.lost() > 0; }, 8));
+    EXPECT_EQ(PlayerLost() > 0, !coOp);
+  }
+}
+
+TEST_F(Bots, DeathTakesABotOffTheBooksAndCountsOnlyThePlayersKills) {
+  StartOnFoot(kDeathmatch);
+  const Ref<Object> byPlayer = AddBot(Foes(), {0, 0, 10});
+  const Ref<Object> byBot = AddBot(Foes(), {6, 0, 10});
+  Run(0.1f);
+  EXPECT_EQ(byPlayer->Get<BotHealth>()->GetCurrentHealth(), 100);
+  byPlayer->Get<BotHealth>()->TakeDamage(1000, "Player", Player(), "Smg", byPlayer->position(), true);
+  byBot->Get<BotHealth>()->TakeDamage(1000, "Bot", byPlayer, "Smg", byBot->position(), true);
+  EXPECT_EQ(Prefs::GetInt("COUNT_BOT_DEATHS_ALL"), 1);
+  EXPECT_TRUE(byPlayer->HasTag("destroyed_zombie"));
+  EXPECT_TRUE(Foes().bots.empty());
+  EXPECT_TRUE(Foes().currentBotsInLocations[0].empty());
+  Run(4.5f);
+  EXPECT_FALSE(byPlayer);
+  EXPECT_FALSE(byBot);
+
+  StartOnFoot(kCoOp);
+  const Ref<Object> ally = AddBot(Allies(), {0, 0, 10});
+  Run(0.1f);
+  EXPECT_EQ(ally->Get<BotHealth>()->GetCurrentHealth(), 200);
+  ally->Get<BotHealth>()->TakeDamage(1000, "Player", Player(), "Smg", ally->position(), true);
+  EXPECT_EQ(Prefs::GetInt("COUNT_BOT_DEATHS_ALL"), 1) << "Co-op counts nothing";
+}
+
+TEST_F(Bots, APursuerFollowsThePlayerIndoors) {
+  StartOnFoot(kDeathmatch);
+  Do("place Street_House");
+  Run(0.2f);
+  const Ref<Object> pursuer = AddBot(Foes(), {6, 0, 0});
+  const Ref<Object> idler = AddBot(Foes(), {-6, 0, 0});
+  Run(0.2f);
+  Legs(*pursuer).SetTarget(Player());
+  Do("place Cylinder_House");
+  const Vec3 entrance = Named("House_Entrance").position();
+  ASSERT_TRUE(RunUntil([&] { return Distance(pursuer->position(), entrance) < 6; }, 8));
+  EXPECT_EQ(Legs(*pursuer).botLocation, 6);
+  EXPECT_EQ(Legs(*pursuer).GetTarget().get(), &Player());
+  EXPECT_EQ(std::ranges::count(Foes().currentBotsInLocations[6], pursuer), 1);
+  EXPECT_EQ(std::ranges::count(Foes().currentBotsInLocations[0], pursuer), 0);
+  EXPECT_EQ(Legs(*idler).botLocation, 0) << "one that was not after him stays outside";
+
+  // Clearing the street leaves the house's bots alone.
+  Spawner().RemoveAllBotsInLocation(0, true);
+  Run(0.1f);
+  EXPECT_TRUE(pursuer);
+  EXPECT_FALSE(idler);
+}
+
+TEST_F(Bots, TheTopUpWaitsItsTimeAndKeepsToTheCaps) {
+  StartOnFoot(kDeathmatch);
+  BotSpawner::BotType& foes = Foes();
+  foes.spawnInterval = 4;
+  foes.spawnIntervalVariance = 1;
+  foes.maxBotsNumber = 3;
+  foes.maxBotsNumberInLocations[0] = 2;
+  Spawner().StartBotSpawningLoops();
+  Run(2.9f);
+  EXPECT_TRUE(foes.bots.empty()) << "it waits before the first";
+  ASSERT_TRUE(RunUntil([&] { return !foes.bots.empty(); }, 2.2f));
+  for (const Object* bot : foes.bots) EXPECT_FALSE(Legs(*bot).isPaused());
+  // They fight each other, and the dead are replaced, but never past the street's cap.
+  size_t most = 0;
+  for (int i = 0; i < 30; ++i) {
+    Run(1);
+    most = std::max(most, foes.bots.size());
+  }
+  EXPECT_EQ(most, 2u);
+}
+
+TEST_F(Bots, AFriendStrollsUntilAZombieComesAndHoldsStillThroughAPause) {
+  StartOnFoot();
+  const Ref<Object> friendly = Spawn(R"({"name": "Friend", "layer": "Bot", "position": [0, 0, 0],
+    "components": {"ModelRenderer": {"model": "skins/4"}, "Animator": {"machine": "machines/civilian"}, "NavAgent": {},
+                   "CapsuleCollider": {"center": [0, 1, 0]}, "BotFriendMovement": {}}})");
+  friendly->SetPosition(Player().position() + Vec3(0, 0, 8));
+  NavAgent& agent = *friendly->Get<NavAgent>();
+  Run(2.5f);
+  EXPECT_TRUE(agent.hasPath() || agent.pathPending()) << "with nobody about it strolls";
+  EXPECT_LE(Distance(agent.destination(), friendly->position()), 50.f + 1);
+
+  const Vec3 heading = agent.destination();
+  mapManager::OnPause.Fire();
+  EXPECT_LT(Length(agent.velocity()), 0.01f);
+  EXPECT_FALSE(agent.hasPath());
+  mapManager::OnResume.Fire();
+  EXPECT_LT(Distance(agent.destination(), heading), 0.01f) << "it takes up its way again";
+
+  // A zombie on the player's layer is the only kind it looks for.
+  Dummy& zombie = AddDummy({6, 0, 8}, 100, "ZombieTag");
+  zombie.object().SetLayer("Player");
+  ASSERT_TRUE(RunUntil([&] { return friendly->Get<BotFriendMovement>()->GetTarget() == &zombie.object(); }, 3));
+}
+
+// Over several seeds, every bot of a Deathmatch fill keeps on the move or keeps on fighting.
+TEST_F(Bots, NoBotStandsStuckForGood) {
+  for (const uint64_t seed : {3u, 11u, 29u, 47u, 61u, 83u}) {
+    SCOPED_TRACE(seed);
+    options.run.seed = seed;
+    StartOnFoot(kDeathmatch);
+    MakePlayerTough();
+    Spawner().InstantiateInitialBotsInLocation(0, false);
+    ASSERT_FALSE(Foes().bots.empty());
+    Run(10);
+    std::vector<std::pair<Ref<Object>, Vec3>> before;
+    for (const Ref<Object>& bot : Foes().bots) before.emplace_back(bot, bot->position());
+    bool stuck = false;
+    std::vector<bool> acted(before.size());
+    for (int step = 0; step < 40; ++step) {
+      Run(0.5f);
+      for (size_t i = 0; i < before.size(); ++i) {
+        const auto& [bot, was] = before[i];
+        if (!bot || bot->HasTag("destroyed_zombie") || Distance(bot->position(), was) > 1.5f ||
+            bot->Get<BotAttack>()->isEnemyInRange()) {
+          acted[i] = true;
+        }
+      }
+    }
+    for (size_t i = 0; i < before.size(); ++i) stuck = stuck || !acted[i];
+    EXPECT_FALSE(stuck);
+  }
+}
+
+}  // namespace
+}  // namespace rb
