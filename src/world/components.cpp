@@ -14,6 +14,7 @@
 #include "world/map/map_pointer.h"
 #include "world/map/touch_camera.h"
 #include "world/metro/enter_subway.h"
+#include "world/metro/stations.h"
 #include "world/metro/subway_controller.h"
 #include "world/props/destroy_and_save_objs.h"
 #include "world/props/destroy_controller.h"
@@ -40,6 +41,9 @@ void RegisterWorld(Registry& registry) {
   registry.Add<TouchCamera>("TouchCamera");
   registry.Add<enterSubway>("enterSubway");
   registry.Add<subwayController>("subwayController");
+  registry.Add<MetroStationChecker>("MetroStationChecker");
+  registry.Add<CountVisitedMetroStations>("CountVisitedMetroStations");
+  registry.Add<metro_zombie_killer>("metro_zombie_killer");
   registry.Add<destroyAndSaveObjs>("destroyAndSaveObjs");
   registry.Add<destroyController>("destroyController");
   registry.Add<musicManager>("musicManager");
