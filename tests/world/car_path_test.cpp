@@ -33,8 +33,8 @@ class CarPathTest : public GameTest {
 TEST_F(CarPathTest, TheAverageNodeSpeedPicksTheTurnRateAndReach) {
   const std::pair<float, float> kept{50, 0.25f};
   const std::vector<std::pair<float, std::pair<float, float>>> cases{
-      {5, {30, 0.35f}}, {12, kept}, {15, kept}, {20, {100, 0.95f}}, {49, {100, 0.95f}}, {50, {120, 1.35f}},
-      {150, {150, 1.55f}}, {250, {250, 2.75f}}, {300, {350, 2.5f}}};
+      {5, {30, 0.35f}},   {12, kept},          {15, kept},          {20, {100, 0.95f}}, {49, {100, 0.95f}},
+      {50, {120, 1.35f}}, {150, {150, 1.55f}}, {250, {250, 2.75f}}, {300, {350, 2.5f}}};
   for (const auto& [speed, expected] : cases) EXPECT_EQ(CarPath::TurnAndReach(speed, 50, 0.25f), expected) << speed;
 }
 

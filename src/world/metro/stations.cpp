@@ -10,8 +10,8 @@
 #include "garage/achievements/achievement_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/contact.h"
-#include "platform/scene/schema.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/schema.h"
 #include "world/metro/subway_controller.h"
 
 namespace rb {

@@ -21,9 +21,9 @@
 namespace rb {
 namespace {
 
-constexpr float kFirstCall = 5;              // seconds
-constexpr float kAnnouncementPeriod = 30;    // seconds
-constexpr float kVoicePeriod = 35;           // seconds
+constexpr float kFirstCall = 5;            // seconds
+constexpr float kAnnouncementPeriod = 30;  // seconds
+constexpr float kVoicePeriod = 35;         // seconds
 constexpr int kAnnouncementsInTurn = 4;
 
 mapManager& Hub() { return *mapManager::Instance; }

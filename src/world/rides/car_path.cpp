@@ -141,7 +141,8 @@ void CarPath::OnStart() {
     NodeScript& script = node(i);
     if (script.CurvePoint && Near(script.CurveStartPoint, script.CurveEndPoint)) RecalculatePath();
     if (NodesProperties.size() < Nodes.size())
-      NodesProperties.push_back(script.ThisNodeClass.Node ? script.ThisNodeClass : NodeListClass{Nodes[i], script.Speed});
+      NodesProperties.push_back(script.ThisNodeClass.Node ? script.ThisNodeClass
+                                                          : NodeListClass{Nodes[i], script.Speed});
   }
   float total = 0;
   for (size_t i = 0; i < Nodes.size(); ++i) total += node(i).Speed;

@@ -21,12 +21,12 @@ class NodeScript : public Component {
  public:
   static void Describe(Schema<NodeScript>& type);
 
-  bool CurvePoint = false;     // the path turns through it along a curve
-  bool StopPoint = false;      // the follower waits here
-  bool SmoothStopping = false;  // brakes into and accelerates out of this stop
-  float StopTime = 0;          // seconds
+  bool CurvePoint = false;                      // the path turns through it along a curve
+  bool StopPoint = false;                       // the follower waits here
+  bool SmoothStopping = false;                  // brakes into and accelerates out of this stop
+  float StopTime = 0;                           // seconds
   float EntryDistance = 10, ExitDistance = 10;  // where the curve starts before it and ends after it
-  float Speed = 10;            // units a second, towards this node
+  float Speed = 10;                             // units a second, towards this node
   Ref<Object> BefNode, AftNode;
   Vec3 CurveStartPoint{0}, CurveEndPoint{0};
   Ref<CarPath> Car;
