@@ -21,10 +21,13 @@
 #include "world/map/touch_camera.h"
 #include "world/map/trigger_pickup_map.h"
 #include "world/metro/enter_subway.h"
+#include "world/metro/stations.h"
 #include "world/metro/subway_controller.h"
 #include "world/props/destroy_and_save_objs.h"
 #include "world/props/destroy_controller.h"
 #include "world/props/small_props.h"
+#include "world/rides/car_path.h"
+#include "world/rides/rides.h"
 #include "world/sound/ambient_sounds.h"
 #include "world/sound/music_manager.h"
 #include "world/track/curve_track.h"
@@ -62,7 +65,19 @@ void RegisterWorld(Registry& registry) {
   registry.Add<TriggerPickupQuest>("TriggerPickupQuest");
   registry.Add<enterSubway>("enterSubway");
   registry.Add<subwayController>("subwayController");
+  registry.Add<MetroStationChecker>("MetroStationChecker");
+  registry.Add<CountVisitedMetroStations>("CountVisitedMetroStations");
+  registry.Add<metro_zombie_killer>("metro_zombie_killer");
   registry.Add<destroyAndSaveObjs>("destroyAndSaveObjs");
+  registry.Add<NodeScript>("NodeScript");
+  registry.Add<CarPath>("CarPath");
+  registry.Add<trainCAM>("trainCAM");
+  registry.Add<planeCAM>("planeCAM");
+  registry.Add<grannyDestroy>("grannyDestroy");
+  registry.Add<hornTrain>("hornTrain");
+  registry.Add<ignoreTrainCollision>("ignoreTrainCollision");
+  registry.Add<blinkTrainCrossroads>("blinkTrainCrossroads");
+  registry.Add<trainOverlap>("trainOverlap");
   registry.Add<destroyController>("destroyController");
   registry.Add<musicManager>("musicManager");
   registry.Add<CurveTrack>("CurveTrack");

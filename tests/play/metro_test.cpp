@@ -1,0 +1,195 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "core/player/player_health.h"
+#include "core/prefs/pref_arrays.h"
+#include "garage/achievements/achievement_controller.h"
+#include "platform/physics/body.h"
+#include "platform/storage/prefs.h"
+#include "platform/ui/text.h"
+#include "support/on_foot_test.h"
+#include "world/metro/enter_subway.h"
+#include "world/metro/subway_controller.h"
+#include "world/rides/rides.h"
+
+namespace rb {
+namespace {
+
+// The stations in the order of the line, from the train's first stop.
+constexpr std::array<std::string_view, 4> kStations{"Orvik", "Tolvy", "Centrum", "Espanya"};
+
+class Metro : public OnFootTest {
+ protected:
+  // Walks in from the street at that station, and on to the train's door.
+  void GoDownAndBoard(std::string_view station) {
+    Do(fmt::format("place Street_{}", station));
+    Run(0.5f);
+    Do(fmt::format("goto Cylinder_{} 20", station));
+    ASSERT_TRUE(RunUntil([&] { return Named("buildings_metro_all").active(); }, 5));
+    Run(2);
+    // The walk ends early when the door opens a dialog over the sticks.
+    driver().Execute("goto TrainDoor 40");
+    Run(0.5f);
+  }
+  // Drives on until the train's lead wagon reaches the platform, and lets it coast to a stop there.
+  void DriveTo(std::string_view station) {
+    Do("hold op:TrainAcce_OnPointerDown");
+    const Object& screen = Named(fmt::format("Screen_{}", station));
+    ASSERT_TRUE(RunUntil([&] { return screen.active(); }, 40)) << station;
+    Do("release op:TrainAcce_OnPointerDown");
+    Run(4);
+  }
+  // Leaves the train and walks up to the street.
+  void GoUp(std::string_view station) {
+    Do("tap op:Exit_Subyway_Unocked");
+    Run(0.5f);
+    Do(fmt::format("goto Exit_{} 40", station));
+    const Object& street = Named(fmt::format("Street_{}", station));
+    ASSERT_TRUE(RunUntil([&] { return Distance(Player().position(), street.position()) < 1; }, 5)) << station;
+    // Every few ways out an advertisement holds the game until it is closed.
+    Run(0.5f);
+    driver().Execute("tap op:Close");
+    Run(2);
+    EXPECT_FALSE(Named("buildings_metro_all").active()) << station;
+  }
+};
+
+TEST_F(Metro, WithoutTheBatteryTheTrainSendsHimToFindIt) {
+  StartOnFoot();
+  GoDownAndBoard("Centrum");
+  EXPECT_TRUE(Named("dialog_findbattery").active());
+  EXPECT_FALSE(enterSubway::isInSubway);
+  EXPECT_FALSE(Prefs::Has("Subway_Unlocked"));
+}
+
+TEST_F(Metro, FromTheBatteryToAllFourStations) {
+  StartOnFoot(R"("Batter_Found": "bf")");
+  GoDownAndBoard("Orvik");
+  // The start-up sequence runs, and unlocks the metro only at its end.
+  Run(4);
+  EXPECT_TRUE(enterSubway::isInSubway);
+  EXPECT_FALSE(Prefs::Has("Subway_Unlocked"));
+  ASSERT_TRUE(RunUntil([] { return Prefs::Has("Subway_Unlocked"); }, 3));
+  EXPECT_TRUE(Named("startMetroEngineAchievementController").Get<AchievementController>()->IsCompleted());
+  Do("tap op:Exit_Dialog_MetroUnlocked");
+  Do("tap op:CloseAchievementsPanel");
+  EXPECT_TRUE(Named("trainGUI").active());
+
+  // Both views, the horn and the lamp.
+  Do("tap op:CameraSwitch");
+  EXPECT_TRUE(Named("CamInside").active());
+  Do("tap op:CameraSwitch");
+  EXPECT_TRUE(Named("CamFront").active());
+  Do("tap op:Subway_Horn");
+  Do("tap op:Front_Light_Blink");
+  EXPECT_THAT(Events("sounds"), testing::Contains("world/metro_horn"));
+
+  for (size_t i = 1; i < kStations.size(); ++i) {
+    const std::string_view station = kStations[i];
+    DriveTo(station);
+    const std::string readout = Named("Readouts").FindDescendant("Value")->Get<Text>()->text();
+    EXPECT_THAT(readout, testing::EndsWith(" M"));
+    if (i == kStations.size() - 1) {
+      // The fourth station completes the round and sends him up.
+      EXPECT_TRUE(Named("visit4MetrostationsoAchievementController").Get<AchievementController>()->IsCompleted());
+      Do("tap op:Exit_Dialog_GoOutside");
+    }
+    GoUp(station);
+    if (i + 1 < kStations.size()) GoDownAndBoard(station);
+    EXPECT_EQ(enterSubway::isInSubway, i + 1 < kStations.size()) << station;
+  }
+  EXPECT_EQ(PrefArrays::GetStringArray("VisitedMetroStations").size(), 4u);
+  EXPECT_GT(Prefs::GetInt("COUNT_DEATHS_METRO"), 0) << "the train runs over those on the track";
+}
+
+TEST_F(Metro, APauseLetsTheTrainCoastAndDeathTakesHimOff) {
+  StartOnFoot(R"("Subway_Unlocked": "subunl")");
+  GoDownAndBoard("Tolvy");
+  ASSERT_TRUE(enterSubway::isInSubway);
+  Do("hold op:TrainAcce_OnPointerDown");
+  Run(3);
+  Do("back");
+  EXPECT_FALSE(subwayController::isTrainAccelerating);
+  const Vec3 paused = Named("Wagon_3").position();
+  Run(5);
+  EXPECT_LT(Distance(Named("Wagon_3").position(), paused), 40) << "it coasts to a stop";
+  const Vec3 stopped = Named("Wagon_3").position();
+  Run(1);
+  EXPECT_EQ(Named("Wagon_3").position(), stopped);
+  Do("back");
+  Run(0.5f);
+  EXPECT_TRUE(Named("trainGUI").active());
+
+  PlayerHealth::Instance->TakeDamage(1000, "ZombieTag", nullptr, {}, Vec3(0), true);
+  Run(3.5f);
+  Do("tap op:ContinueAfter_SaveMe_Coins");  // he has no coins
+  ASSERT_TRUE(RunUntil([] { return !PlayerHealth::Instance->isDead; }, 20));
+  EXPECT_FALSE(enterSubway::isInSubway);
+  EXPECT_FALSE(Named("MetroLine").activeSelf());
+  EXPECT_EQ(Player().parent(), nullptr);
+  EXPECT_FALSE(Named("trainGUI").active());
+  EXPECT_LT(Distance(Player().position(), Named("SafeHouse_Respawn").position()), 0.5f);
+}
+
+class Rides : public OnFootTest {
+ protected:
+  Object& Car() { return *Player().parent(); }
+  void DriveOnto(std::string_view from, std::string_view trigger) {
+    Do("place Parking_DUNE_BUGGY");
+    Run(0.5f);
+    Do("tap op:Enter_Car");
+    Run(0.7f);
+    Do(fmt::format("place {}", from));
+    Run(0.5f);
+    Do(fmt::format("goto {} 30", trigger));
+    Run(0.5f);
+  }
+};
+
+TEST_F(Rides, TheFreightTrainCarriesTheCarRoundTheDocks) {
+  StartOnFoot(R"("Tutorial_CarSelect": "tutcarsel")");
+  DriveOnto("FreightExit", "LoadingTrigger");
+  const trainCAM& train = *trainCAM::Instance;
+  ASSERT_TRUE(train.isTrainOn);
+  EXPECT_EQ(Car().parent()->name(), "CarHolder");
+  EXPECT_TRUE(Named("TrainHint").active()) << "the first ride explains itself";
+  const Vec3 boarded = Car().position();
+  Run(10);
+  EXPECT_NEAR(Distance(Car().position(), boarded), 80, 8);
+  Do("tap op:Train_Cam2");
+  EXPECT_TRUE(Named("CamTrain2").active());
+  Do("tap op:Train_Off");
+  Run(1);
+  EXPECT_FALSE(train.isTrainOn);
+  EXPECT_EQ(Car().parent(), nullptr);
+  EXPECT_LT(Distance(Car().position(), Named("FreightExit").position()), 1.5f);
+  EXPECT_TRUE(Named("Cam_Moto").active());
+  EXPECT_TRUE(Named("ButtonsSteering").active());
+  EXPECT_EQ(Prefs::GetString("FirstDialog_TrainDrive"), "fdtd");
+}
+
+TEST_F(Rides, TheCargoPlaneFliesTheCarAndDropsItWhenHeEjects) {
+  StartOnFoot(R"("Tutorial_CarSelect": "tutcarsel")");
+  DriveOnto("PlaneExit", "PlaneTrigger");
+  ASSERT_EQ(Car().parent()->name(), "CarHolder");
+  Run(14);
+  EXPECT_GT(Car().position().y, 20) << "in the air";
+  Do("tap op:Plane_Eject");
+  EXPECT_EQ(Car().parent(), nullptr);
+  ASSERT_TRUE(RunUntil([&] { return Car().position().y < 1; }, 15));
+  EXPECT_FALSE(Named("CargoPlane").Get<Body>()->isKinematic()) << "the plane goes down on its own";
+  EXPECT_FALSE(Named("Eject").active());
+}
+
+TEST_F(Rides, TheCargoPlaneSetsTheCarDownOnTheApron) {
+  StartOnFoot(R"("Tutorial_CarSelect": "tutcarsel")");
+  DriveOnto("PlaneExit", "PlaneTrigger");
+  Run(8);
+  Do("tap op:Plane_Off");
+  Run(1);
+  EXPECT_EQ(Car().parent(), nullptr);
+  EXPECT_LT(Distance(Car().position(), Named("PlaneExit").position()), 1.5f);
+}
+
+}  // namespace
+}  // namespace rb
