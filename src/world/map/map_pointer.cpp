@@ -32,5 +32,4 @@ void MapPointer::RemovePlayerTarget() {
   if (playerTarget) Destroy(*playerTarget);
 }
 
-
 }  // namespace rb
