@@ -1,16 +1,23 @@
 #include "world/components.h"
 
 #include "platform/scene/registry.h"
+#include "world/camp/camp_sounds.h"
+#include "world/camp/guard.h"
+#include "world/camp/survivor_controller.h"
 #include "world/camp/survivors_enabler.h"
 #include "world/camp/trigger_metro_survivors_doors.h"
 #include "world/civilians/civil_movement.h"
+#include "world/doors/bunker_doors.h"
 #include "world/farm/farm_quest.h"
+#include "world/farm/food_pickups.h"
 #include "world/guidance/destination_panel_controller.h"
 #include "world/guidance/skip_first_journey.h"
 #include "world/guidance/waypoint_ak.h"
 #include "world/guidance/waypoint_controller_ak.h"
 #include "world/guidance/waypoint_set.h"
+#include "world/hospital/enter_hospital_scientist.h"
 #include "world/hospital/hospital_glass.h"
+#include "world/houses/story_houses.h"
 #include "world/interiors/enter_building.h"
 #include "world/interiors/respawner_manager.h"
 #include "world/items/story_items.h"
@@ -42,6 +49,21 @@ void RegisterWorld(Registry& registry) {
   registry.Add<SurvivorsEnabler>("SurvivorsEnabler");
   registry.Add<trigger_MetroSurvivors_doors>("trigger_MetroSurvivors_doors");
   registry.Add<FarmQuest>("FarmQuest");
+  registry.Add<StandFoodPickup>("StandFoodPickup");
+  registry.Add<PickupFood>("PickupFood");
+  registry.Add<SurvivorController>("SurvivorController");
+  registry.Add<Guard>("Guard");
+  registry.Add<TriggerSurvivorsApplause>("TriggerSurvivorsApplause");
+  registry.Add<survivorsDogBark>("survivorsDogBark");
+  registry.Add<enterBunkerTolvy>("enterBunkerTolvy");
+  registry.Add<trigger_openbunkerdoors>("trigger_openbunkerdoors");
+  registry.Add<garazOpener>("garazOpener");
+  registry.Add<enterHospitalScientist>("enterHospitalScientist");
+  registry.Add<triggerInfoAboutGlass>("triggerInfoAboutGlass");
+  registry.Add<trigger_umarlak_house>("trigger_umarlak_house");
+  registry.Add<trigger_umarlakWanna_house>("trigger_umarlakWanna_house");
+  registry.Add<trigger_house_laugh>("trigger_house_laugh");
+  registry.Add<trigger_house_scream>("trigger_house_scream");
   registry.Add<DestinationPanelController>("DestinationPanelController");
   registry.Add<WaypointAK>("WaypointAK");
   registry.Add<WaypointControllerAK>("WaypointControllerAK");

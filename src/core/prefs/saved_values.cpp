@@ -18,6 +18,10 @@ int MirrorNumber(std::string_view key, int fallback) {
   return static_cast<int>(ParseInteger(Prefs::GetString(key)).value_or(fallback));
 }
 
+int64_t MirrorNumber64(std::string_view key, int64_t fallback) {
+  return ParseInteger(Prefs::GetString(key)).value_or(fallback);
+}
+
 std::string EncodeTime(WallClock::Moment moment) {
   const Ticks ticks = std::chrono::floor<Ticks>(moment.time_since_epoch()) + kYearOneToEpoch;
   return std::to_string(static_cast<int64_t>(kLocalTimeBit | (ticks.count() & kTickBits)));

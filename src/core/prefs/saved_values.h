@@ -13,6 +13,8 @@ namespace rb {
 // The number in a remote value's mirror key, such as "RCONF_REPAIR_COST". A missing key, or text that is no number,
 // gives `fallback`. Mirrors hold 64 bits, of which readers keep the low 32.
 int MirrorNumber(std::string_view key, int fallback);
+// The same, with all 64 bits.
+int64_t MirrorNumber64(std::string_view key, int64_t fallback);
 
 // A point in time as saves hold it: the decimal text of 100-nanosecond ticks since the year 1, with the top bit set.
 std::string EncodeTime(WallClock::Moment moment);

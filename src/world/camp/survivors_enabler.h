@@ -13,8 +13,11 @@ class SurvivorsEnabler : public Component {
   void EnableSurvivors();
   void DisableSurvivors();
 
+  bool survivorsEnabled = false;
+
  private:
   void OnCreate() override;
+  void SetMembersShown(bool shown);
 };
 
 }  // namespace rb

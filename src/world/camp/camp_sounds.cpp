@@ -1,0 +1,42 @@
+#include "world/camp/camp_sounds.h"
+
+#include "garage/achievements/achievement_controller.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/scene/schema.h"
+#include "world/farm/farm_quest.h"
+
+namespace rb {
+namespace {
+
+constexpr float kFirstBark = 3, kBarkPeriod = 25;  // seconds
+
+}  // namespace
+
+void TriggerSurvivorsApplause::Describe(Schema<TriggerSurvivorsApplause>&) {}
+
+void TriggerSurvivorsApplause::OnCreate() { audioSource = Get<AudioSource>(); }
+
+void TriggerSurvivorsApplause::Touched() {
+  if (doOnce || !FarmQuest::Instance || !FarmQuest::Instance->findTheSurvivorsAchievementController->IsCompleted()) {
+    return;
+  }
+  doOnce = true;
+  audioSource->Play();
+}
+
+void survivorsDogBark::Describe(Schema<survivorsDogBark>& type) {
+  type.Operation("Dog_Bark", &survivorsDogBark::Dog_Bark);
+}
+
+void survivorsDogBark::OnStart() {
+  dogSurvivors = Get<Animator>();
+  CallEvery("Dog_Bark", kFirstBark, kBarkPeriod, &survivorsDogBark::Dog_Bark);
+}
+
+void survivorsDogBark::Dog_Bark() {
+  dogSurvivors->SetTrigger("DoBark");
+  if (const Ref<AudioSource> voice = Get<AudioSource>()) voice->Play();
+}
+
+}  // namespace rb
