@@ -18,6 +18,7 @@ mapManager& Hub() { return *mapManager::Instance; }
 
 void enterBunkerTolvy::Describe(Schema<enterBunkerTolvy>& type) {
   type.Field("doorAnimator", &enterBunkerTolvy::doorAnimator)
+      .Field("locked", &enterBunkerTolvy::locked)
       .Operation("OpenBunker_Firsttime", &enterBunkerTolvy::OpenBunker_Firsttime);
 }
 
@@ -32,6 +33,7 @@ void enterBunkerTolvy::Touched() {
   const bool key = Prefs::Has("Key_TolvyBunker_Found"), unlocked = Prefs::Has("Tolvy_Bunker_Unlocked");
   if (!key && !unlocked) {
     Hub().sounds->Audio_TolvyBunkerLocked();
+    locked.Fire();
   } else if (key && !unlocked) {
     OpenBunker_Firsttime();
   }

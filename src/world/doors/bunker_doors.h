@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/calls.h"
 #include "world/player_trigger.h"
 
 namespace rb {
@@ -19,6 +20,7 @@ class enterBunkerTolvy : public PlayerTrigger {
   void Touched() override;
 
   Ref<Animator> doorAnimator;
+  Calls locked;  // what a touch of the shut door also does, such as saying where the key is
 };
 
 // The vault doors inside the bunker, which open with the chaplain's key.
