@@ -13,7 +13,9 @@ constexpr float kFirstBark = 3, kBarkPeriod = 25;  // seconds
 
 }  // namespace
 
-void TriggerSurvivorsApplause::Describe(Schema<TriggerSurvivorsApplause>&) {}
+void TriggerSurvivorsApplause::Describe(Schema<TriggerSurvivorsApplause>& type) {
+  type.Field("cheered", &TriggerSurvivorsApplause::cheered);
+}
 
 void TriggerSurvivorsApplause::OnCreate() { audioSource = Get<AudioSource>(); }
 
@@ -23,6 +25,7 @@ void TriggerSurvivorsApplause::Touched() {
   }
   doOnce = true;
   audioSource->Play();
+  cheered.Fire();
 }
 
 void survivorsDogBark::Describe(Schema<survivorsDogBark>& type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/calls.h"
 #include "world/player_trigger.h"
 
 namespace rb {
@@ -7,7 +8,7 @@ namespace rb {
 class Animator;
 class AudioSource;
 
-// The camp cheers the player once, the first time he comes in after he has found them.
+// The camp cheers the player once a visit, the first time he passes after he has found them.
 class TriggerSurvivorsApplause : public PlayerTrigger {
  public:
   static void Describe(Schema<TriggerSurvivorsApplause>& type);
@@ -17,6 +18,7 @@ class TriggerSurvivorsApplause : public PlayerTrigger {
   void Touched() override;
 
   Ref<AudioSource> audioSource;
+  Calls cheered;  // what goes with the applause
   bool doOnce = false;
 };
 

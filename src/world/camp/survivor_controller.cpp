@@ -164,6 +164,7 @@ void SurvivorController::Resume() {
 }
 
 void SurvivorController::SwapFoodForMoney() {
+  if (!FarmQuest::Instance) return;
   const int food = Prefs::GetInt("FoodCounter");
   const int coins = food * barterPrice;
   FarmQuest::Instance->DecrementFood(food);

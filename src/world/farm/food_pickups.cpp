@@ -62,7 +62,8 @@ void PickupFood::OnTriggerEnter(Collider& other) {
   taken = true;
   // It starts a new cycle like food from the stand, but leaves what the stand shows alone.
   PrefArrays::SetBool("FoodProduced", false);
-  FarmQuest::Instance->IncrementFood(1);
+  // In a match the farm is gone, and food counts for nothing.
+  if (FarmQuest::Instance) FarmQuest::Instance->IncrementFood(1);
   mapManager::Instance->sounds->Audio_Pickup_Health();
   SaveTime("FoodTimer");
   const Ref<Object> parent = object().parent();

@@ -1,0 +1,61 @@
+#include "core/prefs/pref_arrays.h"
+#include "core/weapons/weapon_table.h"
+#include "platform/storage/prefs.h"
+#include "support/on_foot_test.h"
+
+namespace rb {
+namespace {
+
+class FarmChapter : public OnFootTest {
+ protected:
+  bool Shows(std::string_view name) { return Named(name).active(); }
+  // Walks off and back, as a player does to speak to someone again.
+  void WalkUpTo(std::string_view who) {
+    Do("goto Farm_Gate 60");
+    Do(fmt::format("goto {} 60", who));
+    Run(0.5f);
+  }
+};
+
+// From the safe house, with a rifle bought on the way: the siege, the rescue and the first food, by the on-screen
+// controls alone.
+TEST_F(FarmChapter, ThePlayerSavesHobAndCollectsHisFirstFood) {
+  StartArmed(weapons::kAssaultRifle, 1000);
+  Do("goto Farm_Gate 200");
+  Do("goto Farmer 60");
+  Run(0.5f);
+  ASSERT_TRUE(Shows("dialog_save_the_farmer")) << "Hob calls for help";
+  Do("tap op:Exit_Dialog_SaveTheFarmer");
+  Run(0.5f);
+  Do("tap op:CloseAchievementsPanel");
+
+  Object& siege = Named("FarmZombies");
+  for (int round = 0; round < 12 && siege.childCount() > 0; ++round) {
+    Do("fight 10");
+    Run(5);  // the fallen are cleared away
+  }
+  ASSERT_EQ(siege.childCount(), 0) << "every farm zombie is dead";
+  EXPECT_TRUE(Shows("FarmerMarker")) << "he has something to say";
+
+  WalkUpTo("Farmer");
+  ASSERT_TRUE(Shows("dialog_farmer_saved"));
+  Do("tap op:Exit_Dialog_FarmerSaved");
+  Run(0.5f);
+  if (Shows("achievementsPanel")) Do("tap op:CloseAchievementsPanel");
+  EXPECT_TRUE(PrefArrays::GetBool("FarmerSavedDialogShown"));
+  EXPECT_TRUE(Shows("FoodCount"));
+
+  WalkUpTo("FoodStand");
+  ASSERT_TRUE(Shows("dialog_farmer_food_not_ready")) << "the crops have only just gone in";
+  Do("tap op:Exit_Dialog_FarmerFoodNotReady");
+
+  Do("clock 3600");
+  Run(2);
+  EXPECT_TRUE(Shows("FoodReadyMarker"));
+  WalkUpTo("FoodStand");
+  EXPECT_EQ(Prefs::GetInt("FoodCounter"), 1);
+  EXPECT_FALSE(Shows("FoodReadyMarker"));
+}
+
+}  // namespace
+}  // namespace rb
