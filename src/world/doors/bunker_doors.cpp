@@ -51,8 +51,7 @@ void trigger_openbunkerdoors::Describe(Schema<trigger_openbunkerdoors>& type) {
 }
 
 bool trigger_openbunkerdoors::open() {
-  return (Prefs::Has("BunkerInteriorDoors_Unlocked") && Prefs::Has("Key_bunker_Found")) ||
-         Hub().isMultiplayerGamplay;
+  return (Prefs::Has("BunkerInteriorDoors_Unlocked") && Prefs::Has("Key_bunker_Found")) || Hub().isMultiplayerGamplay;
 }
 
 void trigger_openbunkerdoors::OnStart() {

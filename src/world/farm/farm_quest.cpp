@@ -422,8 +422,7 @@ void FarmQuest::UpdateAfterRewardedVideo() {
 }
 
 void FarmQuest::Check_Speedup_RV_Status() {
-  rvFoodSpeedUpButton->SetActive(!FoodProduced() && rc_RV_food_speedup_amount_long > 0 && VideoReady() &&
-                                 !speedUpUsed);
+  rvFoodSpeedUpButton->SetActive(!FoodProduced() && rc_RV_food_speedup_amount_long > 0 && VideoReady() && !speedUpUsed);
 }
 
 void FarmQuest::Check_Claim_RV_Status() {

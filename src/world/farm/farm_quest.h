@@ -85,7 +85,7 @@ class FarmQuest : public PlayerTrigger {
 
   Ref<NavAgent> nav;
   Ref<Animator> animMove;
-  StoryWalk walk;  // kept over a pause
+  StoryWalk walk;   // kept over a pause
   float timer = 0;  // seconds since the leg began
   float rotationSpeed = 5;
   bool isTimerBlinking = false;

@@ -16,7 +16,7 @@
 namespace rb {
 namespace {
 
-constexpr float kSpin = 75;       // degrees a second
+constexpr float kSpin = 75;          // degrees a second
 constexpr float kSlideSpeed = 1.5f;  // units a second
 
 }  // namespace

@@ -27,7 +27,8 @@ void enterHospitalScientist::Describe(Schema<enterHospitalScientist>& type) {
 }
 
 void enterHospitalScientist::OnStart() {
-  const bool open = mapManager::Instance->isMultiplayerGamplay ? Prefs::Has("Scientist_Killed") : Unlocked() && HasKey();
+  const bool open =
+      mapManager::Instance->isMultiplayerGamplay ? Prefs::Has("Scientist_Killed") : Unlocked() && HasKey();
   if (open) RemoveDoor();
 }
 
