@@ -329,7 +329,8 @@ void FarmQuest::ClockUpdate() {
     dialogTimer->SetText("COLLECT FOOD");
     return;
   }
-  if (left > kHarvestFrom && left < kHarvestTo && !FoodProduced() && !goHome && !goCollectCrops && !goHarvest) {
+  // Half open, so that one tick of each cycle lands in it whatever the phase of the ticks.
+  if (left > kHarvestFrom && left <= kHarvestTo && !FoodProduced() && !goHome && !goCollectCrops && !goHarvest) {
     GoCollectCrops();
   }
   const auto whole = static_cast<int64_t>(left);
