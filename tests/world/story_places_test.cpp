@@ -6,6 +6,7 @@
 #include "core/prefs/pref_arrays.h"
 #include "core/prefs/saved_values.h"
 #include "core/score/score_manager.h"
+#include "core/weapons/weapon_table.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/storage/prefs.h"
@@ -49,8 +50,9 @@ TEST_F(StoryPlaces, AnHourOfGrowingPutsOneFoodOnTheStandHoweverLongTheWait) {
   EXPECT_TRUE(Named("FoodStand").active());
   EXPECT_TRUE(Named("FoodCount").active());
 
-  Do(fmt::format("clock {}", 3548 - CycleSeconds()));
-  ASSERT_TRUE(RunUntil([] { return TextOf("dialogTimer") == "00:00:50"; }, 3));
+  // Whole seconds keep the ticks in step with the cycle's start, at the edge of the walk's second.
+  Do("clock 3540");
+  ASSERT_TRUE(RunUntil([] { return TextOf("dialogTimer") == "00:00:50"; }, 15));
   EXPECT_TRUE(farm.goCollectCrops || farm.goHarvest) << "he sets off with 50 s left";
   const float field = Named("Crops").localScale().y;
   EXPECT_NEAR(field, 1.5f, 0.05f);
@@ -166,6 +168,11 @@ TEST_F(StoryPlaces, TheMayorIsFoundOnceAndWalksToHisCounter) {
   Do("tap text:HAPPY TO HELP");
   StepOnto("Applause");
   EXPECT_THAT(Events("sounds"), Not(Contains("people/applause"))) << "once a visit";
+
+  StepOnto("Farmer");
+  EXPECT_TRUE(Named("dialog_farmer_survivors_found").active()) << "Hob hears the news";
+  EXPECT_TRUE(PrefArrays::GetBool("SurvivorsFoundFarmerDialogShown"));
+  EXPECT_FALSE(Named("FarmerMarker").active());
 }
 
 struct DoorCase {
@@ -241,6 +248,25 @@ TEST_F(StoryPlaces, TwentyAcidHitsBreakTheGlassAndLetTheBossesOut) {
   Run(3);
   EXPECT_FALSE(Named("HospitalGlass/Glass").activeSelf()) << "it stays broken";
   EXPECT_FALSE(Named("triggerInfoAboutGlass").activeSelf());
+}
+
+TEST_F(StoryPlaces, OnlyTheAcidGunGetsThroughTheGlass) {
+  for (const int weapon : {weapons::kAssaultRifle, weapons::kAcidGun}) {
+    SCOPED_TRACE(weapon);
+    StartArmed(weapon, 200);
+    Destroy(Named("InteriorZombies"));
+    Do("place Cylinder_Hospital");
+    Run(3);
+    StepOnto("HospitalGlass", Vec3(0, 0, 6));
+    Player().SetRotation(Named("HospitalGlass").rotation() * Euler(0, 180, 0));
+    Run(1.5f);  // the camera comes round
+    Do("key 'Mouse Left' down");
+    Run(6);
+    Do("key 'Mouse Left' up");
+    EXPECT_EQ(Prefs::Has("Hospital_Glass_Broken"), weapon == weapons::kAcidGun) << "held for six seconds";
+    Quit();
+    std::filesystem::remove_all(dataFolder());
+  }
 }
 
 TEST_F(StoryPlaces, TheBunkerDoorOpensWithItsKeyAndStaysOpen) {
