@@ -230,7 +230,9 @@ class Interiors : public OnFootTest {
 };
 
 TEST_F(Interiors, EveryOneCanBeWalkedIntoExploredAndLeft) {
-  StartOnFoot(R"("Weather_Rain": "wr")");
+  // With the keys that the story hands out on the way, and the guard's word.
+  StartOnFoot(R"("Weather_Rain": "wr", "Key_TolvyBunker_Found": "keytbf", "Tolvy_Bunker_Unlocked": "tbunl",
+                 "FarmerSavedDialogShown": 1, "GuardsFarmerSavedDialogShown": 1)");
   const Object& sun = Named("Weather/sunObj/dirLight");
   int exits = 0;
   for (const std::string_view place : {"House", "Store", "Church", "Sewer", "Hospital", "Bunker", "MetroSurvivors"}) {
@@ -251,6 +253,8 @@ TEST_F(Interiors, EveryOneCanBeWalkedIntoExploredAndLeft) {
     EXPECT_TRUE(Joystick::Find("Movement")->running()) << "the controls are back once the screen lifts";
     EXPECT_THAT(Events("sounds"), testing::Contains("world/door_enter"));
 
+    // The mayor's welcome stops the walk; it has tests of its own.
+    if (place == "MetroSurvivors") Named("SurvivorsBoss").Hide();
     Do(fmt::format("goto {}_Coin_1 120", prefix));  // a look round
     Do(fmt::format("goto Exit_{} 120", place));
     ++exits;
