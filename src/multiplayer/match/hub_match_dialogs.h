@@ -1,14 +1,15 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "core/hub/hub_duty.h"
 
 namespace rb {
 
 // The city hub's dialogs of the two match modes.
-class HubMatchDialogs : public Component {
+class HubMatchDialogs : public HubDuty {
  public:
   static void Describe(Schema<HubMatchDialogs>& type);
 
+  // The search and wave dialogs pause the world; only their sequences close them.
   void Dialog_SearchingForUsers();
   void Exit_Dialog_SearchingForUsers();
   void Dialog_Wave();
@@ -25,15 +26,24 @@ class HubMatchDialogs : public Component {
   void Exit_Dialog_MultiplayerGunOffer_Dismiss();
   bool IsMultiplayerGunOfferDialogDisplayed() const;
 
+  // Without a video to watch, only a warning sounds.
   void Dialog_MultiplayerUnlockCar();
   void Exit_Dialog_MultiplayerUnlockCar();
   void Exit_Dialog_MultiplayerUnlockCar_Dismissed();
 
+  Ref<Object> dialog_searchingForUsers;
+  Ref<Object> dialog_wave;
   Ref<Object> dialog_cooldown;
   Ref<Object> dialog_multiplayerEndRanking;
   Ref<Object> dialog_multiplayerCoOpEndRanking;
   Ref<Object> dialog_multiplayerGunOffer;
   Ref<Object> dialog_multiplayerUnlockCar;
+  Ref<Object> dialog_connection_lost;
+
+ private:
+  Ref<Object> multiplayerPlayAgainArrow;
+  Ref<Object> multiplayerGunOfferBlowEffect;
+  Ref<Object> multiplayerGunOfferBlowEffectSparks;
 };
 
 }  // namespace rb

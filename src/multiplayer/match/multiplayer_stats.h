@@ -1,26 +1,115 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <vector>
 
-#include "platform/scene/component.h"
+#include "platform/scene/scenes.h"
 
 namespace rb {
 
-// The scoreboard of the running match and the saved history of past ones.
+class Text;
+
+// The scoreboard of the running match, the simulated kills of distant players and the saved history of past matches.
 class MultiplayerStats : public Component {
  public:
   static void Describe(Schema<MultiplayerStats>& type);
   static inline Ref<MultiplayerStats> Instance;
 
+  // One line of the board. Two players of the same name share one.
+  struct Score {
+    std::string name;
+    int kills = 0;
+    bool isDead = false;  // only Co-op marks the dead
+
+    const std::string& GetPlayerName() const { return name; }
+    int GetKills() const { return kills; }
+    bool IsDead() const { return isDead; }
+    void SetAsDead() { isDead = true; }
+    void IncrementKills() { ++kills; }
+    // More kills first; then by name, ignoring case.
+    int CompareTo(const Score& other) const;
+  };
+
+  // One match of the history.
+  struct GameStats {
+    int kills = 0;
+    int respawns = 0;
+    bool status = false;  // false: he gave up after a death
+    std::string time;     // when it was saved, in the date form of saves
+  };
+  struct StatsSave {
+    std::vector<GameStats> gamesStats;  // oldest first
+  };
+
+  static StatsSave LoadStats();
+  static std::string ToJson(const StatsSave& save);
+  // Text that is not a history, or a member of the wrong kind, reads as none.
+  static StatsSave ParseStats(std::string_view text);
+  static void SaveStats(int numberOfSavedStats, int killsNumber, int respawnsNumber, bool gameStatus);
+
   // Credits the player or a bot with a kill; any other attacker, or none, is ignored.
   void AddKillScoreForAttacker(Ref<Object> attacker);
-  int GetCurrentPlayerKills() const;
+  void AddKillScore(const std::string& name);
   void SetAsDead(const std::string& name);
+  void RemoveKillScore(const std::string& name);
+  int GetCurrentPlayerKills() const;
+  void GiveCoinsForPlayerScore();
+  void ClearScorePanel();
+
+  void ResetKilledBotsSum();
   void IncrementKilledBotsSum();
-  void SaveStats(int numberOfSavedStats, int killsNumber, int respawnsNumber, bool gameStatus);
+  // Finds the arena's two scoreboard texts.
+  void SetTextVariables(Object& arena);
+
+  void FillMultiplayerEndScreen();
+  void FillMultiplayerCoOpEndScreen();
+
+  void StartNewFakeScoreLoop();
+  void StopFakeScoreLoop();
+  void AddBotToFakeStatsGenerator(const std::string& name);
+  void RemoveBotFromFakeStatsGenerator(const std::string& name);
+
+  const std::vector<Score>& scoresList() const { return scoresList_; }
+  const std::vector<std::string>& fakeScoreBotsNames() const { return fakeScoreBotsNames_; }
+  int killedBotsSum() const { return killedBotsSum_; }
 
  private:
   void OnCreate() override;
+  void OnStart() override;
+  Sequence ScoreUpdateLoop();
+  Sequence FakeScoreLoop();
+  void UpdateScorePanel();
+  void AddScoreToScorePanel(int row, const std::string& name, const std::string& kills, bool isDead);
+  void DeactivateScoresFromPosition(int position);
+  void Sort();
+  int TeamScore() const;
+  void FillRanking(const std::vector<Ref<Text>>& names, const std::vector<Ref<Text>>& scores) const;
+  static const std::string& PlayerName();
+
+  Ref<Object> multiplayerScorePanel;
+  Ref<Object> scoresPanel;
+  Prefab scoreRowTemplate;
+  int maxDisplayedScores = 5;
+  std::vector<Ref<Object>> scoreUIElements;
+  Ref<Object> multiplayerEndScreen;
+
+  Ref<Text> topRankPlayerName, topRankPlayerScore, topRankPlayerBonus;
+  std::vector<Ref<Text>> topRankNames, topRankScores;
+  Ref<Text> topCoOpRankPlayerName, topCoOpRankPlayerScore, topCoOpRankPlayerBonus, topCoOpRankTeamScore,
+      topCoOpPlayersLeft;
+  std::vector<Ref<Text>> topCoOpRankNames, topCoOpRankScores;
+
+  std::vector<std::string> fakeScoreBotsNames_;
+  float fakeScoreTimeInterval = 3;  // seconds
+  float fakeScoreTimeVariance = 2;  // seconds, either way
+  float fractionOfBots = 0.5f;
+  SequenceRef fakeScoreLoop;
+
+  Ref<Text> zombiesScore, playersScore;
+  int killedBotsSum_ = 0;
+  std::map<std::string, Score, std::less<>> scores_;
+  std::vector<Score> scoresList_;  // the same, in order
 };
 
 }  // namespace rb
