@@ -382,16 +382,20 @@ MultiplayerController::WaveComposition MultiplayerController::ComposeWave(int wa
       case 1: ++w.bosses; break;
       default: ++w.kamikazes; break;
     }
-    if (w.zombies + w.bosses + w.kamikazes <= kMaxWave) continue;
-    w.zombies = kMaxWave - w.bosses - w.kamikazes;
-    if (w.zombies >= 0) continue;
-    w.zombies = 0;
-    w.kamikazes = kMaxWave - w.bosses;
-    if (w.kamikazes >= 0) continue;
-    w.kamikazes = 0;
-    w.bosses = kMaxWave;
+    CapWave(w);
   }
   return w;
+}
+
+void MultiplayerController::CapWave(WaveComposition& w) {
+  if (w.zombies + w.bosses + w.kamikazes <= kMaxWave) return;
+  w.zombies = kMaxWave - w.bosses - w.kamikazes;
+  if (w.zombies >= 0) return;
+  w.zombies = 0;
+  w.kamikazes = kMaxWave - w.bosses;
+  if (w.kamikazes >= 0) return;
+  w.kamikazes = 0;
+  w.bosses = kMaxWave;
 }
 
 Sequence MultiplayerController::CoOpWave() {

@@ -65,6 +65,8 @@ class MultiplayerController : public Component {
     int zombies = 18, bosses = 0, kamikazes = 0;
   };
   static WaveComposition ComposeWave(int wave);
+  // Past 140, bosses and kamikazes take the place of ordinary zombies.
+  static void CapWave(WaveComposition& wave);
 
   // Cars lent for a number of sessions, by catalogue name.
   bool CheckIfCarUnlocked(const std::string& carName) const { return carUnlockedGamesCounters.contains(carName); }
