@@ -1,0 +1,227 @@
+#include <gmock/gmock.h>
+
+#include "core/damage/base_health.h"
+#include "core/hub/hub_death.h"
+#include "core/hub/map_manager.h"
+#include "core/player/player_health.h"
+#include "core/score/score_manager.h"
+#include "enemies/spawning/zombie_spawner.h"
+#include "multiplayer/bots/bot_spawner.h"
+#include "multiplayer/match/hub_match_dialogs.h"
+#include "multiplayer/match/multiplayer_controller.h"
+#include "multiplayer/match/multiplayer_game_difficulty.h"
+#include "multiplayer/match/multiplayer_stats.h"
+#include "platform/storage/prefs.h"
+#include "platform/storage/settings.h"
+#include "platform/ui/text.h"
+#include "services/config/firebase_init_hdz.h"
+#include "support/game_test.h"
+#include "vehicles/camera/vehicle_camera.h"
+
+namespace rb {
+namespace {
+
+using testing::HasSubstr;
+
+class Matches : public GameTest {
+ protected:
+  // `morePrefs` is members of a JSON object, without the braces.
+  void StartMatch(bool coOp, std::string_view morePrefs = "") {
+    std::string prefs = R"({"Tutorial_Passed": "tp", "Plane_Crash_Done": "pc", "Multiplayer_Gameplay": "mu")";
+    if (coOp) prefs += R"(, "Multiplayer_Gameplay_CoOp": "mucoop")";
+    if (!morePrefs.empty()) prefs += fmt::format(", {}", morePrefs);
+    Start("A_MainMap", prefs + "}");
+    firebase_init_hdz::isFirebaseInit = true;
+  }
+
+  static HubMatchDialogs& Dialogs() { return *mapManager::Instance->matchDialogs; }
+  static MultiplayerController& Match() { return *MultiplayerController::Instance; }
+  static MultiplayerStats& Board() { return *MultiplayerStats::Instance; }
+  static std::string TextOf(std::string_view path) { return Named(path).GetInChildren<Text>(Inactive::kInclude)->text(); }
+  static void CreditPlayer(int kills) {
+    for (int i = 0; i < kills; ++i) Board().AddKillScoreForAttacker(&Named("Player"));
+  }
+  // The interstitial between matches holds the game until it is closed.
+  void CloseAdIfShown() {
+    if (!Time::halted()) return;
+    Run(0.5f);
+    Do("tap op:Close");
+  }
+  int Count(std::string_view event) { return static_cast<int>(std::ranges::count(Events("analytics"), event)); }
+};
+
+TEST_F(Matches, ADeathmatchRunsToItsEndAndRecentStrongMatchesHardenTheNext) {
+  StartMatch(false, R"("RCONF_MULTIPLAYER_GAME_DURATION": "20")");
+  ASSERT_TRUE(Dialogs().dialog_searchingForUsers->active());
+  EXPECT_EQ(TextOf("MatchClock/Time"), "00:20");
+  Run(4.1f);
+  EXPECT_FALSE(Dialogs().dialog_searchingForUsers->active());
+  EXPECT_EQ(Count("multiplayer_session_start"), 1);
+  const std::string name = Match().playerName;
+  ASSERT_FALSE(name.empty());
+  EXPECT_EQ(TextOf("dialog_searchingForUsers/Card/Content/You/Name").size(), name.size());
+
+  // Four strong matches of late, and this one.
+  for (int i = 0; i < 4; ++i) MultiplayerStats::SaveStats(10, 51, 0, true);
+  CreditPlayer(3);
+  HubDeath::isWastedAdPlaying = true;  // a continue video under way as the clock runs out
+  ASSERT_TRUE(RunUntil([] { return Dialogs().dialog_multiplayerEndRanking->active(); }, 20));
+  EXPECT_EQ(TextOf("MatchClock/Time"), "00:00");
+  EXPECT_FALSE(Match().isMultiplayerSessionInProgress);
+  EXPECT_FALSE(HubDeath::isWastedAdPlaying);
+  EXPECT_EQ(ScoreManager::score, 3);
+  EXPECT_TRUE(Named("multiplayerPlayAgainArrow").active());
+  EXPECT_EQ(TextOf("dialog_multiplayerEndRanking/Card/Content/You/Kills/Value"), "3");
+  const std::vector<MultiplayerStats::GameStats> games = MultiplayerStats::LoadStats().gamesStats;
+  ASSERT_EQ(games.size(), 5u);
+  EXPECT_EQ(games.back().kills, 3);
+  EXPECT_TRUE(games.back().status);
+  EXPECT_EQ(MultiplayerGameDifficulty::Instance->GetWeaponsHitProbablilityScaleFactor(), 1);
+
+  Do("tap op:StartMultiplayerGameSession");
+  CloseAdIfShown();
+  EXPECT_FALSE(Dialogs().dialog_multiplayerEndRanking->active());
+  EXPECT_TRUE(Dialogs().dialog_searchingForUsers->active());
+  EXPECT_EQ(MultiplayerGameDifficulty::Instance->GetWeaponsHitProbablilityScaleFactor(), 1.5f);
+  EXPECT_EQ(MultiplayerGameDifficulty::Instance->GetWeaponsDamageScaleFactor(), 1.5f);
+  EXPECT_EQ(Match().playerName, name);
+  EXPECT_TRUE(Board().scoresList().empty());
+  Run(4.1f);
+  EXPECT_EQ(TextOf("MatchClock/Time"), "00:20");
+
+  // The arrow points at the button only once.
+  ASSERT_TRUE(RunUntil([] { return Dialogs().dialog_multiplayerEndRanking->active(); }, 22));
+  EXPECT_FALSE(Named("multiplayerPlayAgainArrow").active());
+}
+
+TEST_F(Matches, TheBoardShowsTheTopAndThePlayerBelowItAndDistantPlayersScore) {
+  StartMatch(false);
+  Run(4.1f);
+  const std::string me = Match().playerName;
+  const auto rowText = [](int i, int cell) {
+    return Named("MatchScores/Rows").child(i)->child(cell)->Get<Text>()->text();
+  };
+  for (int kills = 2; kills <= 7; ++kills) {
+    for (int k = 0; k < kills; ++k) Board().AddKillScore(fmt::format("Rival{}", kills));
+  }
+  CreditPlayer(1);
+  Run(1.1f);
+  EXPECT_EQ(rowText(0, 0), "Rival7");
+  EXPECT_EQ(rowText(2, 0), "Rival5");
+  EXPECT_EQ(rowText(3, 0), ". . .");
+  EXPECT_EQ(rowText(3, 1), "");
+  EXPECT_EQ(rowText(4, 0), fmt::format("<COLOR=#e48333>{} (you)</COLOR>", me));
+  EXPECT_EQ(rowText(4, 1), "<COLOR=#e48333>1</COLOR>");
+
+  CreditPlayer(5);
+  Run(1.1f);
+  EXPECT_EQ(rowText(2, 0), fmt::format("<COLOR=#e48333>{} (you)</COLOR>", me));
+  EXPECT_EQ(rowText(4, 0), "Rival4");
+
+  // A round of simulated kills credits at most half the distant players, rounded up.
+  for (const auto& [names, most] : {std::pair{std::vector<std::string>{"Far1", "Far2", "Far3"}, 2},
+                                    std::pair{std::vector<std::string>{"Far4"}, 1}}) {
+    Board().StartNewFakeScoreLoop();
+    for (const std::string& name : names) Board().AddBotToFakeStatsGenerator(name);
+    const auto credited = [&] {
+      int sum = 0;
+      for (const MultiplayerStats::Score& score : Board().scoresList()) {
+        if (std::ranges::find(names, score.name) != names.end()) sum += score.kills;
+      }
+      return sum;
+    };
+    ASSERT_TRUE(RunUntil([&] { return credited() > 0; }, 5.1f));
+    EXPECT_LE(credited(), most);
+  }
+}
+
+TEST_F(Matches, CoOpWavesGrowAndAGiveUpReturnsToTheFirst) {
+  StartMatch(true);
+  ASSERT_TRUE(Dialogs().dialog_searchingForUsers->active());
+  ASSERT_TRUE(RunUntil([] { return Dialogs().dialog_wave->active(); }, 4));
+  EXPECT_FALSE(Dialogs().dialog_searchingForUsers->active());
+  EXPECT_EQ(TextOf("dialog_wave/Card/Content/Zombies/Value"), "18");
+  EXPECT_EQ(TextOf("dialog_wave/Card/Content/Players/Value"), std::to_string(BotSpawner::Instance->BotCount() + 1));
+  EXPECT_THAT(TextOf("MatchWave/Number"), HasSubstr(">1<"));
+  EXPECT_FALSE(VehicleCamera::Instance->isCameraActive);  // the camera flies in
+  ASSERT_TRUE(RunUntil([] { return !Dialogs().dialog_wave->active(); }, 3.2f));
+  EXPECT_TRUE(VehicleCamera::Instance->isCameraActive);
+  EXPECT_EQ(Count("multiplayer_wave_start"), 1);
+
+  const auto killWave = [] {
+    const std::vector<Ref<Object>> wave = ZombieSpawner::Instance->zombies();  // the dead leave the list
+    for (Object* zombie : wave) {
+      if (zombie) zombie->Get<BaseHealth>()->TakeDamage(1e6f, "Player", &Named("Player"), "Rifle", zombie->position(), false);
+    }
+  };
+  killWave();
+  ASSERT_TRUE(RunUntil([] { return Dialogs().dialog_cooldown->active(); }, 7));
+  EXPECT_EQ(TextOf("dialog_cooldown/Line"), "WAVE 1 COMPLETED");
+  Run(3);
+  const int coins = ScoreManager::score;
+  Do("tap op:CancelCooldown");
+  EXPECT_FALSE(Dialogs().dialog_cooldown->active());
+  EXPECT_TRUE(Dialogs().dialog_multiplayerCoOpEndRanking->active());
+  EXPECT_EQ(ScoreManager::score, coins + 18);
+  EXPECT_EQ(Prefs::GetInt("COOP_MAX_WAVE"), 2);
+  EXPECT_EQ(Match().currentWave, 2);
+  EXPECT_EQ(TextOf("dialog_multiplayerCoOpEndRanking/Card/Content/You/Team/Value"), "18");
+  Run(12);  // the cut cooldown does not finish a second time
+  EXPECT_EQ(ScoreManager::score, coins + 18);
+  EXPECT_TRUE(MultiplayerStats::LoadStats().gamesStats.empty());
+
+  Do("tap op:StartMultiplayerGameSession");
+  CloseAdIfShown();
+  EXPECT_FALSE(Dialogs().dialog_searchingForUsers->active());
+  ASSERT_TRUE(Dialogs().dialog_wave->active());
+  EXPECT_GE(std::stoi(TextOf("dialog_wave/Card/Content/Zombies/Value")), 19);
+  EXPECT_THAT(TextOf("MatchWave/Number"), HasSubstr(">2<"));
+  Run(3.2f);
+
+  PlayerHealth::Instance->TakeDamage(1e6f, "ZombieTag", nullptr, {}, Vec3(0), true);
+  ASSERT_TRUE(RunUntil([] { return Dialogs().dialog_searchingForUsers->active(); }, 25));
+  EXPECT_EQ(Match().currentWave, 1);
+  EXPECT_EQ(Prefs::GetInt("COOP_MAX_WAVE"), 2);
+  const std::vector<MultiplayerStats::GameStats> games = MultiplayerStats::LoadStats().gamesStats;
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_FALSE(games[0].status);
+  ASSERT_TRUE(RunUntil([] { return Dialogs().dialog_wave->active(); }, 4));
+  EXPECT_EQ(TextOf("dialog_wave/Card/Content/Zombies/Value"), "18");
+}
+
+TEST_F(Matches, ALostConnectionEndsTheBotsButNotTheMatch) {
+  StartMatch(false, R"("RCONF_MULTIPLAYER_GAME_DURATION": "30")");
+  Settings::Override("network.reachable", false);
+  Run(9.9f);
+  EXPECT_FALSE(Dialogs().dialog_connection_lost->active());
+  Run(0.2f);
+  EXPECT_TRUE(Dialogs().dialog_connection_lost->active());
+  EXPECT_EQ(BotSpawner::Instance->BotCount(), 0);
+  EXPECT_EQ(Count("multiplayer_connection_lost"), 1);
+  Run(16);
+  EXPECT_EQ(Count("multiplayer_connection_lost"), 0);  // once only
+  EXPECT_TRUE(Match().isMultiplayerSessionInProgress);
+  ASSERT_TRUE(RunUntil([] { return Dialogs().dialog_multiplayerEndRanking->active(); }, 10));
+  EXPECT_EQ(MultiplayerStats::LoadStats().gamesStats.size(), 1u);
+  Settings::Override("network.reachable", true);
+}
+
+TEST_F(Matches, ALockedCarAsksForAVideoOnlyWhenThereIsOne) {
+  StartMatch(false);
+  Run(4.1f);
+  Settings::Override("ads.videoAvailable", false);
+  Events("sounds");
+  Dialogs().Dialog_MultiplayerUnlockCar();
+  EXPECT_FALSE(Dialogs().dialog_multiplayerUnlockCar->active());
+  EXPECT_THAT(Events("sounds"), testing::Contains("ui/warning"));
+  Settings::Override("ads.videoAvailable", true);
+  Dialogs().Dialog_MultiplayerUnlockCar();
+  EXPECT_TRUE(Dialogs().dialog_multiplayerUnlockCar->active());
+  EXPECT_EQ(TextOf("dialog_multiplayerUnlockCar/Card/Content/Sessions"), "5 SESSIONS!");
+  Do("tap op:Exit_Dialog_MultiplayerUnlockCar_Dismissed");
+  EXPECT_FALSE(Dialogs().dialog_multiplayerUnlockCar->active());
+  EXPECT_EQ(Count("multiplayer_car_unlock_dismiss"), 1);
+}
+
+}  // namespace
+}  // namespace rb
