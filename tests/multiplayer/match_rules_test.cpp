@@ -50,12 +50,9 @@ TEST_F(MatchRules, AHistoryOfAnotherVersionOrThatDoesNotParseReadsAsEmpty) {
     const char* version;  // null: missing
     std::string stats;
   } cases[] = {
-      {nullptr, R"({"gamesStats":[{"kills":3}]})"},
-      {"1", R"({"gamesStats":[{"kills":3}]})"},
-      {"2", "{\"gamesStats\":[{\"kills\":3"},
-      {"2", "[1, 2]"},
-      {"2", R"({"gamesStats":[{"kills":3},7]})"},
-      {"2", R"({"gamesStats":"many"})"},
+      {nullptr, R"({"gamesStats":[{"kills":3}]})"}, {"1", R"({"gamesStats":[{"kills":3}]})"},
+      {"2", "{\"gamesStats\":[{\"kills\":3"},       {"2", "[1, 2]"},
+      {"2", R"({"gamesStats":[{"kills":3},7]})"},   {"2", R"({"gamesStats":"many"})"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stats);
@@ -143,10 +140,7 @@ TEST_F(MatchRules, WavesGrowToAHundredAndFortyAndThenHardenOnly) {
   } caps[] = {
       {{120, 15, 10}, {115, 15, 10}},  // five more zombies are cut
       {{115, 16, 10}, {114, 16, 10}},  // a boss takes a zombie's place
-      {{0, 135, 6}, {0, 135, 5}},
-      {{0, 141, 0}, {0, 140, 0}},
-      {{5, 150, 3}, {0, 140, 0}},
-      {{18, 0, 0}, {18, 0, 0}},
+      {{0, 135, 6}, {0, 135, 5}},     {{0, 141, 0}, {0, 140, 0}}, {{5, 150, 3}, {0, 140, 0}}, {{18, 0, 0}, {18, 0, 0}},
   };
   for (const auto& c : caps) {
     Wave wave = c.before;
@@ -181,7 +175,8 @@ TEST_F(MatchRules, TheNicknamesAreOfTheirShape) {
     EXPECT_LE(name.size(), 22u);
     int words = 1;
     for (char c : name) {
-      EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || std::string_view(" -.'@,!").find(c) != std::string::npos);
+      EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) ||
+                  std::string_view(" -.'@,!").find(c) != std::string::npos);
       words += c == ' ';
     }
     EXPECT_LE(words, 3);

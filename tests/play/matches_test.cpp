@@ -37,7 +37,9 @@ class Matches : public GameTest {
   static HubMatchDialogs& Dialogs() { return *mapManager::Instance->matchDialogs; }
   static MultiplayerController& Match() { return *MultiplayerController::Instance; }
   static MultiplayerStats& Board() { return *MultiplayerStats::Instance; }
-  static std::string TextOf(std::string_view path) { return Named(path).GetInChildren<Text>(Inactive::kInclude)->text(); }
+  static std::string TextOf(std::string_view path) {
+    return Named(path).GetInChildren<Text>(Inactive::kInclude)->text();
+  }
   static void CreditPlayer(int kills) {
     for (int i = 0; i < kills; ++i) Board().AddKillScoreForAttacker(&Named("Player"));
   }
@@ -151,7 +153,8 @@ TEST_F(Matches, CoOpWavesGrowAndAGiveUpReturnsToTheFirst) {
   const auto killWave = [] {
     const std::vector<Ref<Object>> wave = ZombieSpawner::Instance->zombies();  // the dead leave the list
     for (Object* zombie : wave) {
-      if (zombie) zombie->Get<BaseHealth>()->TakeDamage(1e6f, "Player", &Named("Player"), "Rifle", zombie->position(), false);
+      if (zombie)
+        zombie->Get<BaseHealth>()->TakeDamage(1e6f, "Player", &Named("Player"), "Rifle", zombie->position(), false);
     }
   };
   killWave();

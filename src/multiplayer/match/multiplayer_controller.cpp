@@ -17,8 +17,8 @@
 #include "garage/offers/random_offers.h"
 #include "garage/weapons/weapons_selector.h"
 #include "multiplayer/bots/bot_spawner.h"
-#include "multiplayer/match/multiplayer_game_difficulty.h"
 #include "multiplayer/match/hub_match_dialogs.h"
+#include "multiplayer/match/multiplayer_game_difficulty.h"
 #include "multiplayer/match/multiplayer_stats.h"
 #include "multiplayer/names/set_name.h"
 #include "platform/math/random.h"
@@ -64,7 +64,8 @@ std::string Red(int number) { return fmt::format("<size=55><color=#FF3F31>{}</co
 }  // namespace
 
 void MultiplayerController::MultiplayerPosition::Describe(Schema<MultiplayerPosition>& type) {
-  type.Field("position", &MultiplayerPosition::position).Field("importanceFactor", &MultiplayerPosition::importanceFactor);
+  type.Field("position", &MultiplayerPosition::position)
+      .Field("importanceFactor", &MultiplayerPosition::importanceFactor);
 }
 
 void MultiplayerController::MultiplayerCoOpPosition::Describe(Schema<MultiplayerCoOpPosition>& type) {
@@ -124,9 +125,9 @@ void MultiplayerController::OnStart() {
   multiplayerGameDuration = MirrorNumber("RCONF_MULTIPLAYER_GAME_DURATION", multiplayerGameDuration);
   multiplayerCarUnlockedSessionsNumber =
       MirrorNumber("RCONF_MULTIPLAYER_CAR_UNLOCKED_SESSIONS_NUMBER", multiplayerCarUnlockedSessionsNumber);
-  carUnlockedSessionsNumberText->SetText(fmt::format("{}{}", multiplayerCarUnlockedSessionsNumber,
-                                                     multiplayerCarUnlockedSessionsNumber == 1 ? " SESSION!"
-                                                                                               : " SESSIONS!"));
+  carUnlockedSessionsNumberText->SetText(
+      fmt::format("{}{}", multiplayerCarUnlockedSessionsNumber,
+                  multiplayerCarUnlockedSessionsNumber == 1 ? " SESSION!" : " SESSIONS!"));
   const mapManager& hub = *mapManager::Instance;
   if (deathmatchHud) deathmatchHud->SetActive(hub.isMultiplayerGamplay && !hub.isMultiplayerCoOp);
   if (coOpHud) coOpHud->SetActive(hub.isMultiplayerCoOp);
@@ -185,7 +186,9 @@ void MultiplayerController::SetCoOpWallsActive() {
   for (const MultiplayerCoOpPosition& entry : multiPlayerCoOpPositions) entry.wall->Show();
 }
 
-void MultiplayerController::SetPlayerPositionCoOp(Object& place) { mainChar->SetPose(place.position(), place.rotation()); }
+void MultiplayerController::SetPlayerPositionCoOp(Object& place) {
+  mainChar->SetPose(place.position(), place.rotation());
+}
 
 void MultiplayerController::ReResolveWeapon() {
   weaponsSelector& weapons = *weaponsSelector::Instance;
@@ -359,8 +362,7 @@ Sequence MultiplayerController::CoOpSearch() {
   for (int i = 0; i < kCoOpSearchSteps; ++i) {
     if (i > 0) co_await Seconds(kSearchStep);
     if (playerName.empty()) playerNameLabel->SetText(Upper(SetName::RandomBotName()));
-    playerCountLabel->SetNumber(
-        static_cast<int>(static_cast<double>(kCoOpPlayersToFind) * (i + 1) / kCoOpSearchSteps));
+    playerCountLabel->SetNumber(static_cast<int>(static_cast<double>(kCoOpPlayersToFind) * (i + 1) / kCoOpSearchSteps));
   }
   if (playerName.empty()) playerName = SetName::RandomBotName();
   playerNameLabel->SetText(Upper(playerName));
@@ -378,9 +380,15 @@ MultiplayerController::WaveComposition MultiplayerController::ComposeWave(int wa
   WaveComposition w;
   for (int step = 1; step < wave; ++step) {
     switch (Random().Range(0, 3)) {
-      case 0: w.zombies += 5; break;
-      case 1: ++w.bosses; break;
-      default: ++w.kamikazes; break;
+      case 0:
+        w.zombies += 5;
+        break;
+      case 1:
+        ++w.bosses;
+        break;
+      default:
+        ++w.kamikazes;
+        break;
     }
     CapWave(w);
   }

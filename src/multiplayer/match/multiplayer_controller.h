@@ -131,8 +131,7 @@ class MultiplayerController : public Component {
 };
 
 template <class Entry>
-const Entry* MultiplayerController::Draw(const std::vector<Entry>& entries, float sum, const Entry* previous,
-                                         float r) {
+const Entry* MultiplayerController::Draw(const std::vector<Entry>& entries, float sum, const Entry* previous, float r) {
   float total = 0;
   for (const Entry& entry : entries) {
     total += entry.importanceFactor / sum;

@@ -77,13 +77,14 @@ void MultiplayerStats::Describe(Schema<MultiplayerStats>& type) {
       .Optional("fractionOfBots", &MultiplayerStats::fractionOfBots)
       .Shown("fakeScoreBotsNames", &MultiplayerStats::fakeScoreBotsNames_)
       .Shown("killedBotsSum", &MultiplayerStats::killedBotsSum_)
-      .Shown("scores", [](const MultiplayerStats& stats) {
-        Json board = Json::MakeArray();
-        for (const Score& score : stats.scoresList_) {
-          board.Push(Json::MakeObject({{"name", score.name}, {"kills", score.kills}, {"isDead", score.isDead}}));
-        }
-        return board;
-      })
+      .Shown("scores",
+             [](const MultiplayerStats& stats) {
+               Json board = Json::MakeArray();
+               for (const Score& score : stats.scoresList_) {
+                 board.Push(Json::MakeObject({{"name", score.name}, {"kills", score.kills}, {"isDead", score.isDead}}));
+               }
+               return board;
+             })
       .Operation("AddKillScore", &MultiplayerStats::AddKillScore)
       .Operation("SetAsDead", &MultiplayerStats::SetAsDead)
       .Operation("GiveCoinsForPlayerScore", &MultiplayerStats::GiveCoinsForPlayerScore)

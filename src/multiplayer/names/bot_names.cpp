@@ -19,12 +19,13 @@ constexpr std::string_view kAdjectives[] = {
 };
 
 constexpr std::string_view kNouns[] = {
-    "Badger", "Pickle", "Wombat", "Taco",   "Noodle", "Muffin", "Goose",  "Otter",  "Llama",  "Walrus", "Turnip",
-    "Cactus", "Pigeon", "Hamster", "Yeti",  "Gizmo",  "Rocket", "Biscuit", "Sprout", "Beetle", "Moose", "Ferret",
-    "Pancake", "Potato", "Raccoon", "Falcon", "Shrimp", "Bagel", "Donut",  "Kettle", "Wrench", "Sock",  "Boot",
-    "Lantern", "Carrot", "Mango",  "Pebble", "Comet",  "Toad",   "Gecko",  "Mole",   "Crow",   "Hedgehog", "Panda",
-    "Tractor", "Spanner", "Bucket", "Brick", "Crumpet", "Waffle", "Nugget", "Parsnip", "Squid", "Lobster", "Hornet",
-    "Magpie", "Weasel", "Marmot", "Scrap",  "Ranger", "Drifter", "Scout",  "Rebel",  "Nomad",  "Pilot",  "Ninja",
+    "Badger",  "Pickle",  "Wombat",   "Taco",    "Noodle",  "Muffin",  "Goose",  "Otter",   "Llama",   "Walrus",
+    "Turnip",  "Cactus",  "Pigeon",   "Hamster", "Yeti",    "Gizmo",   "Rocket", "Biscuit", "Sprout",  "Beetle",
+    "Moose",   "Ferret",  "Pancake",  "Radish",  "Raccoon", "Falcon",  "Shrimp", "Bagel",   "Donut",   "Kettle",
+    "Wrench",  "Sock",    "Boot",     "Lantern", "Carrot",  "Mango",   "Pebble", "Comet",   "Toad",    "Gecko",
+    "Mole",    "Crow",    "Hedgehog", "Panda",   "Tractor", "Spanner", "Bucket", "Brick",   "Crumpet", "Waffle",
+    "Nugget",  "Parsnip", "Squid",    "Lobster", "Hornet",  "Magpie",  "Weasel", "Marmot",  "Scrap",   "Rambler",
+    "Drifter", "Scout",   "Rebel",    "Nomad",   "Pilot",   "Ninja",
 };
 
 constexpr std::string_view kEndings[] = {"!", ".", "!!"};
@@ -36,28 +37,48 @@ std::string Number(uint32_t state, int digits) {
 
 // One name of several forms, chosen by a scrambled counter so that neighbours in the table differ.
 std::string Compose(uint32_t draw) {
-  const auto pick = [&](auto& list, uint32_t salt) {
-    return std::string(list[(draw / salt) % std::size(list)]);
-  };
+  const auto pick = [&](auto& list, uint32_t salt) { return std::string(list[(draw / salt) % std::size(list)]); };
   const std::string adjective = pick(kAdjectives, 7);
   const std::string noun = pick(kNouns, 389);
   const std::string other = pick(kNouns, 23);
   switch (draw % 23) {
-    case 0: case 1: case 2: case 3: return adjective + noun;
-    case 4: case 5: case 6: return noun + Number(draw / 5, 2);
-    case 7: case 8: return adjective + " " + noun;
-    case 9: case 10: return adjective + noun + Number(draw / 3, 1 + draw % 3);
-    case 11: return "The " + adjective + " " + noun;
-    case 12: return noun + " " + other;
-    case 13: return "xX" + noun + "Xx";
-    case 14: return noun + "-" + other;
-    case 15: return "Mr." + noun;
-    case 16: return noun + "'s " + other;
-    case 17: return "@" + adjective + noun;
-    case 18: return noun + "Lord" + Number(draw / 11, 2);
-    case 19: return adjective + ", " + noun + "!";
-    case 20: return "Dr." + noun;
-    case 21: return adjective + noun + kEndings[draw % 3].data();
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+      return adjective + noun;
+    case 4:
+    case 5:
+    case 6:
+      return noun + Number(draw / 5, 2);
+    case 7:
+    case 8:
+      return adjective + " " + noun;
+    case 9:
+    case 10:
+      return adjective + noun + Number(draw / 3, 1 + draw % 3);
+    case 11:
+      return "The " + adjective + " " + noun;
+    case 12:
+      return noun + " " + other;
+    case 13:
+      return "xX" + noun + "Xx";
+    case 14:
+      return noun + "-" + other;
+    case 15:
+      return "Mr." + noun;
+    case 16:
+      return noun + "'s " + other;
+    case 17:
+      return "@" + adjective + noun;
+    case 18:
+      return noun + "Lord" + Number(draw / 11, 2);
+    case 19:
+      return adjective + ", " + noun + "!";
+    case 20:
+      return "Dr." + noun;
+    case 21:
+      return adjective + noun + kEndings[draw % 3].data();
     default: {
       std::string lower = noun;
       for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
