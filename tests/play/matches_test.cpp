@@ -226,5 +226,40 @@ TEST_F(Matches, ALockedCarAsksForAVideoOnlyWhenThereIsOne) {
   EXPECT_EQ(Count("multiplayer_car_unlock_dismiss"), 1);
 }
 
+TEST_F(Matches, ALentCarStaysForItsSessionsAndTheSessionsLineCountsThem) {
+  StartMatch(false, R"("RCONF_MULTIPLAYER_CAR_UNLOCKED_SESSIONS_NUMBER": "3")");
+  EXPECT_EQ(TextOf("dialog_multiplayerUnlockCar/Card/Content/Sessions"), "3 SESSIONS!");
+  Match().FillCarUnlockedGamesCounter("MONSTER");
+  for (int session = 1; session <= 3; ++session) {
+    EXPECT_TRUE(Match().CheckIfCarUnlocked("MONSTER")) << session;
+    Match().StartMultiplayerGameSession();
+    CloseAdIfShown();
+  }
+  EXPECT_FALSE(Match().CheckIfCarUnlocked("MONSTER"));
+
+  StartMatch(false, R"("RCONF_MULTIPLAYER_CAR_UNLOCKED_SESSIONS_NUMBER": "1")");
+  EXPECT_EQ(TextOf("dialog_multiplayerUnlockCar/Card/Content/Sessions"), "1 SESSION!");
+}
+
+TEST_F(Matches, TheRampageVoiceCallsAThirdQuickKillOnceInEightSeconds) {
+  StartMatch(true);
+  Run(9);
+  Events("sounds");
+  const auto voices = [&] {
+    return std::ranges::count_if(Events("sounds"), [](const std::string& clip) { return clip.starts_with("speech/rampage"); });
+  };
+  const auto kill = [&](float after) {
+    Run(after);
+    Match().PlayRampageAudio();
+  };
+  kill(0), kill(5), kill(5);
+  EXPECT_EQ(voices(), 1);
+  kill(5), kill(6);  // too slow: the streak is gone
+  kill(1), kill(1);
+  EXPECT_EQ(voices(), 0);
+  kill(1);
+  EXPECT_EQ(voices(), 1);
+}
+
 }  // namespace
 }  // namespace rb
