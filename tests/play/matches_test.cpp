@@ -246,7 +246,8 @@ TEST_F(Matches, TheRampageVoiceCallsAThirdQuickKillOnceInEightSeconds) {
   Run(9);
   Events("sounds");
   const auto voices = [&] {
-    return std::ranges::count_if(Events("sounds"), [](const std::string& clip) { return clip.starts_with("speech/rampage"); });
+    return std::ranges::count_if(Events("sounds"),
+                                 [](const std::string& clip) { return clip.starts_with("speech/rampage"); });
   };
   const auto kill = [&](float after) {
     Run(after);
