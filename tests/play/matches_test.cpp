@@ -6,6 +6,7 @@
 #include "core/player/player_health.h"
 #include "core/score/score_manager.h"
 #include "enemies/spawning/zombie_spawner.h"
+#include "garage/cars/car_selector.h"
 #include "multiplayer/bots/bot_spawner.h"
 #include "multiplayer/match/hub_match_dialogs.h"
 #include "multiplayer/match/multiplayer_controller.h"
@@ -181,10 +182,31 @@ TEST_F(Matches, CoOpWavesGrowAndAGiveUpReturnsToTheFirst) {
   EXPECT_THAT(TextOf("MatchWave/Number"), HasSubstr(">2<"));
   Run(3.2f);
 
+  // The second wave is fought from a car, brought onto the pitch; the next one begins on foot among the team.
+  const Object& buggy = Named("DUNE_BUGGY");
+  Named("Player").SetPosition(buggy.position() - buggy.right() * 2.8f);
+  Run(0.5f);
+  Do("tap op:Enter_Car");
+  Run(0.7f);
+  ASSERT_FALSE(carSelector::Instance->isCharacterActive);
+  const Vec3 pitch = Named("CoOpArena(Clone)/BotsDropPosition").position() + Vec3(12, 0, 0);
+  Do(fmt::format("place {} {} {} 90", pitch.x, pitch.y, pitch.z));
+  killWave();
+  ASSERT_TRUE(RunUntil([] { return Dialogs().dialog_cooldown->active(); }, 7));
+  Do("tap op:CancelCooldown");
+  EXPECT_EQ(Match().currentWave, 3);
+  Do("tap op:StartMultiplayerGameSession");
+  CloseAdIfShown();
+  ASSERT_TRUE(Dialogs().dialog_wave->active());
+  EXPECT_TRUE(carSelector::Instance->isCharacterActive);
+  EXPECT_LT(Distance(Named("Player").position(), Named("CoOpArena(Clone)/BotsDropPosition").position()), 16);
+  EXPECT_THAT(TextOf("MatchWave/Number"), HasSubstr(">3<"));
+  Run(3.2f);
+
   PlayerHealth::Instance->TakeDamage(1e6f, "ZombieTag", nullptr, {}, Vec3(0), true);
   ASSERT_TRUE(RunUntil([] { return Dialogs().dialog_searchingForUsers->active(); }, 25));
   EXPECT_EQ(Match().currentWave, 1);
-  EXPECT_EQ(Prefs::GetInt("COOP_MAX_WAVE"), 2);
+  EXPECT_EQ(Prefs::GetInt("COOP_MAX_WAVE"), 3);  // the best stays
   const std::vector<MultiplayerStats::GameStats> games = MultiplayerStats::LoadStats().gamesStats;
   ASSERT_EQ(games.size(), 1u);
   EXPECT_FALSE(games[0].status);
