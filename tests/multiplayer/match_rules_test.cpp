@@ -9,6 +9,7 @@
 #include "multiplayer/names/set_name.h"
 #include "platform/math/random.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/text.h"
 #include "support/game_test.h"
 
 namespace rb {
@@ -198,6 +199,40 @@ TEST_F(MatchRules, AZombieIsNamedAfterItsKind) {
       {"a__b", "_0007"},  // empty parts count
   };
   for (const auto& c : cases) EXPECT_EQ(SetName::ZombieName(c.object, 7), c.name) << c.object;
+}
+
+TEST_F(MatchRules, ALabelNamesItsOwnerOnceAndOnlyTheFontChangesAfter) {
+  const auto label = [&](std::string_view object) -> SetName& { return *Spawn(object)->GetInChildren<SetName>(); };
+  // Fonts 0 and 1: a bot's name shows as stored, its first letter raised, or all in capitals.
+  std::set<std::string> seen;
+  for (int i = 0; i < 40; ++i) {
+    const SetName& bot = label(R"({"name": "Bot 1", "tag": "Bot", "children": [
+      {"components": {"SetName": {"fonts": ["bold", "black"]}, "Text": {}}}]})");
+    const std::string& name = bot.characterName;
+    const Text& text = *bot.object().Get<Text>();
+    EXPECT_EQ(text.text(), name);
+    std::string upper = name;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (text.font == Font::kBlack) {
+      EXPECT_EQ(name, upper);
+    }
+    const bool raised = std::isupper(static_cast<unsigned char>(name[0])) || !std::isalpha(name[0]);
+    EXPECT_TRUE(raised);
+    seen.insert(upper);
+  }
+  EXPECT_GT(seen.size(), 30u);
+
+  SetName& scientist =
+      label(R"({"name": "ZOMBIE_MAD_SCIENTIST", "components": {"SetName": {"fonts": ["black"]}, "Text": {}}})");
+  EXPECT_EQ(scientist.characterName, "MAD SCIENTIST");
+  SetName& preset = label(
+      R"({"name": "X", "components": {"SetName": {"characterName": "Kept", "fonts": ["regular", "black"]}, "Text": {}}})");
+  for (int i = 0; i < 10; ++i) preset.SetNameOnHealthBar(scientist.object());
+  EXPECT_EQ(preset.characterName, "Kept");
+  EXPECT_EQ(preset.object().Get<Text>()->text(), "Kept");
+  preset.OverrideName("007");
+  EXPECT_EQ(preset.object().Get<Text>()->text(), "007");
+  EXPECT_EQ(preset.characterName, "Kept");
 }
 
 }  // namespace
