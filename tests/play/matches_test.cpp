@@ -116,9 +116,9 @@ TEST_F(Matches, TheBoardShowsTheTopAndThePlayerBelowItAndDistantPlayersScore) {
   EXPECT_EQ(rowText(4, 0), fmt::format("<COLOR=#e48333>{} (you)</COLOR>", me));
   EXPECT_EQ(rowText(4, 1), "<COLOR=#e48333>1</COLOR>");
 
-  CreditPlayer(5);
+  CreditPlayer(7);
   Run(1.1f);
-  EXPECT_EQ(rowText(2, 0), fmt::format("<COLOR=#e48333>{} (you)</COLOR>", me));
+  EXPECT_EQ(rowText(0, 0), fmt::format("<COLOR=#e48333>{} (you)</COLOR>", me));
   EXPECT_EQ(rowText(4, 0), "Rival4");
 
   // A round of simulated kills credits at most half the distant players, rounded up.
