@@ -129,8 +129,6 @@ void MultiplayerController::OnStart() {
       fmt::format("{}{}", multiplayerCarUnlockedSessionsNumber,
                   multiplayerCarUnlockedSessionsNumber == 1 ? " SESSION!" : " SESSIONS!"));
   const mapManager& hub = *mapManager::Instance;
-  if (deathmatchHud) deathmatchHud->SetActive(hub.isMultiplayerGamplay && !hub.isMultiplayerCoOp);
-  if (coOpHud) coOpHud->SetActive(hub.isMultiplayerCoOp);
   if (hub.isMultiplayerCoOp) {
     SetPlayerPosCoOp();
     coOpWall = Instantiate(coOpWallTemplate, &object());
@@ -236,6 +234,9 @@ void MultiplayerController::StartMultiplayerGameSession() {
     RandomOffers::Instance->ShowRandomMultiplayerWeaponOfferDialog();
   }
   hub.isMultiplayerCoOp ? SetupCoOp() : SetupDeathmatch();
+  // Not before: the match tutorial has the top of the screen.
+  if (deathmatchHud) deathmatchHud->SetActive(!hub.isMultiplayerCoOp);
+  if (coOpHud) coOpHud->SetActive(hub.isMultiplayerCoOp);
   CombatMusicActivator::Instance->Multi_EndScreen_Music_Stop();
   if (!hub.matchDialogs->IsMultiplayerGunOfferDialogDisplayed()) StartSearchingForUsers();
   isFirstMultiplayerGame = false;
