@@ -1,9 +1,12 @@
+#include "core/hub/map_manager.h"
 #include "multiplayer/bots/bot_attack.h"
 #include "multiplayer/bots/bot_friend_movement.h"
 #include "multiplayer/bots/bot_health.h"
 #include "multiplayer/bots/bot_movement.h"
 #include "multiplayer/bots/bot_spawner.h"
 #include "multiplayer/bots/bot_weapon_manager.h"
+#include "multiplayer/match/hub_match_dialogs.h"
+#include "multiplayer/match/multiplayer_controller.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/storage/prefs.h"
 #include "support/zombie_test.h"
@@ -16,6 +19,14 @@ constexpr std::string_view kCoOp = R"("Multiplayer_Gameplay": "mu", "Multiplayer
 
 class Bots : public ZombieTest {
  protected:
+  // The match's own search would bring bots of its own and hold the world still; these tests place theirs by hand.
+  void StartOnFoot(std::string_view prefs = "") {
+    ZombieTest::StartOnFoot(prefs);
+    MultiplayerController::Instance->StopSequences();
+    mapManager::Instance->matchDialogs->Exit_Dialog_SearchingForUsers();
+    Spawner().RemoveAllBots();
+    Run(0.1f);
+  }
   static BotSpawner& Spawner() { return *BotSpawner::Instance; }
   static BotSpawner::BotType& Foes() { return Spawner().botTypes.front(); }
   static BotSpawner::BotType& Allies() { return Spawner().botTypes.back(); }

@@ -92,8 +92,13 @@ TEST_F(Matches, ADeathmatchRunsToItsEndAndRecentStrongMatchesHardenTheNext) {
   Run(4.1f);
   EXPECT_EQ(TextOf("MatchClock/Time"), "00:20");
 
-  // The arrow points at the button only once.
-  ASSERT_TRUE(RunUntil([] { return Dialogs().dialog_multiplayerEndRanking->active(); }, 22));
+  // The arrow points at the button only once. The bots are not to end this match early.
+  ASSERT_TRUE(RunUntil(
+      [] {
+        PlayerHealth::Instance->ResetHealth();
+        return Dialogs().dialog_multiplayerEndRanking->active();
+      },
+      22));
   EXPECT_FALSE(Named("multiplayerPlayAgainArrow").active());
 }
 
