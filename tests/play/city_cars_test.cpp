@@ -13,6 +13,7 @@
 #include "support/on_foot_test.h"
 #include "vehicles/car/vehicle_control.h"
 #include "vehicles/car/vehicle_damage.h"
+#include "vehicles/car_table.h"
 #include "vehicles/driving.h"
 #include "vehicles/radio/asset_car_radio.h"
 
@@ -144,6 +145,26 @@ TEST_F(CityCars, OnlyTheDrivenCarShowsOnTheHudAndTakesItsDriverWithIt) {
   EXPECT_EQ(car->tag(), "destroyed_car");
   EXPECT_TRUE(PlayerHealth::Instance->isDead && Player().active());
   EXPECT_FALSE(Shown("brokenCarLabel"));
+  Run(1);
+}
+
+// The panel puts him in a car without his walking up to it, while the last car he passed is another.
+TEST_F(CityCars, ACarCalledFromThePanelIsTheOneThatCanKillHim) {
+  StartWithAllCars();
+  WalkUpTo("MUSCLE_CAR");
+  Do("tap op:Open_CarSelect_Panel");
+  Run(1);
+  for (int step = 1; step < cars::ByName("HOTROD")->number; ++step) Do("tap op:Arrow_Right");
+  Do("tap op:Select_Button_Activate");
+  Run(1);
+  ASSERT_EQ(cars::Driven(), &Named("HOTROD"));
+
+  Named("MUSCLE_CAR").Get<VehicleDamage>()->RemoveCarHitPoints(100, "Kamikaze");
+  EXPECT_EQ(Named("MUSCLE_CAR").tag(), "bike");
+  EXPECT_FALSE(PlayerHealth::Instance->isDead);
+  Named("HOTROD").Get<VehicleDamage>()->RemoveCarHitPoints(100, "Kamikaze");
+  EXPECT_EQ(Named("HOTROD").tag(), "destroyed_car");
+  EXPECT_TRUE(PlayerHealth::Instance->isDead);
   Run(1);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/physics/queries.h"
 #include "platform/scene/reference.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/world.h"
 #include "vehicles/car/vehicle_control.h"
 #include "vehicles/driving.h"
 
@@ -50,7 +51,8 @@ Json State(Driver&, const Arguments&) {
                            {"time", Time::exactNow()},
                            {"position", Traveller() ? ToJson(Traveller()->position()) : Json()},
                            {"yaw", Traveller() ? Json(Traveller()->eulerAngles().y) : Json()},
-                           {"health", PlayerHealth::Instance ? Json(PlayerHealth::Instance->currentHealth) : Json()}});
+                           {"health", PlayerHealth::Instance ? Json(PlayerHealth::Instance->currentHealth) : Json()},
+                           {"objects", World::Get().objectCount()}});
 }
 
 // place OBJECT, or place X Y Z [YAW].
