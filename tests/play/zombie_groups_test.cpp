@@ -52,6 +52,14 @@ TEST_F(ZombieGroups, AnAmbushWaitsThenFansOutBeforeItCloses) {
   Run(2);
   EXPECT_EQ(ambushing(), 4);
   EXPECT_GT(Away(*ambush->child(0)), 35);
+  // A push must not look for the patrol that an ambush lacks, before it springs or after.
+  const auto push = [&] {
+    ambush->child(0)->Get<NavAgent>()->SetEnabled(false);
+    ambush->child(0)->Get<NavObstacle>()->SetEnabled(true);
+  };
+  push();
+  Run(2.1f);
+  EXPECT_TRUE(ambush->child(0)->Get<NavAgent>()->enabled());
 
   Player().Move({22, 0, 0});
   Run(0.6f);
@@ -62,9 +70,7 @@ TEST_F(ZombieGroups, AnAmbushWaitsThenFansOutBeforeItCloses) {
                 std::ranges::min(places, {}, [](Vec3 p) { return p.z; }).z,
             10);
 
-  // A push must not look for the patrol that an ambush lacks.
-  ambush->child(0)->Get<NavAgent>()->SetEnabled(false);
-  ambush->child(0)->Get<NavObstacle>()->SetEnabled(true);
+  push();
   EXPECT_TRUE(RunUntil([&] { return ambushing() == 0 && PlayerLost() > 0; }, 15));
 }
 
@@ -149,7 +155,10 @@ TEST_F(ZombieTrucks, AWaitAtACornerNeitherRunsOutInAPauseNorSlowsAChase) {
   const NavAgent& agent = *truck->Get<NavAgent>();
   Run(0.5f);
   mapManager::Instance->pause->Pause();
+  const Vec3 held = truck->position();
   Run(3);
+  EXPECT_EQ(agent.speed, 0);
+  EXPECT_LT(Distance(truck->position(), held), 0.1f);
   mapManager::Instance->pause->Resume();
   Run(0.5f);
   EXPECT_EQ(agent.speed, 0);

@@ -1,4 +1,6 @@
 #include "core/hub/hub_pause.h"
+#include "core/pickups/pickup.h"
+#include "core/pickups/trigger_pickup_money.h"
 #include "enemies/grenade/enemy_throw_granade.h"
 #include "enemies/kinds/kamikaze.h"
 #include "enemies/music/combat_music_activator.h"
@@ -172,6 +174,16 @@ TEST_F(Zombies, KillsAreCountedByWhatMadeThem) {
   EXPECT_EQ(Prefs::GetInt("COUNT_DEATHS_ALL"), 15);
   for (const char* key : {"COUNT_DEATHS_METRO", "COUNT_DEATHS_CAR", "COUNT_DEATHS_GUN"})
     EXPECT_EQ(Prefs::GetInt(key), 1);
+}
+
+TEST_F(Zombies, TheTutorialZombieLeavesACoinAndTheScientistNothing) {
+  StartOnFoot();
+  for (const auto& [kind, coins] : {std::pair{"tutorial_zombie", 1u}, std::pair{"scientist", 0u}}) {
+    const size_t before = FindAll<Pickup>().size(), coinsBefore = FindAll<triggerPickupMoney>().size();
+    Shoot(*AddEnemy(kind, {0, 0, 20}));
+    EXPECT_EQ(FindAll<Pickup>().size() - before, coins) << kind;
+    EXPECT_EQ(FindAll<triggerPickupMoney>().size() - coinsBefore, coins) << kind;
+  }
 }
 
 TEST_F(Zombies, EachMilestoneEarnsItsAchievement) {
