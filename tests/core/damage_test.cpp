@@ -1,5 +1,6 @@
 #include "core/damage/attack_tools.h"
 #include "core/player/player_health.h"
+#include "core/weapons/weapon_table.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/schema.h"
 #include "support/on_foot_test.h"
@@ -96,6 +97,27 @@ TEST_F(Damage, ABlastFallsOffWithDistanceAndHitsEachVictimOnce) {
                                     Player());
   for (size_t i = 0; i < cases.size(); ++i) EXPECT_NEAR(dummies[i]->lost(), cases[i].second, 0.01f) << cases[i].first;
   EXPECT_EQ(PlayerHealth::Instance->currentHealth, 100);
+}
+
+TEST_F(Damage, ABlastSetsOffTheGrenadesInItEachOnlyOnce) {
+  StartArmed(weapons::kGrenade, 5);
+  std::vector<Ref<Object>> grenades;
+  for (const float x : {10.f, 16.f}) {  // the second lies beyond the first blast, but within the reach of the first
+    Object& grenade = AddPrefab("player/grenade", {x, 0, 0});
+    grenade.SetLayer("PlayerShootable");  // as when thrown
+    grenade.Get<BoxCollider>()->SetEnabled(true);
+    grenades.push_back(grenade);
+  }
+  const Dummy& beyond = AddDummy({22, 0, 0});
+  Run(0.1f);
+
+  const Vec3 centre = Player().position() + kRight * 4.f;
+  for (int blast = 0; blast < 2; ++blast) {
+    AttackTools::ApplyExplosiveDamage(Player(), "Player", centre, 50, "Bazooka", 4, 8, LayerMask::All(), Player());
+  }
+  EXPECT_EQ(beyond.lost(), 60) << "the second grenade's blast alone";
+  Run(0.1f);
+  EXPECT_FALSE(grenades[0] || grenades[1]);
 }
 
 }  // namespace

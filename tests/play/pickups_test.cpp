@@ -65,5 +65,24 @@ TEST_F(Pickups, TheDeadDropOnlyWhatThePlayerCanUse) {
   EXPECT_EQ(Named("Drops").childCount(), 0);
 }
 
+TEST_F(Pickups, ABotClearsWhatItTouchesAndOnlyAMedkitDoesItGood) {
+  StartArmed(weapons::kRevolver, 10);
+  Dummy& bot = AddDummy({6, 0, 0}, 100, "Bot");
+  bot.TakeDamage(60, "ZombieTag", nullptr, "", Vec3(0), false);
+  for (const std::string_view prefab : {"pickups/coin", "pickups/crate", "pickups/medkit", "pickups/end_bonus"}) {
+    SCOPED_TRACE(prefab);
+    const Ref<Object> pickup = AddPrefab(prefab, {0, 0, 6}, prefab == "pickups/crate" ? R"({"weapon": 3})" : "{}");
+    Run(0.1f);
+    bot.object().SetPosition(pickup->child(0)->position());
+    Run(0.2f);
+    EXPECT_EQ(!pickup, prefab != "pickups/end_bonus") << "the bonus waits for the player";
+    bot.object().SetPosition(Player().position() + Vec3(6, 0, 0));
+    Run(0.1f);
+  }
+  EXPECT_EQ(bot.currentHealth, 100);
+  EXPECT_EQ(ScoreManager::score, 0);
+  EXPECT_EQ(PlayerShooting::Instance->ammo(weapons::kRevolver), 10);
+}
+
 }  // namespace
 }  // namespace rb
