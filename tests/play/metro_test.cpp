@@ -134,8 +134,8 @@ TEST_F(Metro, APauseLetsTheTrainCoastAndDeathTakesHimOff) {
 class Rides : public OnFootTest {
  protected:
   Object& Car() { return *Player().parent(); }
-  void DriveOnto(std::string_view from, std::string_view trigger) {
-    Do("place Parking_DUNE_BUGGY");
+  void DriveOnto(std::string_view from, std::string_view trigger, std::string_view car = "Parking_DUNE_BUGGY") {
+    Do(fmt::format("place {}", car));
     Run(0.5f);
     Do("tap op:Enter_Car");
     Run(0.7f);
@@ -189,6 +189,33 @@ TEST_F(Rides, TheCargoPlaneSetsTheCarDownOnTheApron) {
   Run(1);
   EXPECT_EQ(Car().parent(), nullptr);
   EXPECT_LT(Distance(Car().position(), Named("PlaneExit").position()), 1.5f);
+}
+
+TEST_F(Rides, DeathOnBoardEndsTheRideAndLeavesTheCarWhereHeGotOn) {
+  StartOnFoot(R"("Tutorial_CarSelect": "tutcarsel")");
+  const std::array<std::tuple<const char*, const char*, const char*>, 2> rides{
+      {{"FreightExit", "LoadingTrigger", "RideTrain"}, {"PlaneExit", "PlaneTrigger", "RidePlane"}}};
+  std::string_view carAt = "Parking_DUNE_BUGGY";
+  for (const auto& [exit, trigger, buttons] : rides) {
+    SCOPED_TRACE(trigger);
+    DriveOnto(exit, trigger, carAt);
+    Object& car = Car();
+    ASSERT_EQ(car.parent()->name(), "CarHolder") << trigger;
+    Run(3);
+    PlayerHealth::Instance->TakeDamage(1000, "ZombieTag", nullptr, {}, Vec3(0), true);
+    Run(3.5f);
+    Do("tap op:ContinueAfter_SaveMe_Coins");  // he has no coins
+    ASSERT_TRUE(RunUntil([] { return !PlayerHealth::Instance->isDead; }, 20));
+    Run(2.5f);
+    driver().Execute("tap op:Close");  // the advertisement after a death
+    Run(0.5f);
+    EXPECT_FALSE(Named(buttons).active()) << trigger;
+    EXPECT_FALSE(Named("TrainHint").active());
+    EXPECT_EQ(car.parent(), nullptr) << trigger;
+    EXPECT_LT(Distance(car.position(), Named(exit).position()), 1.5f) << trigger;
+    EXPECT_TRUE(Named("Cam_Moto").active());
+    carAt = exit;
+  }
 }
 
 }  // namespace

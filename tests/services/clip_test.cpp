@@ -180,6 +180,13 @@ TEST_F(Clips, ARefusedFailedOrInterruptedSaveLeavesTheRecorderUsable) {
   fs::remove_all(clip());
   SaveAClip();
   EXPECT_TRUE(Named("shareButtons").active());
+
+  RecordFor(0.5f);
+  Record::DOSave();
+  AwaitEncoding();
+  Record::DOReset();  // the preview is closed before the file is written
+  AwaitFile();
+  EXPECT_TRUE(PanelIsReset());
 }
 
 TEST_F(Clips, OfTwoOverlappingSavesTheLaterIsKeptAndReported) {

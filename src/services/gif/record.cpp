@@ -33,6 +33,8 @@ void Record::DOSave() {
 
 void Record::DOReset() {
   if (!gifElement()) return;
+  // A save that is still being written would otherwise report when it is done, and hide the buttons for good.
+  self->StopSequences();
   gifElement()->StopAnimtextureAndDestroySprite();
   OnResetCurrentRecord.Fire();
 }

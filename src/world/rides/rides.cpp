@@ -1,6 +1,7 @@
 #include "world/rides/rides.h"
 
 #include "core/tags.h"
+#include "garage/cars/car_selector.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/body.h"
@@ -31,6 +32,9 @@ Ref<Object> CarOf(Collider& collider) {
 void TakeInputs(const Object& car) {
   if (const Ref<VehicleControl> control = car.Get<VehicleControl>()) control->StopPointEventsWhenCrash();
 }
+
+// He got out of his car some other way than by the ride's buttons: he died in it.
+bool LeftTheCar() { return carSelector::Instance && carSelector::Instance->isCharacterActive; }
 
 }  // namespace
 
@@ -116,11 +120,23 @@ void trainCAM::Train_Start() {
 }
 
 void trainCAM::Train_Off() {
+  UI_ButtonsSteering->Show();
+  EndRide();
+}
+
+// Otherwise the ride's buttons would stay on his HUD on foot, and the train would take the car away.
+void trainCAM::OnStep() {
+  if (!isTrainOn || !LeftTheCar()) return;
+  Train_Stop();
+  dialog_firstdrive->Hide();
+  EndRide();
+}
+
+void trainCAM::EndRide() {
   CamMoto->Show();
   CamTrain->Hide();
   CamTrain2->Hide();
   Button_Cam1();
-  UI_ButtonsSteering->Show();
   button_Train->Hide();
   isTrainOn = false;
   carried.Release(carExit ? &*carExit : nullptr);
@@ -209,9 +225,18 @@ void planeCAM::Plane_On() {
 void planeCAM::Plane_Start() { planeSoundGlobal->Play(); }
 
 void planeCAM::Plane_Off() {
+  UI_ButtonsSteering->Show();
+  EndRide();
+}
+
+// As for the train: the plane flies on without him, and comes back to wait for the next car.
+void planeCAM::OnStep() {
+  if (isPlaneOn && LeftTheCar()) EndRide();
+}
+
+void planeCAM::EndRide() {
   CamMoto->Show();
   CamPlane->Hide();
-  UI_ButtonsSteering->Show();
   button_Plane->Hide();
   isPlaneOn = false;
   carried.Release(carExit && !crash ? &*carExit : nullptr);

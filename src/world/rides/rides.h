@@ -45,7 +45,10 @@ class trainCAM : public Component {
 
  private:
   void OnCreate() override { Instance = this; }
+  void OnStep() override;
   void OnTriggerEnter(Collider& other) override;
+  // Hands the view back and sets the car down; its controls are the caller's business.
+  void EndRide();
   void SetLights(bool on);
 
   Ref<Object> CamMoto, CamTrain, CamTrain2, UI_ButtonsSteering;
@@ -75,7 +78,10 @@ class planeCAM : public Component {
   bool crash = false;
 
  private:
+  void OnStep() override;
   void OnTriggerEnter(Collider& other) override;
+  // Hands the view back and sets the car down; its controls are the caller's business.
+  void EndRide();
   void SetLights(bool on);
 
   Ref<Object> CamMoto, CamPlane, UI_ButtonsSteering;
