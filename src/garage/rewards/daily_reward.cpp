@@ -13,6 +13,7 @@
 #include "platform/services/ad_network.h"
 #include "platform/services/remote_config.h"
 #include "platform/storage/prefs.h"
+#include "platform/storage/text.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/ads/menu_ads.h"
@@ -197,7 +198,8 @@ Sequence DailyReward::ClaimDay(int day) {
     MysteryBox::Grant(prize);
     ShowPrize(prize);
   } else {
-    GiveCoins(std::stoi(daysText[day - 1]->text()));
+    // The tile says what it pays; a caption that is not a number pays nothing rather than stopping the game.
+    GiveCoins(static_cast<int>(ParseInteger(daysText[day - 1]->text()).value_or(0)));
   }
   const Ref<Object> effect = blowEffects[std::min(day, kTiles) - 1];
   effect->Show();
