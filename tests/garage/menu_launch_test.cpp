@@ -84,6 +84,35 @@ TEST_F(MenuLaunchTest, EachModeLeavesOnlyItsOwnKeys) {
   }
 }
 
+TEST_F(MenuLaunchTest, NoLaunchAdAfterADailyVideoNorWhileSwitchedOff) {
+  constexpr std::string_view kDueClaim = R"("DailyRewardDay": 1, "DailyRewardTimer": "630822816000000000")";
+  const struct {
+    std::string remote, prefs;
+    bool claimFirst;
+    Names ads;
+  } launches[] = {
+      {R"({"rconf_first_ad_city_off": true})", "{}", false, {}},
+      {R"({"rconf_first_ad_city_off": true})", R"({"City_Unlocked": "x"})", false, {"Interstitial_Menu_City"}},
+      {R"({"rconf_nointerstitial_global": true})", R"({"City_Unlocked": "x"})", false, {}},
+      {"{}", fmt::format(R"({{"City_Unlocked": "x", {}}})", kDueClaim), true, {"Rewarded_DailyReward"}},
+  };
+  for (const auto& launch : launches) {
+    SCOPED_TRACE(launch.remote + launch.prefs);
+    SetRemote(launch.remote);
+    StartMenu(launch.prefs);
+    Events("ads");
+    if (launch.claimFirst) {
+      Press("Claim");
+      WatchVideo();
+      ASSERT_TRUE(RunUntil([] { return !Shown("dailyRewardPanel"); }, 10));
+    }
+    Press("play");
+    Press("City_Level");
+    EXPECT_EQ(Events("ads"), launch.ads);
+    AwaitScene("A_MainMap");
+  }
+}
+
 TEST_F(MenuLaunchTest, MatchWaitsForTheConnectionAndCanBeTriedAgain) {
   StartMenu();
   Prefs::SetString("RCONF_NETCHECK_ENABLED", "x");
