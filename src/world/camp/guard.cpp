@@ -41,6 +41,8 @@ void Guard::ShowDialogNotificator() {
 void Guard::Touched() {
   mapManager& hub = *mapManager::Instance;
   if (!SavedDialogShown() && !NotSavedDialogShown()) audioSource->Play();
+  // He lets through whoever Hob sent, at every visit, so that the quest never waits on a word already said.
+  if (FarmerSaved()) ReachWaypointOf(*this);
   if (FarmerSaved() && !SavedDialogShown()) {
     PrefArrays::SetBool("GuardsFarmerSavedDialogShown", true);
     hub.dialogs->Dialog_Guards_Farmer_Saved();

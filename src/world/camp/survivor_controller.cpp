@@ -19,6 +19,7 @@
 #include "platform/ui/text.h"
 #include "services/analytics/city_analytics.h"
 #include "world/farm/farm_quest.h"
+#include "world/player_trigger.h"
 
 namespace rb {
 namespace {
@@ -96,6 +97,7 @@ void SurvivorController::OnTriggerEnter(Collider& other) {
 
 void SurvivorController::Touched() {
   if (!FarmQuest::Instance) return;
+  ReachWaypointOf(*this);
   AchievementController& findTheSurvivors = *FarmQuest::Instance->findTheSurvivorsAchievementController;
   if (!findTheSurvivors.IsCompleted()) {
     Hub().sounds->Audio_ManagerWelcomeTraveller();

@@ -211,6 +211,8 @@ void FarmQuest::Touched() {
     HideDialogNotificator();
     Hub().analytics->_Firebase_Farmer_SurvivorsFound();
   }
+  // Word from the camp closes the survivors' quest, however often he is asked.
+  if (findTheSurvivors.IsCompleted()) ReachWaypointOf(*this);
 }
 
 bool FarmQuest::Arrived() const {

@@ -48,6 +48,7 @@ void enterHospitalScientist::Touched() {
     OpenHospitalDoor_Firsttime();
     hub.analytics->_Firebase_hospital_dooropened();
   } else if (HasKey()) {
+    ReachWaypointOf(*this);
     if (!doOnce) {
       MusicStartAgain();
       doOnce = true;

@@ -31,6 +31,7 @@ void hospital_glass::CountShootsOnGlass() {
     hub.sounds->Audio_HospitalGlassBroken();
     hub.analytics->_Firebase_hospital_glassbroken();
     hub.dialogs->Release_Boss_At_End();
+    ReachWaypointOf(*this);
   }
 }
 
