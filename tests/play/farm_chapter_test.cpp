@@ -1,14 +1,13 @@
 #include "core/prefs/pref_arrays.h"
 #include "core/weapons/weapon_table.h"
 #include "platform/storage/prefs.h"
-#include "support/on_foot_test.h"
+#include "support/story_test.h"
 
 namespace rb {
 namespace {
 
-class FarmChapter : public OnFootTest {
+class FarmChapter : public StoryTest {
  protected:
-  bool Shows(std::string_view name) { return Named(name).active(); }
   // Walks off and back, as a player does to speak to someone again.
   void WalkUpTo(std::string_view who) {
     Do("goto Farm_Gate 60");
@@ -20,7 +19,7 @@ class FarmChapter : public OnFootTest {
 // From the safe house, with a rifle bought on the way: the siege, the rescue and the first food, by the on-screen
 // controls alone.
 TEST_F(FarmChapter, ThePlayerSavesHobAndCollectsHisFirstFood) {
-  StartArmed(weapons::kAssaultRifle, 1000);
+  StartFrom(AfterJourney());
   Do("goto Farm_Gate 200");
   Do("goto Farmer 60");
   Run(0.5f);
@@ -43,6 +42,7 @@ TEST_F(FarmChapter, ThePlayerSavesHobAndCollectsHisFirstFood) {
   Run(0.5f);
   if (Shows("achievementsPanel")) Do("tap op:CloseAchievementsPanel");
   EXPECT_TRUE(PrefArrays::GetBool("FarmerSavedDialogShown"));
+  EXPECT_EQ(Guided(), "Waypoint_Camp_Road") << "Hob sends him on to the camp";
   EXPECT_TRUE(Shows("FoodCount"));
 
   WalkUpTo("FoodStand");
@@ -55,6 +55,7 @@ TEST_F(FarmChapter, ThePlayerSavesHobAndCollectsHisFirstFood) {
   WalkUpTo("FoodStand");
   EXPECT_EQ(Prefs::GetInt("FoodCounter"), 1);
   EXPECT_FALSE(Shows("FoodReadyMarker"));
+  ExpectSaveHolds(AfterFarm());
 }
 
 }  // namespace

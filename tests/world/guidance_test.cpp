@@ -3,7 +3,7 @@
 #include "platform/services/ad_network.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/button.h"
-#include "support/on_foot_test.h"
+#include "support/story_test.h"
 #include "world/guidance/waypoint_ak.h"
 #include "world/guidance/waypoint_controller_ak.h"
 #include "world/guidance/waypoint_set.h"
@@ -13,7 +13,7 @@ namespace {
 
 constexpr char kFastTravel[] = R"("RCONF_FAST_TRAVEL_ENABLED": "on", "FastTravelEnabled": 1)";
 
-class Guidance : public OnFootTest {
+class Guidance : public StoryTest {
  protected:
   static WaypointControllerAK& Controller() { return *WaypointControllerAK::Instance; }
   static WaypointSet& Quest(std::string_view id) { return *Named(fmt::format("Quest_{}", id)).Get<WaypointSet>(); }
@@ -33,9 +33,10 @@ TEST_F(Guidance, ASavedRouteOfAnotherLengthIsFittedToTheRouteAndUnknownQuestsAre
   };
   StartOnFoot();
   for (const Case& c :
-       {Case{{true}, 1, {true, false, false, false}, 1},
-        Case{{true, true, true, true, true, true, true, true, true}, 2, {true, true, true, true}, 2},
-        Case{{}, 99, {true, true, true, true}, 4}, Case{{false, true}, -3, {false, true, false, false}, 0}}) {
+       {Case{{true}, 1, {true, false, false, false, false, false}, 1},
+        Case{{true, true, true, true, true, true, true, true, true}, 2, {true, true, true, true, true, true}, 2},
+        Case{{}, 99, {true, true, true, true, true, true}, 6},
+        Case{{false, true}, -3, {false, true, false, false, false, false}, 0}}) {
     SCOPED_TRACE(c.index);
     PrefArrays::SetBoolArray("WaypointStatus1", c.saved);
     Prefs::SetInt("CurrentWaypointInSet1", c.index);
@@ -217,6 +218,7 @@ TEST_F(Guidance, TheFirstJourneyIsDrivenToTheSafeHouseByTheArrowAlone) {
   EXPECT_EQ(Prefs::GetInt("CurrentWaypointInSet0"), 5);
   Do("tap text:TIME\\ TO\\ ROAM");
   EXPECT_FALSE(Shows("dialog_safehouse"));
+  ExpectSaveHolds(AfterJourney());  // where the farm begins
 }
 
 }  // namespace

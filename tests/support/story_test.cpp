@@ -1,0 +1,98 @@
+#include "support/story_test.h"
+
+#include <fmt/format.h>
+
+#include "platform/storage/prefs.h"
+#include "world/guidance/waypoint_ak.h"
+#include "world/guidance/waypoint_controller_ak.h"
+
+namespace rb {
+
+namespace {
+
+// The later keys of a save take the place of the earlier.
+std::string Then(std::string_view before, std::string_view written) {
+  Json save = Json::Parse(fmt::format("{{{}}}", before));
+  const Json laid = Json::Parse(fmt::format("{{{}}}", written));
+  for (const auto& [key, value] : laid.members()) save.Set(key, value);
+  const std::string text = save.Dump();
+  return text.substr(1, text.size() - 2);
+}
+
+}  // namespace
+
+// The tutorial is behind him (as with every start on foot), the drive to the safe house done and its dialog read.
+std::string StoryTest::AfterJourney() {
+  return R"("CurrentWaypointInSet0": 5, "CurrentWaypointSet": "-1", "WaypointControllerActive": 0, "DiscoveredSets": "AwE=|0")";
+}
+// Hob is saved, his first food taken, and the arrow leads to the camp.
+std::string StoryTest::AfterFarm() {
+  return Then(AfterJourney(), R"("Achievement Pest Control": 1,
+  "Achievement Not Alone": 0, "FarmerSavedDialogShown": 1, "FoodCounter": 1, "CurrentWaypointSet": "1",
+  "WaypointControllerActive": 1, "DiscoveredSets": "AwEB|01")");
+}
+// Otto has his brother's news and his first food, and Hob has Otto's.
+std::string StoryTest::AfterCamp() {
+  return Then(AfterFarm(), R"("Achievement Not Alone": 1, "GuardsFarmerSavedDialogShown": 1,
+  "SurvivorsFoundFarmerDialogShown": 1, "FoodCounter": 0, "CurrentWaypointInSet1": 6, "CurrentWaypointSet": "-1",
+  "WaypointControllerActive": 0)");
+}
+std::string StoryTest::AfterMetro() { return AfterCamp(); }
+std::string StoryTest::AfterBunker() { return AfterMetro(); }
+std::string StoryTest::AfterMap() { return AfterBunker(); }
+
+void StoryTest::StartFrom(std::string_view save, int weapon, std::string_view more) {
+  StartArmed(weapon, 1000, more.empty() ? std::string(save) : Then(save, more));
+}
+
+void StoryTest::ExpectSaveHolds(std::string_view save) {
+  const Json wanted = Json::Parse(fmt::format("{{{}}}", save));
+  for (const auto& [key, value] : wanted.members()) {
+    if (value.isString()) {
+      EXPECT_EQ(Prefs::GetString(key), value.AsString()) << key;
+    } else {
+      EXPECT_EQ(Prefs::GetInt(key, -99), value.AsInt()) << key;
+    }
+  }
+}
+
+void StoryTest::Reload() {
+  Run(0.1f);  // the save is written at the end of a frame
+  StartOnFoot();
+}
+
+std::string StoryTest::Guided() {
+  const WaypointControllerAK& guidance = *WaypointControllerAK::Instance;
+  const Ref<WaypointAK> waypoint = guidance.CurrentWaypoint();
+  return guidance.controllerActive && waypoint ? waypoint->name() : "";
+}
+
+void StoryTest::Answer(std::string_view operation) {
+  Do(fmt::format("tap op:{}", operation));
+  Run(0.5f);
+  CloseAchievements();
+}
+
+void StoryTest::CloseAchievements() {
+  if (!Shows("achievementsPanel")) return;
+  Do("tap op:CloseAchievementsPanel");
+  Run(0.2f);
+}
+
+void StoryTest::GoTo(std::string_view target, float seconds) {
+  const std::string command = fmt::format("goto {} {}", target, seconds);
+  for (int stop = 0; stop < 3; ++stop) {
+    const Json answer = driver().Execute(command);
+    if (answer["ok"].AsBool()) break;
+    ASSERT_TRUE(Shows("dialog_farmer_food_not_ready")) << command << ": " << answer["error"].AsString();
+    Do("tap op:Exit_Dialog_FarmerFoodNotReady");
+  }
+  Run(0.5f);
+}
+
+void StoryTest::WalkUpTo(std::string_view who, std::string_view from, float seconds) {
+  GoTo(from, seconds);
+  GoTo(who, seconds);
+}
+
+}  // namespace rb
