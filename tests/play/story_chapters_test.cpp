@@ -15,6 +15,20 @@ class StoryChapters : public StoryTest {
     ASSERT_EQ(Guided(), waypoint);
     GoTo(waypoint, seconds);
   }
+  // Reads a dialog that only closes, by its button.
+  void Ok(std::string_view button) {
+    Do(fmt::format("tap 'text:{}'", button));
+    Run(0.5f);
+    CloseAchievements();
+  }
+  // Through a doorway, into or out of a building, past the advertisement that now and then waits outside.
+  void GoThrough(std::string_view door, std::string_view root, bool in) {
+    GoTo(door, 200);
+    ASSERT_TRUE(RunUntil([&] { return Shows(root) == in; }, 5)) << door;
+    Run(1);
+    driver().Execute("tap op:Close");
+    Run(0.5f);
+  }
 };
 
 TEST_F(StoryChapters, TheGuardLetsHobsFriendInAndMayorOttoBuysHisFood) {
@@ -57,6 +71,62 @@ TEST_F(StoryChapters, TheGuardLetsHobsFriendInAndMayorOttoBuysHisFood) {
   Answer("Exit_Dialog_FarmerSurvivorsFound");
   EXPECT_EQ(Guided(), "") << "the quest is done";
   ExpectSaveHolds(AfterCamp());
+}
+
+// The train wants a battery, which lies in the sewer by Orvik; with it the metro runs.
+TEST_F(StoryChapters, TheBatteryFromTheSewerWakesTheTrain) {
+  StartFrom(AfterCamp());
+  GoThrough("Cylinder_Orvik", "buildings_metro_all", true);
+  GoTo("TrainDoor", 40);
+  ASSERT_TRUE(Shows("dialog_findbattery"));
+  Ok("UGH. FINE.");
+  GoThrough("Exit_Orvik", "buildings_metro_all", false);
+
+  GoThrough("Cylinder_Sewer", "Interior_Sewer", true);
+  Do("fight 20");
+  GoTo("Battery/Item", 60);
+  ASSERT_TRUE(Shows("dialog_batteryfound"));
+  Ok("GOT IT");
+  GoThrough("Exit_Sewer", "Interior_Sewer", false);
+
+  GoThrough("Cylinder_Orvik", "buildings_metro_all", true);
+  GoTo("TrainDoor", 40);
+  ASSERT_TRUE(RunUntil([] { return Prefs::Has("Subway_Unlocked"); }, 10)) << "the start-up runs";
+  Answer("Exit_Dialog_MetroUnlocked");
+  ExpectSaveHolds(AfterMetro());
+}
+
+// The bunker's door sends him to Tolvy station for its key, the key to the church for the vault's, and the vault
+// holds the acid gun.
+TEST_F(StoryChapters, TwoKeysOpenTheBunkerAndItsVaultHoldsTheAcidGun) {
+  StartFrom(AfterMetro());
+  GoTo("enterBunkerTolvy", 200);
+  ASSERT_TRUE(Shows("dialog_findkey_bunkertolvy"));
+  Ok("OF COURSE");
+  GoTo("Key_TolvyBunker/Item", 200);
+  ASSERT_TRUE(Shows("dialog_key_bunkertolvyfound"));
+  Ok("TO THE BUNKER");
+
+  GoThrough("Cylinder_Church", "Interior_Church", true);
+  Do("fight 15");
+  GoTo("Key_Bunker/Item", 60);
+  EXPECT_TRUE(Prefs::Has("Key_bunker_Found"));
+  GoThrough("Exit_Church", "Interior_Church", false);
+
+  GoTo("enterBunkerTolvy", 300);
+  EXPECT_TRUE(Prefs::Has("Tolvy_Bunker_Unlocked"));
+  Run(3);  // the door sinks
+  GoThrough("Cylinder_Bunker", "Interior_Bunker", true);
+  CloseAchievements();
+  for (int round = 0; round < 3; ++round) Do("fight 15");  // its soldiers never left
+  GoTo("trigger_openbunkerdoors", 60);
+  EXPECT_TRUE(Prefs::Has("BunkerInteriorDoors_Unlocked"));
+  Run(3);
+  GoTo("AcidGun/Item", 60);
+  ASSERT_TRUE(Shows("dialog_acidgunfound"));
+  Ok("CAREFULLY...");
+  GoThrough("Exit_Bunker", "Interior_Bunker", false);
+  ExpectSaveHolds(AfterBunker());
 }
 
 }  // namespace

@@ -37,8 +37,17 @@ std::string StoryTest::AfterCamp() {
   "SurvivorsFoundFarmerDialogShown": 1, "FoodCounter": 0, "CurrentWaypointInSet1": 6, "CurrentWaypointSet": "-1",
   "WaypointControllerActive": 0)");
 }
-std::string StoryTest::AfterMetro() { return AfterCamp(); }
-std::string StoryTest::AfterBunker() { return AfterMetro(); }
+// The battery found, the train running and its kills counted.
+std::string StoryTest::AfterMetro() {
+  return Then(AfterCamp(), R"("Batter_Found": "batfo", "Subway_Unlocked": "subunl", "Achievement Batteries Not Included": 1,
+  "Achievement Mind the Gap": 1, "Achievement Rush Hour": 0)");
+}
+// Both keys used, the bunker entered and the water gun turned to acid.
+std::string StoryTest::AfterBunker() {
+  return Then(AfterMetro(), R"("Key_TolvyBunker_Found": "keytbf", "Tolvy_Bunker_Unlocked": "tbunl",
+  "Key_bunker_Found": "keybfo", "BunkerInteriorDoors_Unlocked": "buidou", "AcidGun": "acdg", "Achievement Knock Knock": 1,
+  "Achievement Something Stronger": 1)");
+}
 std::string StoryTest::AfterMap() { return AfterBunker(); }
 
 void StoryTest::StartFrom(std::string_view save, int weapon, std::string_view more) {
