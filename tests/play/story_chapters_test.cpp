@@ -12,7 +12,7 @@ class StoryChapters : public StoryTest {
  protected:
   // Walks to where the arrow points, and checks that it pointed there.
   void Follow(std::string_view waypoint, float seconds = 120) {
-    ASSERT_EQ(Guided(), waypoint);
+    ASSERT_TRUE(Guides(waypoint)) << Guided();
     GoTo(waypoint, seconds);
   }
   // Reads a dialog that only closes, by its button.
@@ -127,6 +127,32 @@ TEST_F(StoryChapters, TwoKeysOpenTheBunkerAndItsVaultHoldsTheAcidGun) {
   Ok("CAREFULLY...");
   GoThrough("Exit_Bunker", "Interior_Bunker", false);
   ExpectSaveHolds(AfterBunker());
+}
+
+// Sal's map, in twenty pieces about the city, and what it shows when it is whole.
+TEST_F(StoryChapters, TheTwentyPiecesOfSalsMapPointAtTheHospital) {
+  StartFrom(AfterBunker());
+  std::vector<std::string> left;
+  for (int n = 1; n <= 20; ++n) left.push_back(fmt::format("Pickup_map{}", n));
+  while (!left.empty()) {
+    // The nearest next, as a player clears one part of town after another.
+    const Vec3 at = Player().position();
+    const auto next = std::ranges::min_element(left, {}, [&](const std::string& piece) {
+      return Distance(Named(fmt::format("{}/Item", piece)).position(), at);
+    });
+    const std::string piece = *next;
+    left.erase(next);
+    GoTo(fmt::format("{}/Item", piece), 300);
+    if (left.empty()) break;
+    ASSERT_TRUE(Shows("mapPiecesPanel")) << piece;
+    Do("tap op:Exit_Map_Pieces_Panel");
+  }
+  EXPECT_EQ(Prefs::GetInt("COUNT_MAP"), 20);
+  ASSERT_TRUE(Shows("dialog_maps_collected"));
+  Answer("Exit_Dialog_MapsCollected");
+  EXPECT_TRUE(Shows("Key_Hospital")) << "on the helipad";
+  EXPECT_TRUE(Guides("Key_Hospital/Item")) << Guided();
+  ExpectSaveHolds(AfterMap());
 }
 
 }  // namespace

@@ -48,7 +48,11 @@ std::string StoryTest::AfterBunker() {
   "Key_bunker_Found": "keybfo", "BunkerInteriorDoors_Unlocked": "buidou", "AcidGun": "acdg", "Achievement Knock Knock": 1,
   "Achievement Something Stronger": 1)");
 }
-std::string StoryTest::AfterMap() { return AfterBunker(); }
+// Sal's map whole, the hospital key on the helipad and the arrow leading to it.
+std::string StoryTest::AfterMap() {
+  return Then(AfterBunker(), R"("COUNT_MAP": 20, "MapScore": 20, "Scientist_HQ_Revealed": "shqr",
+  "Achievement Paper Trail": 1, "CurrentWaypointSet": "2", "WaypointControllerActive": 1, "DiscoveredSets": "AwEBAQ==|012")");
+}
 
 void StoryTest::StartFrom(std::string_view save, int weapon, std::string_view more) {
   StartArmed(weapon, 1000, more.empty() ? std::string(save) : Then(save, more));
@@ -74,6 +78,11 @@ std::string StoryTest::Guided() {
   const WaypointControllerAK& guidance = *WaypointControllerAK::Instance;
   const Ref<WaypointAK> waypoint = guidance.CurrentWaypoint();
   return guidance.controllerActive && waypoint ? waypoint->name() : "";
+}
+
+bool StoryTest::Guides(std::string_view target) {
+  const Ref<WaypointAK> waypoint = WaypointControllerAK::Instance->CurrentWaypoint();
+  return WaypointControllerAK::Instance->controllerActive && waypoint && &waypoint->object() == &Named(target);
 }
 
 void StoryTest::Answer(std::string_view operation) {

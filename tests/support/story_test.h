@@ -29,6 +29,7 @@ class StoryTest : public OnFootTest {
   static bool Shows(std::string_view name) { return Named(name).active(); }
   // The object the arrow points at, or "" while it is off.
   static std::string Guided();
+  static bool Guides(std::string_view target);
   // The dialogs of the story pause the game and want an answer; an achievement may pop up over them.
   void Answer(std::string_view operation);
   void CloseAchievements();
