@@ -155,5 +155,47 @@ TEST_F(StoryChapters, TheTwentyPiecesOfSalsMapPointAtTheHospital) {
   ExpectSaveHolds(AfterMap());
 }
 
+// The key, the laboratory, the glass that only acid melts, Mildew's bodyguards, Mildew, and his fortune.
+TEST_F(StoryChapters, MildewFallsAndLeavesHisFortune) {
+  StartFrom(AfterMap(), weapons::kAcidGun);
+  Follow("Key_Hospital/Item", 300);
+  EXPECT_TRUE(Prefs::Has("Key_Hospital_Found"));
+  ASSERT_TRUE(Guides("Cylinder_Hospital")) << Guided();
+  GoThrough("Cylinder_Hospital", "Interior_Hospital", true);
+  CloseAchievements();
+  for (int round = 0; round < 3; ++round) Do("fight 10");
+
+  Follow("enterHospitalScientist", 60);
+  ASSERT_TRUE(Shows("dialog_scientistfound"));
+  Ok("NOT FOR LONG");
+  ASSERT_TRUE(Guides("HospitalGlass")) << Guided();
+  GoTo("triggerInfoAboutGlass", 30);
+  ASSERT_TRUE(Shows("dialog_glass_info"));
+  Ok("THANKS FOR THE TIP");
+
+  // Up to the glass, and a long press of the fire button: the acid eats through it.
+  GoTo("HospitalGlass", 20);
+  Do("hold op:Shoot_OnPointerDown");
+  const bool broken = RunUntil([] { return Prefs::Has("Hospital_Glass_Broken"); }, 8);
+  Do("release op:Shoot_OnPointerDown");
+  ASSERT_TRUE(broken);
+  EXPECT_TRUE(Shows("ZOMBIE_Boss_Lab_1") && Shows("ZOMBIE_Boss_Lab_2") && Shows("ZOMBIE_Boss_Lab_3"));
+  ASSERT_TRUE(Guides("ZOMBIE_MAD_SCIENTIST")) << Guided();
+  for (int round = 0; round < 12 && !Prefs::Has("Scientist_Killed"); ++round) Do("fight 10");
+  ASSERT_TRUE(Shows("dialog_scientistkilled"));
+  Ok("FOR SAL");
+
+  // A dash past his bodyguards.
+  const int coins = ScoreManager::score;
+  Follow("EndBonus/Item", 30);
+  EXPECT_EQ(ScoreManager::score, coins + 5000);
+  EXPECT_EQ(Guided(), "") << "the story is done";
+  EXPECT_FALSE(Named("mapQuestList").activeSelf()) << "and nothing is left on the list";
+  ExpectSaveHolds(Then(AfterMap(), R"("Key_Hospital_Found": "keyhof", "Hospital_Door_Unlocked": "hdunl",
+    "Hospital_Glass_Broken": "hoglbr", "Scientist_Killed": "sckil", "Achievement Visiting Hours": 1,
+    "Achievement Doctor's Orders": 1, "Achievement Very Important Survivor": 1, "CurrentWaypointInSet2": 6,
+    "CurrentWaypointSet": "-1", "WaypointControllerActive": 0)"));
+}
+
 }  // namespace
 }  // namespace rb

@@ -2,24 +2,22 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/storage/prefs.h"
 #include "world/guidance/waypoint_ak.h"
 #include "world/guidance/waypoint_controller_ak.h"
 
 namespace rb {
 
-namespace {
-
-// The later keys of a save take the place of the earlier.
-std::string Then(std::string_view before, std::string_view written) {
+std::string StoryTest::Then(std::string_view before, std::string_view written) {
+  if (written.empty()) return std::string(before);
   Json save = Json::Parse(fmt::format("{{{}}}", before));
   const Json laid = Json::Parse(fmt::format("{{{}}}", written));
   for (const auto& [key, value] : laid.members()) save.Set(key, value);
   const std::string text = save.Dump();
   return text.substr(1, text.size() - 2);
 }
-
-}  // namespace
 
 // The tutorial is behind him (as with every start on foot), the drive to the safe house done and its dialog read.
 std::string StoryTest::AfterJourney() {
@@ -55,7 +53,10 @@ std::string StoryTest::AfterMap() {
 }
 
 void StoryTest::StartFrom(std::string_view save, int weapon, std::string_view more) {
-  StartArmed(weapon, 1000, more.empty() ? std::string(save) : Then(save, more));
+  const int slot = std::min(weapon, weapons::kCount);  // the acid gun takes the water gun's place
+  std::string held = fmt::format(R"("{}": "u", "{}": "a")", weapons::UnlockKey(slot), weapons::ActiveKey(slot));
+  if (weapons::Of(weapon).usesAmmo()) held += fmt::format(R"(, "{}": 1000)", weapons::Of(weapon).ammoKey);
+  StartOnFoot(Then(Then(save, held), more));
 }
 
 void StoryTest::ExpectSaveHolds(std::string_view save) {

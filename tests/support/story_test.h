@@ -19,6 +19,8 @@ class StoryTest : public OnFootTest {
   static std::string AfterBunker();
   static std::string AfterMap();
 
+  // The later keys of a save take the place of the earlier.
+  static std::string Then(std::string_view before, std::string_view written);
   // On foot in the stadium, on that save, with a gun bought on the way. `more` are keys laid over the save.
   void StartFrom(std::string_view save, int weapon = weapons::kAssaultRifle, std::string_view more = "");
   // Every key of the save holds its value now.
