@@ -197,5 +197,90 @@ TEST_F(StoryChapters, MildewFallsAndLeavesHisFortune) {
     "CurrentWaypointSet": "-1", "WaypointControllerActive": 0)"));
 }
 
+// Dying or quitting at the risky steps never leaves the story stuck.
+
+TEST_F(StoryChapters, DeathOrAQuitMidSiegeLeavesTheSiegeToFinish) {
+  StartFrom(AfterJourney());
+  WalkUpTo("Farmer", "Farm_Gate", 200);
+  ASSERT_TRUE(Shows("dialog_save_the_farmer"));
+  Answer("Exit_Dialog_SaveTheFarmer");
+  Do("fight 3");
+  ASSERT_GT(Named("FarmZombies").childCount(), 0);
+  DieAndWakeAtTheSafeHouse();
+  Reload();
+
+  Object& siege = Named("FarmZombies");
+  ASSERT_GT(siege.childCount(), 0) << "the farm is still under siege";
+  GoTo("Farm_Gate", 300);
+  for (int round = 0; round < 12 && siege.childCount() > 0; ++round) {
+    Do("fight 10");
+    Run(5);
+  }
+  ASSERT_EQ(siege.childCount(), 0);
+  WalkUpTo("Farmer", "Farm_Gate");
+  ASSERT_TRUE(Shows("dialog_farmer_saved"));
+  Answer("Exit_Dialog_FarmerSaved");
+  EXPECT_TRUE(Guides("Waypoint_Camp_Road")) << Guided();
+}
+
+TEST_F(StoryChapters, DeathOrAQuitInsideTheBunkerLeavesTheWayToTheAcidGunOpen) {
+  StartFrom(AfterMetro(), weapons::kAssaultRifle,
+            R"("Key_TolvyBunker_Found": "keytbf", "Tolvy_Bunker_Unlocked": "tbunl", "Key_bunker_Found": "keybfo")");
+  GoThrough("Cylinder_Bunker", "Interior_Bunker", true);
+  CloseAchievements();
+  DieAndWakeAtTheSafeHouse();
+  EXPECT_FALSE(Shows("Interior_Bunker")) << "he wakes in the street";
+
+  GoThrough("Cylinder_Bunker", "Interior_Bunker", true);
+  for (int round = 0; round < 3; ++round) Do("fight 15");
+  GoTo("trigger_openbunkerdoors", 60);
+  ASSERT_TRUE(Prefs::Has("BunkerInteriorDoors_Unlocked"));
+  Reload();
+  EXPECT_FALSE(Shows("Interior_Bunker"));
+
+  GoThrough("Cylinder_Bunker", "Interior_Bunker", true);
+  for (int round = 0; round < 3; ++round) Do("fight 15");
+  GoTo("AcidGun/Item", 60);
+  EXPECT_TRUE(Shows("dialog_acidgunfound")) << "the vault stays open";
+}
+
+TEST_F(StoryChapters, DeathOrAQuitAtTheGlassStillLeadsToMildew) {
+  StartFrom(AfterMap(), weapons::kAcidGun);
+  Follow("Key_Hospital/Item", 300);
+  GoThrough("Cylinder_Hospital", "Interior_Hospital", true);
+  CloseAchievements();
+  for (int round = 0; round < 3; ++round) Do("fight 10");
+  Follow("enterHospitalScientist", 60);
+  Ok("NOT FOR LONG");
+  GoTo("triggerInfoAboutGlass", 30);
+  Ok("THANKS FOR THE TIP");
+  GoTo("HospitalGlass", 20);
+  Do("hold op:Shoot_OnPointerDown");
+  ASSERT_TRUE(RunUntil([] { return Prefs::Has("Hospital_Glass_Broken"); }, 8));
+  Do("release op:Shoot_OnPointerDown");
+  ASSERT_FALSE(Prefs::Has("Scientist_Killed"));
+
+  // Death lets the quest rest; the map's list offers it again, and a reload keeps it.
+  DieAndWakeAtTheSafeHouse();
+  EXPECT_EQ(Guided(), "");
+  Reload();
+  Do("tap op:VehicleCamera.MapCam_Switch");
+  Run(0.5f);
+  Do("tap 'text:STOP DR. MILDEW'");
+  Do("tap op:VehicleCamera.MapCam_Switch");
+  Run(0.5f);
+  Follow("Cylinder_Hospital", 300);
+  ASSERT_TRUE(RunUntil([] { return Shows("Interior_Hospital"); }, 5));
+  Run(1);
+  ASSERT_TRUE(Guides("ZOMBIE_MAD_SCIENTIST")) << Guided();
+  for (int round = 0; round < 3; ++round) Do("fight 10");  // the wards have filled up again
+  driver().Execute("goto ZOMBIE_MAD_SCIENTIST 60");  // till he comes for him
+  for (int round = 0; round < 12 && !Prefs::Has("Scientist_Killed"); ++round) Do("fight 10");
+  ASSERT_TRUE(Shows("dialog_scientistkilled"));
+  Ok("FOR SAL");
+  Follow("EndBonus/Item", 30);
+  EXPECT_EQ(Guided(), "") << "the story is done";
+}
+
 }  // namespace
 }  // namespace rb

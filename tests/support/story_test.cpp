@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/player/player_health.h"
 #include "platform/storage/prefs.h"
 #include "world/guidance/waypoint_ak.h"
 #include "world/guidance/waypoint_controller_ak.h"
@@ -81,6 +82,19 @@ std::string StoryTest::Guided() {
   return guidance.controllerActive && waypoint ? waypoint->name() : "";
 }
 
+void StoryTest::DieAndWakeAtTheSafeHouse() {
+  const PlayerHealth& health = *PlayerHealth::Instance;
+  PlayerHealth::Instance->TakeDamage(1000, "ZombieTag", nullptr, {}, Vec3(0), true);
+  ASSERT_TRUE(RunUntil([] { return Shows("continueWastedPanel"); }, 5));
+  Run(0.5f);
+  Do("tap op:Start_Wasted_Finish");
+  ASSERT_TRUE(RunUntil([&] { return !health.isDead; }, 20));
+  Run(1);
+  driver().Execute("tap op:Close");  // the advertisement that may follow a death
+  Run(0.5f);
+  EXPECT_LT(Distance(Player().position(), Named("SafeHouse_Respawn").position()), 0.5f);
+}
+
 bool StoryTest::Guides(std::string_view target) {
   const Ref<WaypointAK> waypoint = WaypointControllerAK::Instance->CurrentWaypoint();
   return WaypointControllerAK::Instance->controllerActive && waypoint && &waypoint->object() == &Named(target);
@@ -98,12 +112,22 @@ void StoryTest::CloseAchievements() {
   Run(0.2f);
 }
 
+std::string StoryTest::Covering() {
+  std::string names;
+  for (const char* layer : {"Dialogs", "Panels", "Overlays"}) {
+    for (const Object* child : Named(layer).children()) {
+      if (child->active()) names += child->name() + " ";
+    }
+  }
+  return names;
+}
+
 void StoryTest::GoTo(std::string_view target, float seconds) {
   const std::string command = fmt::format("goto {} {}", target, seconds);
   for (int stop = 0; stop < 3; ++stop) {
     const Json answer = driver().Execute(command);
     if (answer["ok"].AsBool()) break;
-    ASSERT_TRUE(Shows("dialog_farmer_food_not_ready")) << command << ": " << answer["error"].AsString();
+    ASSERT_TRUE(Shows("dialog_farmer_food_not_ready")) << command << ": " << answer["error"].AsString() << " " << Covering();
     Do("tap op:Exit_Dialog_FarmerFoodNotReady");
   }
   Run(0.5f);

@@ -28,6 +28,9 @@ class StoryTest : public OnFootTest {
   // Quits and starts again on the same save, as a player who left the game comes back.
   void Reload();
 
+  // He falls, declines to pay for another go, and wakes at the safe house.
+  void DieAndWakeAtTheSafeHouse();
+
   static bool Shows(std::string_view name) { return Named(name).active(); }
   // The object the arrow points at, or "" while it is off.
   static std::string Guided();
@@ -37,6 +40,8 @@ class StoryTest : public OnFootTest {
   void CloseAchievements();
   // Walks or drives there, past Hob's stand, which stops whoever walks by to say when the food is due.
   void GoTo(std::string_view target, float seconds = 120);
+  // The dialogs and panels open now, for a message.
+  static std::string Covering();
   // Walks off and back, as a player does to speak to someone again.
   void WalkUpTo(std::string_view who, std::string_view from, float seconds = 60);
 };
