@@ -274,7 +274,7 @@ TEST_F(StoryChapters, DeathOrAQuitAtTheGlassStillLeadsToMildew) {
   Run(1);
   ASSERT_TRUE(Guides("ZOMBIE_MAD_SCIENTIST")) << Guided();
   for (int round = 0; round < 3; ++round) Do("fight 10");  // the wards have filled up again
-  driver().Execute("goto ZOMBIE_MAD_SCIENTIST 60");  // till he comes for him
+  driver().Execute("goto ZOMBIE_MAD_SCIENTIST 60");        // till he comes for him
   for (int round = 0; round < 12 && !Prefs::Has("Scientist_Killed"); ++round) Do("fight 10");
   ASSERT_TRUE(Shows("dialog_scientistkilled"));
   Ok("FOR SAL");

@@ -38,7 +38,8 @@ std::string StoryTest::AfterCamp() {
 }
 // The battery found, the train running and its kills counted.
 std::string StoryTest::AfterMetro() {
-  return Then(AfterCamp(), R"("Batter_Found": "batfo", "Subway_Unlocked": "subunl", "Achievement Batteries Not Included": 1,
+  return Then(AfterCamp(),
+              R"("Batter_Found": "batfo", "Subway_Unlocked": "subunl", "Achievement Batteries Not Included": 1,
   "Achievement Mind the Gap": 1, "Achievement Rush Hour": 0)");
 }
 // Both keys used, the bunker entered and the water gun turned to acid.
@@ -127,7 +128,8 @@ void StoryTest::GoTo(std::string_view target, float seconds) {
   for (int stop = 0; stop < 3; ++stop) {
     const Json answer = driver().Execute(command);
     if (answer["ok"].AsBool()) break;
-    ASSERT_TRUE(Shows("dialog_farmer_food_not_ready")) << command << ": " << answer["error"].AsString() << " " << Covering();
+    ASSERT_TRUE(Shows("dialog_farmer_food_not_ready"))
+        << command << ": " << answer["error"].AsString() << " " << Covering();
     Do("tap op:Exit_Dialog_FarmerFoodNotReady");
   }
   Run(0.5f);
