@@ -41,6 +41,13 @@ TEST_F(StoryChapters, TheGuardLetsHobsFriendInAndMayorOttoBuysHisFood) {
   ASSERT_TRUE(Shows("dialog_guards_farmer_saved"));
   Answer("Exit_Dialog_Guards_Farmer_Saved");
   EXPECT_EQ(Guided(), "SurvivorsBoss") << "the doors open for him";
+
+  // Who quits here comes back to find the arrow leading in again, and the doors opening at his step.
+  Reload();
+  Follow("Cylinder_MetroSurvivors", 200);
+  ASSERT_TRUE(RunUntil([] { return Shows("buildings_metro_survivors"); }, 5));
+  Run(1);
+  GoTo("trigger_MetroSurvivors_doors", 30);
   Run(2);
 
   Follow("SurvivorsBoss");
