@@ -1,5 +1,4 @@
 #include "core/prefs/pref_arrays.h"
-#include "core/weapons/weapon_table.h"
 #include "platform/storage/prefs.h"
 #include "support/story_test.h"
 

@@ -1,6 +1,5 @@
 // The story after the farm, a chapter a test, each from the save that the one before leaves and by the on-screen
 // controls alone. The arrow is followed wherever it leads.
-#include "core/prefs/pref_arrays.h"
 #include "core/score/score_manager.h"
 #include "platform/storage/prefs.h"
 #include "support/story_test.h"
