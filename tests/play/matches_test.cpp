@@ -219,6 +219,24 @@ TEST_F(Matches, CoOpWavesGrowAndAGiveUpReturnsToTheFirst) {
   EXPECT_EQ(TextOf("dialog_wave/Card/Content/Zombies/Value"), "18");
 }
 
+// The allies alone clear a wave with bosses and kamikazes in it, in either arena.
+TEST_F(Matches, TheTeamFightsOutAWaveWhateverTheSeed) {
+  for (const uint64_t seed : {5u, 17u, 23u, 41u, 77u}) {
+    SCOPED_TRACE(seed);
+    options.run.seed = seed;
+    StartMatch(true);
+    Match().SetCurrentWave(6);
+    ASSERT_TRUE(RunUntil([] { return Dialogs().dialog_wave->active(); }, 4));
+    EXPECT_GT(std::stoi(TextOf("dialog_wave/Card/Content/Zombies/Value")), 18);
+    EXPECT_TRUE(RunUntil(
+        [] {
+          PlayerHealth::Instance->ResetHealth();
+          return Dialogs().dialog_cooldown->active();
+        },
+        150));
+  }
+}
+
 TEST_F(Matches, ALostConnectionEndsTheBotsButNotTheMatch) {
   StartMatch(false, R"("RCONF_MULTIPLAYER_GAME_DURATION": "30")");
   Settings::Override("network.reachable", false);

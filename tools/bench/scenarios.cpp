@@ -22,12 +22,14 @@ std::span<const Scenario> Scenarios() {
       Horde(0),
       Horde(140),
       Horde(280),
-      // Co-op's largest wave against ten allies, on the open airfield.
+      // Co-op's largest wave against the ten allies of the search, laid out in the arena by the match itself: by wave
+      // 60 the wave has reached its 140, some twenty of them bosses and as many kamikazes. The search, the wave dialog
+      // and the fly-in are over before measuring.
       {"wave",
        "A_MainMap",
        R"({"City_Gameplay": "ci", "Plane_Crash_Done": "pcdone", "Tutorial_Passed": "tutpass", "Pipe_Found": "pifo",
            "Multiplayer_Gameplay": "mu", "Multiplayer_Gameplay_CoOp": "coop"})",
-       {"run 0.5", "place Arena_2", "health 1e9", "wave 140 10", "run 1"},
+       {"run 0.5", "health 1e9", "call MultiplayerController.SetCurrentWave 60", "run 6"},
        {"run 8"}},
       // Up the west side of the ring road at full throttle.
       {"drive",
