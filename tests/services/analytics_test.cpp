@@ -8,6 +8,7 @@
 #include "services/analytics/city_analytics.h"
 #include "services/config/firebase_init_hdz.h"
 #include "support/game_test.h"
+#include "world/guidance/destination_panel_controller.h"
 
 namespace rb {
 namespace {
@@ -46,6 +47,17 @@ TEST_F(AnalyticsEvents, NamesAreBuiltByRuleAndDroppedUntilTheServiceStarts) {
                           "weapon_5_assaultrifle_ammoLackCoin_multi", "weapon_7_minigun_ammoLackCoins_multi",
                           "weapon_8_flamethrower_ammoLackCoin_multi"));
   mapManager::Instance->isMultiplayerGamplay = false;
+}
+
+TEST_F(AnalyticsEvents, AChosenDestinationIsNamedInLowerCaseWithUnderscores) {
+  Start("A_MainMap", R"({"City_Gameplay": "ci", "Plane_Crash_Done": "pcdone", "Tutorial_Passed": "tutpass"})");
+  firebase_init_hdz::isFirebaseInit = true;
+  Run(0.1f);
+  DestinationPanelController::Instance->OpenRecommendedDestinationPanel();
+  Run(0.5f);
+  Events("analytics");
+  Do("tap text:SELECT");
+  EXPECT_THAT(Events("analytics"), ElementsAre("fast_travel_select_r_safe_house"));
 }
 
 TEST(AnalyticsBuckets, WidenAtTheirLimits) {

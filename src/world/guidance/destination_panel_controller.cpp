@@ -14,6 +14,7 @@
 #include "platform/scene/schema.h"
 #include "platform/services/ad_network.h"
 #include "platform/storage/prefs.h"
+#include "platform/storage/text.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect.h"
@@ -40,6 +41,13 @@ bool InMatch() { return Hub().isMultiplayerGamplay; }
 void PlaceAt(Object& widget, Vec3 position, Quat rotation) {
   widget.SetPose(position, rotation);
   if (const Ref<Body> body = widget.Get<Body>()) body->SetVelocity(Vec3(0));
+}
+
+// How a destination is named in analytics: "Hob's farm" becomes "hob's_farm".
+std::string EventName(std::string_view destination) {
+  std::string name = SpacesToUnderscores(destination);
+  std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+  return name;
 }
 
 }  // namespace
@@ -128,11 +136,11 @@ void DestinationPanelController::Select(const DestinationElement& element, bool 
   if (metro) {
     currentMetroTarget = element.target;
     Hub().ads->ShowRewardedAd_FastTravelMetro();
-    Hub().analytics->_Firebase_FastTravel_go_m(element.destinationName, recommended);
+    Hub().analytics->_Firebase_FastTravel_go_m(EventName(element.destinationName), recommended);
   } else {
     currentMetroTarget = nullptr;
     MapPointer::Instance->SetMapTarget(element.target->position(), element.target->rotation());
-    Hub().analytics->_Firebase_FastTravel_select(element.destinationName, recommended);
+    Hub().analytics->_Firebase_FastTravel_select(EventName(element.destinationName), recommended);
   }
 }
 
