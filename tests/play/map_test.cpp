@@ -21,6 +21,7 @@ namespace rb {
 namespace {
 
 using testing::Contains;
+using testing::IsSupersetOf;
 
 class CityMap : public OnFootTest {
  protected:
@@ -135,7 +136,7 @@ TEST_F(CityMap, AHintIsBoughtByTheDialogAndAPieceIsCountedOnceForGood) {
   EXPECT_EQ(Routes(), 19);
   EXPECT_EQ(HintedRoute(), "") << "the hint has led him there";
   const std::vector<std::string> logged = Events("analytics");
-  EXPECT_THAT(logged, Contains("map_score_1"));
+  EXPECT_THAT(logged, IsSupersetOf({"map_found", "map_score_1", "map_pieces_panel"}));
   EXPECT_THAT(logged, Contains("map_location_" + route.substr(8)));
   EXPECT_THAT(destroyAndSaveObjs::Instance->namesOfDestroyedObjects, Contains(piece));
 

@@ -13,6 +13,7 @@
 namespace rb {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -58,6 +59,23 @@ TEST_F(AnalyticsEvents, AChosenDestinationIsNamedInLowerCaseWithUnderscores) {
   Events("analytics");
   Do("tap text:SELECT");
   EXPECT_THAT(Events("analytics"), ElementsAre("fast_travel_select_r_safe_house"));
+}
+
+TEST_F(AnalyticsEvents, EachEndScreensWeaponButtonHasItsOwnEvent) {
+  Start("A_MainMap");
+  firebase_init_hdz::isFirebaseInit = true;
+  const std::pair<const char*, const char*> screens[] = {
+      {"dialog_multiplayerEndRanking", "multiplayer_end_screen_weapon_panel"},
+      {"dialog_multiplayerCoOpEndRanking", "multiplayer_coop_end_screen_weapon_panel"}};
+  for (const auto& [screen, event] : screens) {
+    Named(screen).Show();
+    Run(0.5f);
+    Events("analytics");
+    Do(fmt::format("tap name:{}/Card/Buttons/Weapons", screen));
+    EXPECT_THAT(Events("analytics"), Contains(event)) << screen;
+    Named(screen).Hide();
+    Run(0.5f);
+  }
 }
 
 TEST(AnalyticsBuckets, WidenAtTheirLimits) {

@@ -34,7 +34,6 @@ std::string_view NameInKill(std::string_view tag) {
 // Only the events that no code sends are offered to data.
 void CityAnalytics::Describe(Schema<CityAnalytics>& type) {
   type.Base<HubAnalytics>()
-      .Operation("_Firebase_map_pickup", &CityAnalytics::_Firebase_map_pickup)
       .Operation("_Firebase_Multiplayer_Weapon_Panel", &CityAnalytics::_Firebase_Multiplayer_Weapon_Panel)
       .Operation("_Firebase_Multiplayer_CoOp_Weapon_Panel", &CityAnalytics::_Firebase_Multiplayer_CoOp_Weapon_Panel)
       .Operation("_Firebase_Food_Panel_Button", &CityAnalytics::_Firebase_Food_Panel_Button);

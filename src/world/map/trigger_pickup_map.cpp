@@ -38,6 +38,7 @@ void triggerPickupMap::OnCreate() {
 
 void triggerPickupMap::TouchedByPlayer() {
   Take();
+  mapManager::Instance->analytics->_Firebase_map_pickup();
   ScoreManager::scoreMap += scoreMapValue;
   ScoreManager::Instance->Update_Score_Map();
   mapManager::Instance->sounds->Audio_Pick_Ammo_Granade();
