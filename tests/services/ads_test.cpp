@@ -8,12 +8,14 @@
 #include "core/player/player_health.h"
 #include "multiplayer/match/hub_match_dialogs.h"
 #include "platform/scene/scenes.h"
+#include "platform/services/ad_network.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
 #include "services/ads/city_ads.h"
 #include "services/ads/reward_dispatch.h"
 #include "services/config/firebase_init_hdz.h"
 #include "support/game_test.h"
+#include "support/menu_test.h"
 #include "world/farm/farm_quest.h"
 #include "world/guidance/destination_panel_controller.h"
 
@@ -170,6 +172,41 @@ TEST_F(Ads, EveryFifthMapExitAndEveryThirdBuildingExitTryAnInterstitial) {
   Prefs::SetString("RCONF_ADS_COUTN_BETWEEN_MAP_EXIT", "2");
   StartCity();
   EXPECT_EQ(exitsUntilAd(&CityAds::ShowInterstitial_ExitMap), 2);
+}
+
+TEST_F(Ads, AFailedLoadIsReportedWithItsErrorOnceAnalyticsHasStarted) {
+  Start("A_MainMap");
+  Settings::Override("network.reachable", false);
+  Run(2.5f);
+  EXPECT_THAT(Events("analytics"), IsEmpty());
+
+  firebase_init_hdz::isFirebaseInit = true;
+  mapManager::Instance->ads->WaitBeforeLoadAdInvoke();
+  Run(0.1f);
+  EXPECT_THAT(AdEvents(), ElementsAre("ad_intFail_520__No_internet_connection", "ad_interstitialLoadFailed"));
+}
+
+using SplashAd = MenuTest;
+
+TEST_F(SplashAd, ComesOncePerRunAndSparesTheLaunchThatFollowsIt) {
+  SetRemote(R"({"rconf_show_splash_ad": true})");
+  StartMenu();
+  EXPECT_EQ(Events("ads"), std::vector<std::string>{"Interstitial_Splash"});
+  EXPECT_TRUE(Logged("ad_interstitialOpened_splash"));
+  Press("Close");
+  AdNetwork::LoadInterstitial();
+  Press("play");
+  Press("City_Level");
+  EXPECT_THAT(Events("ads"), IsEmpty()) << "an interstitial was ready, and the visit had had its ad";
+  AwaitScene("A_MainMap");
+
+  Scenes::Load("Garage");
+  AwaitScene("Garage");
+  Run(6);
+  EXPECT_THAT(Events("ads"), IsEmpty());
+  Press("play");
+  Press("City_Level");
+  EXPECT_EQ(Events("ads"), std::vector<std::string>{"Interstitial_Menu_City"});
 }
 
 TEST_F(Ads, TheCountOfVideosStartsAgainAfterADay) {
