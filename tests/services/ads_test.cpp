@@ -7,6 +7,7 @@
 #include "core/hub/map_manager.h"
 #include "core/player/player_health.h"
 #include "multiplayer/match/hub_match_dialogs.h"
+#include "platform/math/math.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/ad_network.h"
 #include "platform/storage/prefs.h"
@@ -108,6 +109,22 @@ TEST_F(Ads, OnlyAVideoWatchedToItsEndIsRewarded) {
                                       "ad_rewardedReward_fastTravel", "ad_rewardedReward"));
   EXPECT_EQ(Prefs::GetInt("RV_COUNT_24H"), 0);
   EXPECT_FALSE(DestinationPanelController::Instance->fastTravelAddActive);
+}
+
+TEST_F(Ads, AMetroTripIsTakenOnceForItsVideo) {
+  StartCity();
+  Object& player = *mapManager::Instance->playerTransformPos;
+  Object& platform = Named("Metro_Platform_Centrum");
+  DestinationPanelController::Instance->currentMetroTarget = platform;
+  ads().ShowRewardedAd_FastTravelMetro();
+  Run(5.2f);
+  EXPECT_THAT(AdEvents(), Contains("ad_rewardedReward_fastTravelMetro"));
+  EXPECT_LT(Distance(player.position(), platform.position()), 1);
+
+  // The next video that no panel claims takes him nowhere.
+  ads().ShowRewardedGetUziAd();
+  Run(5.2f);
+  EXPECT_THAT(AdEvents(), ElementsAre("ad_rewardedOpened", "custom_ad_impression", "ad_rewardedReward"));
 }
 
 TEST_F(Ads, TheContinueVideoRevivesOnlyWhenWatchedAndNeverStrandsThePlayer) {

@@ -4,12 +4,15 @@
 
 #include "core/hub/map_manager.h"
 #include "core/startup/splash_screen.h"
+#include "platform/net/workers.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/text.h"
+#include "services/config/listeners.h"
 #include "services/promo/cross_promo.h"
 #include "support/game_test.h"
+#include "support/loopback_server.h"
 
 namespace rb {
 namespace {
@@ -122,6 +125,20 @@ TEST_F(MenuServices, APushMessageIsLoggedOnceAndTheTokenNever) {
   Run(3);
   EXPECT_THAT(Events("log"), AllOf(Contains("Received a new message from orvik: maker").Times(1),
                                    Contains(HasSubstr("token was received")), Not(Contains(HasSubstr("local-")))));
+}
+
+TEST_F(MenuServices, TheFileAskedForAtStartOnlyNotesAFailure) {
+  LoopbackServer server;
+  WriteWholeFile(dataFolder() / "settings.json",
+                 fmt::format(R"({{"remoteFile": {{"server": "{}"}}}})", server.address()));
+  for (const auto& [status, down] : {std::pair{200, false}, std::pair{404, true}}) {
+    server.Answer(status, "12");
+    StartMenu();
+    Workers::Wait();
+    Run(0.1f);
+    EXPECT_EQ(server.lastRequest().path, "/achdz.txt");
+    EXPECT_EQ(serverConnector::isNetDown, down) << status;
+  }
 }
 
 TEST_F(MenuServices, EveryDrawPutsThreeDifferentGamesOnTheTiles) {
