@@ -4,12 +4,14 @@
 
 #include "core/hub/map_manager.h"
 #include "core/startup/splash_screen.h"
+#include "platform/animation/animator.h"
 #include "platform/net/workers.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/text.h"
 #include "services/config/listeners.h"
+#include "services/promo/billboards.h"
 #include "services/promo/cross_promo.h"
 #include "support/game_test.h"
 #include "support/loopback_server.h"
@@ -152,6 +154,58 @@ TEST_F(MenuServices, EveryDrawPutsThreeDifferentGamesOnTheTiles) {
   }
   EXPECT_THAT(Events("links"), testing::Each(HasSubstr("&referrer=utm_source%3DWFQ")));
   EXPECT_FALSE(Prefs::Has("WasInKRQ"));
+}
+
+TEST_F(MenuServices, BillboardsStandOnlyWhereTheSwitchAndTheDeviceAllowThem) {
+  struct Case {
+    const char* scene;
+    const char* prefs;
+    bool standing;
+  };
+  for (const Case& c : {Case{"A_MainMap", R"({"RCONF_ANZU_ENABLED": "on"})", true}, Case{"A_MainMap", "{}", false},
+                        Case{"Desert", R"({"RCONF_ANZU_ENABLED": "on"})", true},
+                        Case{"Desert", R"({"RCONF_ANZU_ENABLED": "on", "RCONF_ANZU_DISABLER_MEM": "off"})", false}}) {
+    Start(c.scene, c.prefs);
+    Run(0.2f);
+    EXPECT_EQ(Named("Billboards").activeSelf(), c.standing) << c.scene << c.prefs;
+    Prefs::DeleteAll();  // for the next case, on the same save
+    if (!c.standing) continue;
+    for (const Ref<mediaCheckerCity>& board : FindAll<mediaCheckerCity>()) {
+      const Object& billboard = board->object();
+      EXPECT_TRUE(billboard.Find("Frame")->active()) << billboard.name();
+      EXPECT_EQ(billboard.Find("Posts")->active(), billboard.name().find("noleg") == std::string::npos)
+          << billboard.name();
+    }
+  }
+}
+
+TEST_F(MenuServices, ThePauseFrameFoldsAwayOnceEveryGameHasBeenVisited) {
+  struct Case {
+    const char* scene;
+    const char* prefs;
+    const char* pause;
+  };
+  for (const auto& [scene, prefs, pause] :
+       {Case{"A_MainMap", R"({"City_Gameplay": "ci", "Plane_Crash_Done": "pcdone", "Tutorial_Passed": "tutpass"})",
+             "op:pauseMap"},
+        Case{"Desert", R"({"Demolishion_Gameplay": "dm", "DemolishionDialogOK": "ddok"})", "op:openOptionsPanel"}}) {
+    Start(scene, prefs);
+    Run(2);
+    const Animator& frame = *Named("crosspromo_pause").Get<Animator>();
+    Do(std::string("tap ") + pause);
+    Run(0.5f);
+    for (const char* game : {"KRQ", "SPQ", "HDZ"}) Do(fmt::format("tap name:Visit{}", game));
+    EXPECT_THAT(Events("links"), testing::Each(HasSubstr("&referrer=utm_source%3DGRFL")));
+    EXPECT_EQ(frame.GetFloat("direction_cross"), 1) << scene;
+    Do("back");
+    Run(0.5f);
+    Do(std::string("tap ") + pause);
+    Run(0.5f);
+    EXPECT_EQ(frame.GetFloat("direction_cross"), -1) << scene;
+    Do("tap op:Animator_Crosspromo_Down");
+    EXPECT_EQ(frame.GetFloat("direction_cross"), 1) << scene;
+    Prefs::DeleteAll();
+  }
 }
 
 }  // namespace
