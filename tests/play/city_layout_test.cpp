@@ -27,11 +27,14 @@ class CityLayout : public GameTest {
     return Raycast(from, way, length, LayerMask::Of({"Default"}), Triggers::kIgnore);
   }
 
+  static bool Reaches(Walker walker, std::string_view from, const Object& anchor) {
+    const NavPath path = NavMesh::Of(walker).FindPath(Named(from).position(), anchor.position());
+    return path.status == PathStatus::kComplete && Distance(path.corners.back(), anchor.position()) < 0.7f;
+  }
+
   static void ExpectReachable(Walker walker, std::string_view from, const std::vector<Object*>& anchors) {
     for (const Object* anchor : anchors) {
-      const NavPath path = NavMesh::Of(walker).FindPath(Named(from).position(), anchor->position());
-      EXPECT_TRUE(path.status == PathStatus::kComplete && Distance(path.corners.back(), anchor->position()) < 0.7f)
-          << anchor->name() << " at " << ToJson(anchor->position()).Dump();
+      EXPECT_TRUE(Reaches(walker, from, *anchor)) << anchor->name() << " at " << ToJson(anchor->position()).Dump();
     }
   }
 };
@@ -53,6 +56,20 @@ TEST_F(CityLayout, EveryAnchorOfAnInteriorCanBeWalkedToFromItsEntrance) {
   for (std::string place : {"Church", "Hospital", "Store", "House", "Bunker", "Sewer", "Camp"}) {
     ExpectReachable(Walker::kPeople, place + "_Entrance", Anchors(place + "_floor"));
   }
+}
+
+// The parked train walls the tunnel off between the first station and the rest, so each part is reached by its own
+// way down; the service hatch leads to the first platform.
+TEST_F(CityLayout, EveryAnchorOfTheMetroCanBeWalkedToFromOneOfItsWaysDown) {
+  const std::initializer_list<std::string_view> waysDown = {"Metro", "Orvik", "Tolvy", "Centrum", "Espanya"};
+  for (const Object* anchor : Anchors("Metro_floor")) {
+    // Where the train stops, under it when it stands there.
+    if (anchor->name().starts_with("Metro_Stop_")) continue;
+    EXPECT_TRUE(std::ranges::any_of(waysDown, [&](std::string_view way) {
+      return Reaches(Walker::kPeople, fmt::format("{}_Entrance", way), *anchor);
+    })) << anchor->name();
+  }
+  EXPECT_TRUE(Reaches(Walker::kPeople, "Metro_Entrance", Named("Metro_Platform_Orvik")));
 }
 
 TEST_F(CityLayout, TheGorgeAndTheEdgeOfTheWorldHaveNoGap) {

@@ -12,6 +12,13 @@ namespace rb {
 namespace {
 
 void KeepOnlyShapes(Blueprint& object, const Registry& registry) {
+  // Whoever walks the mesh is no part of it, and all that he carries goes with him: else each zombie placed in the
+  // metro would stand in a hole of his own.
+  if (std::ranges::any_of(object.components, [](const Blueprint::Part& part) { return part.type() == "NavAgent"; })) {
+    object.components.clear();
+    object.children.clear();
+    return;
+  }
   std::erase_if(object.components, [&](const Blueprint::Part& part) {
     return !registry.Find(part.type()) || !(part.type() == "NavArea" || part.type().ends_with("Collider"));
   });
