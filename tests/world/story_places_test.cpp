@@ -39,6 +39,8 @@ class StoryPlaces : public OnFootTest {
     Do("place Cylinder_MetroSurvivors");
     Run(3);
   }
+  // Halfway from the way in to the doors, down the middle of the passage, where nobody gets past the guard.
+  void PassTheGuard() { StepOnto("trigger_MetroSurvivors_doors", Vec3(0, 0, 5.5f)); }
   static std::string TextOf(std::string_view name) { return Named(name).Get<Text>()->text(); }
   static double CycleSeconds() { return SecondsSinceSavedTime("FoodTimer").value_or(-1); }
 };
@@ -208,11 +210,11 @@ TEST_F(StoryPlaces, TheGuardTurnsThePlayerAwayOnceThenLetsHimInWhenHobIsSafe) {
   EnterCamp();
   Object& marker = Named("GuardMarker");
   EXPECT_TRUE(marker.active());
-  StepOnto("Guard", Vec3(3.8f, 0, 1.5f));
+  PassTheGuard();
   EXPECT_TRUE(Named("dialog_guards_farmer_not_saved").active());
   EXPECT_THAT(Events("sounds"), Contains("speech/guard_call"));
   Do("tap op:Exit_Dialog_Guards_Farmer_Not_Saved");
-  StepOnto("Guard", Vec3(3.8f, 0, 1.5f));
+  PassTheGuard();
   EXPECT_FALSE(Named("dialog_guards_farmer_not_saved").active()) << "he says it once";
   EXPECT_THAT(Events("sounds"), Not(Contains("speech/guard_call")));
 
@@ -220,7 +222,7 @@ TEST_F(StoryPlaces, TheGuardTurnsThePlayerAwayOnceThenLetsHimInWhenHobIsSafe) {
   PrefArrays::SetBool("FarmerSavedDialogShown", true);
   FarmQuest::Instance->farmerSavedDialogShown.Fire();
   EXPECT_TRUE(marker.active());
-  StepOnto("Guard", Vec3(3.8f, 0, 1.5f));
+  PassTheGuard();
   ASSERT_TRUE(Named("dialog_guards_farmer_saved").active());
   Do("tap op:Exit_Dialog_Guards_Farmer_Saved");
   EXPECT_TRUE(Named("CampDoors").Get<Animator>()->enabled()) << "closing his dialog opens the doors";
