@@ -8,6 +8,7 @@
 #include "bench/scenarios.h"
 #include "drive/driver.h"
 #include "platform/base/error.h"
+#include "platform/data/journal.h"
 #include "platform/render/quality.h"
 #include "platform/render/renderer.h"
 
@@ -71,6 +72,7 @@ Json Measure(const Scenario& scenario, const BenchOptions& bench, const std::fil
   const double load = watch.Lap();
   Play(driver, scenario.setUp);
   if (!bench.noDrawing) driver.runtime().Draw();
+  Journal::SetRecording(false);  // what the driver notes for its scripts is not the game's cost
 
   std::vector<double> simulation, drawing, whole, calls, triangles, allocated;
   driver.beforeFrame = [&] {

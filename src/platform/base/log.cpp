@@ -42,7 +42,7 @@ void Log::OpenFile(const std::filesystem::path& file) {
   sinks.resize(1);
   try {
     sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_st>(file.string(), kFileBytes, 1));
-    sinks.back()->set_pattern("%F %T [%l] %v");
+    sinks.back()->set_pattern("%Y-%m-%d %T [%l] %v");
   } catch (const spdlog::spdlog_ex&) {
     Warning("The log file {} cannot be written.", file.string());
   }

@@ -157,7 +157,8 @@ bool Object::Send(std::string_view operation) {
   Deliver(false, [&](Component& component) {
     if (const OperationInfo* found = component.type().FindOperation(operation, 0)) {
       heard = found->bound = true;
-      found->bind({})(component);
+      if (!found->withoutArguments) found->withoutArguments = found->bind({});
+      found->withoutArguments(component);
     }
   });
   return heard;

@@ -33,6 +33,8 @@ struct OperationInfo {
   std::function<Call(const Json& arguments)> bind;
   // Some data has bound it, in this process.
   mutable bool bound = false;
+  // Bound once for calls by name with no arguments, which clips make at every stride: play must not allocate.
+  mutable Call withoutArguments;
 };
 
 // What Describe said of a type.
