@@ -383,5 +383,25 @@ TEST_F(StoryPlaces, TheVaultDoorsOpenedOnceStandOpenAtEachVisitWithoutSwingingAg
   }
 }
 
+TEST_F(StoryPlaces, TheBathHousesFrightPlaysOutEvenWhenHeRunsFromTheHouse) {
+  StartOnFoot();
+  Do("place Cylinder_House");
+  ASSERT_TRUE(RunUntil([] { return Named("Interior_House").active(); }, 3));
+  Run(1);
+  StepOnto("House_Bath");
+  ASSERT_TRUE(Named("Fright_Bath/DeadMan/Fire").activeSelf());
+  EXPECT_LT(Distance(Named("Fright_Bath/DeadMan").position(), Named("House_BathStand").position()), 0.01f)
+      << "he sits up";
+  Do("place Exit_House");
+  ASSERT_TRUE(RunUntil([] { return !Named("Interior_House").active(); }, 3));
+  Run(7);
+  EXPECT_TRUE(Prefs::Has("UmarlakWanna_Done"));
+  Do("place Cylinder_House");
+  ASSERT_TRUE(RunUntil([] { return Named("Interior_House").active(); }, 3));
+  Run(0.5f);
+  EXPECT_FALSE(Named("Fright_Bath").activeSelf()) << "no fire left burning";
+  EXPECT_TRUE(Named("Coin_Fright_Bath").activeSelf()) << "and his coin waits";
+}
+
 }  // namespace
 }  // namespace rb
