@@ -331,7 +331,16 @@ TEST_F(StoryChapters, DeathOrAQuitAtTheGlassStillLeadsToMildew) {
   for (int round = 0; round < 12 && !Prefs::Has("Scientist_Killed"); ++round) Do("fight 10");
   ASSERT_TRUE(Shows("dialog_scientistkilled"));
   Ok("FOR SAL");
-  Follow("EndBonus/Item", 30);
+
+  // And who quits before taking the fortune is led back in to it.
+  ASSERT_TRUE(Guides("EndBonus/Item")) << Guided();
+  Reload();
+  Follow("Cylinder_Hospital", 300);
+  ASSERT_TRUE(RunUntil([] { return Shows("Interior_Hospital"); }, 5));
+  Run(1);
+  const int coins = ScoreManager::score;
+  Follow("EndBonus/Item", 60);
+  EXPECT_EQ(ScoreManager::score, coins + 5000);
   EXPECT_EQ(Guided(), "") << "the story is done";
 }
 
