@@ -203,6 +203,53 @@ TEST_F(StoryChapters, MildewFallsAndLeavesHisFortune) {
     "CurrentWaypointSet": "-1", "WaypointControllerActive": 0)"));
 }
 
+// Who puts the map together before he has been near the metro or the bunker learns at the glass where the acid is,
+// fetches it without a train, and is led back.
+TEST_F(StoryChapters, TheMapFirstSendsHimFromTheGlassToTheBunkerAndBackWithoutATrain) {
+  StartFrom(Then(AfterCamp(), R"("COUNT_MAP": 20, "MapScore": 20, "Scientist_HQ_Revealed": "shqr",
+    "Achievement Paper Trail": 1, "CurrentWaypointSet": "2", "WaypointControllerActive": 1,
+    "DiscoveredSets": "AwEBAQ==|012")"));
+  Follow("Key_Hospital/Item", 300);
+  GoThrough("Cylinder_Hospital", "Interior_Hospital", true);
+  CloseAchievements();
+  for (int round = 0; round < 3; ++round) Do("fight 10");
+  Follow("enterHospitalScientist", 60);
+  Ok("NOT FOR LONG");
+  GoTo("triggerInfoAboutGlass", 30);
+  ASSERT_TRUE(Shows("dialog_glass_info")) << "which names the bunker";
+  Ok("THANKS FOR THE TIP");
+  GoThrough("Exit_Hospital", "Interior_Hospital", false);
+  Reload();  // he goes home to patch himself up
+
+  GoTo("enterBunkerTolvy", 300);
+  ASSERT_TRUE(Shows("dialog_findkey_bunkertolvy"));
+  Ok("OF COURSE");
+  GoTo("Key_TolvyBunker/Item", 300);
+  ASSERT_TRUE(Shows("dialog_key_bunkertolvyfound")) << "the station's key is reached on foot";
+  Ok("TO THE BUNKER");
+  GoThrough("Cylinder_Church", "Interior_Church", true);
+  Do("fight 15");
+  GoTo("Key_Bunker/Item", 60);
+  GoThrough("Exit_Church", "Interior_Church", false);
+  GoTo("enterBunkerTolvy", 300);
+  Run(3);
+  GoThrough("Cylinder_Bunker", "Interior_Bunker", true);
+  CloseAchievements();
+  for (int round = 0; round < 3; ++round) Do("fight 15");
+  GoTo("trigger_openbunkerdoors", 60);
+  Run(3);
+  GoTo("AcidGun/Item", 60);
+  ASSERT_TRUE(Shows("dialog_acidgunfound"));
+  Ok("CAREFULLY...");
+  GoThrough("Exit_Bunker", "Interior_Bunker", false);
+  EXPECT_FALSE(Prefs::Has("Subway_Unlocked"));
+
+  Follow("Cylinder_Hospital", 300);
+  ASSERT_TRUE(RunUntil([] { return Shows("Interior_Hospital"); }, 5));
+  Run(1);
+  EXPECT_TRUE(Guides("HospitalGlass")) << Guided();
+}
+
 // Dying or quitting at the risky steps never leaves the story stuck.
 
 TEST_F(StoryChapters, DeathOrAQuitMidSiegeLeavesTheSiegeToFinish) {
@@ -284,7 +331,16 @@ TEST_F(StoryChapters, DeathOrAQuitAtTheGlassStillLeadsToMildew) {
   for (int round = 0; round < 12 && !Prefs::Has("Scientist_Killed"); ++round) Do("fight 10");
   ASSERT_TRUE(Shows("dialog_scientistkilled"));
   Ok("FOR SAL");
-  Follow("EndBonus/Item", 30);
+
+  // And who quits before taking the fortune is led back in to it.
+  ASSERT_TRUE(Guides("EndBonus/Item")) << Guided();
+  Reload();
+  Follow("Cylinder_Hospital", 300);
+  ASSERT_TRUE(RunUntil([] { return Shows("Interior_Hospital"); }, 5));
+  Run(1);
+  const int coins = ScoreManager::score;
+  Follow("EndBonus/Item", 60);
+  EXPECT_EQ(ScoreManager::score, coins + 5000);
   EXPECT_EQ(Guided(), "") << "the story is done";
 }
 

@@ -334,5 +334,74 @@ TEST_F(StoryPlaces, TheDeadManBurnsOnceAndLeavesACoin) {
   EXPECT_FALSE(Named("Fright_Chair").activeSelf()) << "the house stays empty";
 }
 
+TEST_F(StoryPlaces, TheGarageRollsUpForHimOrHisCarAndDownBehindWhoeverLeaves) {
+  StartOnFoot();
+  const Animator& door = *Named("SafeHouseGarage/Door").Get<Animator>();
+  const auto at = [&](std::string_view state) { return door.IsInState(state); };
+  ASSERT_FALSE(at("garaz_doors"));
+  Events("sounds");
+  StepOnto("SafeHouse_GarageDoor");
+  EXPECT_TRUE(at("garaz_doors")) << door.state();
+  EXPECT_THAT(Events("sounds"), Contains("world/garage_door"));
+  Do("place Arena_1");
+  Run(0.5f);
+  EXPECT_TRUE(at("garaz_doors_close")) << door.state();
+
+  // In by car; he gets out inside and walks off, and the door comes down on the car.
+  Do("place Parking_DUNE_BUGGY");
+  Run(1);
+  Do("tap op:Enter_Car");
+  Run(1);
+  ASSERT_TRUE(Player().parent()) << "in the buggy";
+  Do("place SafeHouse_GarageDoor");
+  Run(0.5f);
+  EXPECT_TRUE(at("garaz_doors")) << door.state();
+  Do("tap op:Exit_Car");
+  Run(1.5f);
+  ASSERT_FALSE(Player().parent());
+  EXPECT_TRUE(at("garaz_doors")) << "still open as he steps out";
+  Do("place Arena_1");
+  Run(0.5f);
+  EXPECT_TRUE(at("garaz_doors_close")) << door.state();
+}
+
+TEST_F(StoryPlaces, TheVaultDoorsOpenedOnceStandOpenAtEachVisitWithoutSwingingAgain) {
+  StartOnFoot(R"("Key_bunker_Found": "keybfo", "BunkerInteriorDoors_Unlocked": "buidou")");
+  const Animator& leaves = *Named("BunkerInnerDoors/Leaves").Get<Animator>();
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    Do("place Cylinder_Bunker");
+    ASSERT_TRUE(RunUntil([] { return Named("Interior_Bunker").active(); }, 3));
+    Run(0.1f);
+    EXPECT_FALSE(Named("BunkerInnerDoors/Bars").activeSelf());
+    EXPECT_TRUE(leaves.IsInState("bunker_doors"));
+    EXPECT_EQ(leaves.StateTime(), 1) << "open from the first frame";
+    Run(3);
+    Do("place Exit_Bunker");
+    Run(3);
+    ASSERT_FALSE(Named("Interior_Bunker").active());
+  }
+}
+
+TEST_F(StoryPlaces, TheBathHousesFrightPlaysOutEvenWhenHeRunsFromTheHouse) {
+  StartOnFoot();
+  Do("place Cylinder_House");
+  ASSERT_TRUE(RunUntil([] { return Named("Interior_House").active(); }, 3));
+  Run(1);
+  StepOnto("House_Bath");
+  ASSERT_TRUE(Named("Fright_Bath/DeadMan/Fire").activeSelf());
+  EXPECT_LT(Distance(Named("Fright_Bath/DeadMan").position(), Named("House_BathStand").position()), 0.01f)
+      << "he sits up";
+  Do("place Exit_House");
+  ASSERT_TRUE(RunUntil([] { return !Named("Interior_House").active(); }, 3));
+  Run(7);
+  EXPECT_TRUE(Prefs::Has("UmarlakWanna_Done"));
+  Do("place Cylinder_House");
+  ASSERT_TRUE(RunUntil([] { return Named("Interior_House").active(); }, 3));
+  Run(0.5f);
+  EXPECT_FALSE(Named("Fright_Bath").activeSelf()) << "no fire left burning";
+  EXPECT_TRUE(Named("Coin_Fright_Bath").activeSelf()) << "and his coin waits";
+}
+
 }  // namespace
 }  // namespace rb

@@ -46,24 +46,25 @@ void trigger_umarlak_house::StartAction() {
   ogienObj->Show();
   asorUmarlak->SetEnabled(true);
   Stage();
-  Run(Burn());
+  // Delayed calls, not a sequence: he may run from the house, which switches it off, before the fright is over.
+  CallAfter("Burn", fright().burnSeconds, &trigger_umarlak_house::Burnt);
 }
 
 void trigger_umarlakWanna_house::Stage() {
   umarlakObj->SetPose(umarlakTriggerPos->position(), umarlakTriggerPos->rotation());
 }
 
-Sequence trigger_umarlak_house::Burn() {
+void trigger_umarlak_house::Burnt() {
   const Fright what = fright();
-  co_await Seconds(what.burnSeconds);
   Prefs::SetString(what.doneKey, what.marker);
   ogienObj->Hide();
   deathparticleObj->Show();
   umarlakObj->Hide();
   LogEvent(what.event);
-  co_await Seconds(kCoinDelay);
-  if (coinUmarlak) coinUmarlak->Show();
-  triggerMainObj->Hide();
+  CallAfter("Coin", kCoinDelay, [this] {
+    if (coinUmarlak) coinUmarlak->Show();
+    triggerMainObj->Hide();
+  });
 }
 
 void trigger_house_laugh::Touched() {

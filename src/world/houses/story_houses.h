@@ -27,7 +27,7 @@ class trigger_umarlak_house : public PlayerTrigger {
  private:
   void OnStart() override;
   void Touched() override;
-  Sequence Burn();
+  void Burnt();
 
   bool doOnce = false;
   Ref<Object> triggerMainObj, ogienObj, deathparticleObj, coinUmarlak;
