@@ -186,6 +186,39 @@ TEST_F(StoryIntro, TheTutorialSkipLeavesNoHintBehindAndStillWantsTheCar) {
   EXPECT_FALSE(Shown("dialog_firstcoin"));
 }
 
+TEST_F(StoryIntro, ASkipPutsAwayWhicheverSwipeHintIsUp) {
+  struct Case {
+    const char* when;
+    bool match, walks, looks;
+    const char* hint;
+  };
+  for (const Case& c : {Case{"city, before a step", false, false, false, "UI_swipe_move"},
+                        Case{"city, after walking", false, true, false, "UI_swipe_rotate"},
+                        Case{"city, after looking", false, true, true, "UI_swipe_jump"},
+                        Case{"match, before a step", true, false, false, "UI_swipe_move"},
+                        Case{"match, after walking", true, true, false, "UI_swipe_rotate"}}) {
+    SCOPED_TRACE(c.when);
+    std::filesystem::remove_all(dataFolder());
+    StartFresh(c.match ? R"({"Multiplayer_Gameplay": "m"})" : kFreshCity);
+    Run(1);
+    // By keys alone, so that the mouse can look.
+    if (!c.match) Press("Return");
+    Run(2.5f);
+    if (c.walks) {
+      Press("W", 0.3f);
+      Run(2);
+    }
+    if (c.looks) {
+      Do("mouse 120 0");
+      Run(1.3f);
+    }
+    ASSERT_TRUE(Shown(c.hint));
+    Press("K");
+    Run(0.5f);
+    EXPECT_FALSE(Shown(c.hint));
+  }
+}
+
 TEST_F(StoryIntro, LeavingTheCityMidTutorialPassesItQuietly) {
   StartFresh();
   Run(1);

@@ -22,6 +22,15 @@ class Guidance : public StoryTest {
     return waypoint ? waypoint->name() : "";
   }
   static bool Shows(std::string_view name) { return Named(name).active(); }
+  // Its word stops him at the edge, short of the middle that he drives for.
+  bool DriveIntoTheSafeHouse() {
+    try {
+      Do("goto Waypoint_SafeHouse 120");
+    } catch (const std::exception&) {
+      if (!Shows("dialog_safehouse")) throw;
+    }
+    return RunUntil([] { return Shows("dialog_safehouse"); }, 3);
+  }
 };
 
 TEST_F(Guidance, ASavedRouteOfAnotherLengthIsFittedToTheRouteAndUnknownQuestsAreIgnored) {
@@ -209,8 +218,7 @@ TEST_F(Guidance, TheFirstJourneyIsDrivenToTheSafeHouseByTheArrowAlone) {
     }
   }
   ASSERT_EQ(Guided(), "Waypoint_SafeHouse");
-  Do("goto Waypoint_SafeHouse 120");
-  ASSERT_TRUE(RunUntil([] { return Shows("dialog_safehouse"); }, 3));
+  ASSERT_TRUE(DriveIntoTheSafeHouse());
   EXPECT_TRUE(Quest("0").IsFinished());
   EXPECT_FALSE(Controller().controllerActive);
   EXPECT_FALSE(Shows("WaypointArrow"));
@@ -219,6 +227,26 @@ TEST_F(Guidance, TheFirstJourneyIsDrivenToTheSafeHouseByTheArrowAlone) {
   Do("tap text:TIME\\ TO\\ ROAM");
   EXPECT_FALSE(Shows("dialog_safehouse"));
   ExpectSaveHolds(AfterJourney());  // where the farm begins
+}
+
+// Who knows the way drives straight to the house: the arrow sends him round what he missed, and the house still waits.
+TEST_F(Guidance, AShortCutToTheSafeHouseNeitherEndsNorJamsTheFirstJourney) {
+  StartOnFoot(R"("WaypointControllerActive": 1, "CurrentWaypointSet": "0")");
+  Do("place Parking_DUNE_BUGGY");
+  Run(1);
+  Do("tap op:Enter_Car");
+  Run(1);
+  Do("goto Waypoint_Journey_1 120");
+  Do("goto Waypoint_SafeHouse 120");
+  Run(0.5f);
+  EXPECT_FALSE(Shows("dialog_safehouse"));
+  for (int step = 0; step < 3 && Guided().starts_with("Waypoint_Journey_"); ++step) {
+    Do(fmt::format("goto {} 120", Guided()));
+    Run(0.5f);
+  }
+  ASSERT_EQ(Guided(), "Waypoint_SafeHouse");
+  ASSERT_TRUE(DriveIntoTheSafeHouse());
+  EXPECT_TRUE(Quest("0").IsFinished());
 }
 
 }  // namespace
