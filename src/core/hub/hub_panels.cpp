@@ -23,6 +23,7 @@
 #include "vehicles/car/vehicle_control.h"
 #include "vehicles/fuel/fuel_counter.h"
 #include "vehicles/guns/car_shooting.h"
+#include "world/map/map_pointer.h"
 #include "world/tutorial/tutorial_manager.h"
 
 namespace rb {
@@ -289,8 +290,14 @@ void HubPanels::MapButton_Enabled() {
   Hub().hud->Disable_Joysticks();
   const bool firstTime = !Prefs::Has("Map_Tutorial_Target");
   map_target_tutorial->SetActive(firstTime);
+  targetSetWhenMapOpened = MapPointer::Instance && MapPointer::Instance->isTargetSet;
   if (firstTime) Prefs::SetString("Map_Tutorial_Target", "matuta");
   returnButton::Instance->ImInMap();
+}
+
+void HubPanels::OnFrame() {
+  if (!map_target_tutorial || !map_target_tutorial->active() || !MapPointer::Instance) return;
+  if (MapPointer::Instance->isTargetSet != targetSetWhenMapOpened) map_target_tutorial->Hide();
 }
 
 void HubPanels::MapButton_Disabled() {

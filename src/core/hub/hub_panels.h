@@ -61,12 +61,15 @@ class HubPanels : public HubDuty {
   void LeaveShowroom(Object& panel);
   void LeaveCarShowroom(Object& panel);
   void SwitchWithClick(Object& panel, bool shown);
+  // The first map's hint has done its work once he has set a target.
+  void OnFrame() override;
 
   Ref<Object> carAmmoPanel, repairCarAmmoPanel, weaponAmmoPanel;
   Ref<Object> barterPanel;
   Ref<Object> mapPiecesPanel;
   std::array<Ref<Image>, ScoreManager::kMapPieces> mapPieces;
   bool doOnceMapSound = false;
+  bool targetSetWhenMapOpened = false;
   Ref<Object> button_map_bckgr, map_legend, map_target_tutorial;
 };
 
