@@ -178,6 +178,8 @@ void MultiplayerStats::UpdateScorePanel() {
     AddScoreToScorePanel(row++, score.name, std::to_string(score.kills), score.isDead);
     playerShown = playerShown || score.name == player;
   }
+  // Before the first kill the board would stand empty; the player's own line says what it is for.
+  if (scoresList_.empty() && !player.empty()) AddScoreToScorePanel(row++, player, "0", false);
   DeactivateScoresFromPosition(row);
   const auto mine = scores_.find(player);
   if (!playerShown && mine != scores_.end()) {
