@@ -172,6 +172,7 @@ void MenuLaunch::Check_Multi_Coop_Lock() {
 void MenuLaunch::City_Level() {
   if (std::exchange(cityLevelOnce, true)) return;
   Prefs::SetInt("selectedCar", cars::kOnFoot);
+  ShowLoadingBehindAd();
   Menu().ads->ShowInterstitial_Menu_City();
   CallAfter("LoadScene_MainMap", kLoadDelay, &MenuLaunch::LoadScene_MainMap);
   NoteFirstMode("gamemode_city_firstmode");
@@ -189,6 +190,7 @@ bool MenuLaunch::LaunchMatch(void (MenuAds::*showInterstitial)()) {
   }
   if (std::exchange(multiplayerLevelOnce, true)) return false;
   Prefs::SetInt("selectedCar", cars::kOnFoot);
+  ShowLoadingBehindAd();
   std::invoke(ChecksConnection() ? showInterstitial : &MenuAds::ShowInterstitialAdmob, *Menu().ads);
   CallAfter("LoadScene_MainMap", kLoadDelay, &MenuLaunch::LoadScene_MainMap);
   return true;
@@ -225,10 +227,14 @@ void MenuLaunch::Demolishion_Gameplay() {
 void MenuLaunch::Demolishion_Level() {
   if (std::exchange(demolitionLevelOnce, true)) return;
   Menu().sounds->AudioMap_ButtonClick();
+  ShowLoadingBehindAd();
   Menu().ads->ShowInterstitial_Menu_Demolition();
   CallAfter("LoadScene_Desert", kLoadDelay, &MenuLaunch::LoadScene_Desert);
   NoteFirstMode("gamemode_demolition_firstmode");
 }
+
+// The launch ad closes onto the loading screen, not onto the menu the player has just left.
+void MenuLaunch::ShowLoadingBehindAd() { loading->Show(); }
 
 void MenuLaunch::LoadScene_MainMap() {
   if (std::exchange(loadLevelOnce, true)) return;

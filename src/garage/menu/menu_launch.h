@@ -55,6 +55,7 @@ class MenuLaunch : public Component {
   bool LaunchMatch(void (MenuAds::*showInterstitial)());
   void Demolishion_Level();
   void Demolishion_Gameplay();
+  void ShowLoadingBehindAd();
   void LoadScene_MainMap();
   void LoadScene_Desert();
 
