@@ -89,9 +89,11 @@ TEST_F(CityMap, FingersPanAndZoomTheMapAndTwoAtOnePointDoNoHarm) {
 TEST_F(CityMap, ADoubleTapSetsTheTargetAndAnotherTakesItAway) {
   StartOnFoot();
   OpenMap();
+  EXPECT_TRUE(Shown("map_target_tutorial")) << "the first map says how";
   DoubleTap(400, 300);
   const MapPointer& pointer = *MapPointer::Instance;
   ASSERT_TRUE(pointer.isTargetSet);
+  EXPECT_FALSE(Shown("map_target_tutorial")) << "and goes once he has done it";
   const Vec3 marker = Named("MapTarget(Clone)").position();
   const Vec3 ground = MapCamera().ScreenRay(MapCamera().pixelSize() * Vec2(400 / 1280.f, 1 - 300 / 720.f)).origin;
   EXPECT_LT(glm::length(Vec2(marker.x, marker.z) - Vec2(ground.x, ground.z)), 200) << "it stands where he tapped";
