@@ -153,6 +153,7 @@ TEST_F(Rides, TheFreightTrainCarriesTheCarRoundTheDocks) {
   ASSERT_TRUE(train.isTrainOn);
   EXPECT_EQ(Car().parent()->name(), "CarHolder");
   EXPECT_TRUE(Named("TrainHint").active()) << "the first ride explains itself";
+  EXPECT_FALSE(Named("button_camera_gameui").active()) << "the train's views stand in for the car's";
   const Vec3 boarded = Car().position();
   Run(10);
   EXPECT_NEAR(Distance(Car().position(), boarded), 80, 8);
@@ -165,6 +166,7 @@ TEST_F(Rides, TheFreightTrainCarriesTheCarRoundTheDocks) {
   EXPECT_LT(Distance(Car().position(), Named("FreightExit").position()), 1.5f);
   EXPECT_TRUE(Named("Cam_Moto").active());
   EXPECT_TRUE(Named("ButtonsSteering").active());
+  EXPECT_TRUE(Named("button_camera_gameui").active());
   EXPECT_EQ(Prefs::GetString("FirstDialog_TrainDrive"), "fdtd");
 }
 

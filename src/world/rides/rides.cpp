@@ -72,6 +72,7 @@ void trainCAM::Describe(Schema<trainCAM>& type) {
       .Field("train_barrels", &trainCAM::train_barrels)
       .Field("dialog_firstdrive", &trainCAM::dialog_firstdrive)
       .Optional("carHolder", &trainCAM::carHolder)
+      .Optional("carCameraButton", &trainCAM::carCameraButton)
       .Optional("carExit", &trainCAM::carExit)
       .Shown("isTrainOn", &trainCAM::isTrainOn)
       .Operation("Train_On", &trainCAM::Train_On)
@@ -108,6 +109,7 @@ void trainCAM::Train_On() {
   _carPathScript->SetEnabled(true);
   Train_Start();
   button_Train->Show();
+  if (carCameraButton) carCameraButton->Hide();
   Button_Cam2();
   isTrainOn = true;
   if (carried.car) TakeInputs(*carried.car);
@@ -138,6 +140,7 @@ void trainCAM::EndRide() {
   CamTrain2->Hide();
   Button_Cam1();
   button_Train->Hide();
+  if (carCameraButton) carCameraButton->Show();
   isTrainOn = false;
   carried.Release(carExit ? &*carExit : nullptr);
   if (DarkOrWet()) SetLights(false);

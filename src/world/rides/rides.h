@@ -60,6 +60,7 @@ class trainCAM : public Component {
   Ref<Object> lightsTrain, train_barrels_ground, train_barrels;
   Ref<Object> dialog_firstdrive;
   Ref<Object> carHolder, carExit;
+  Ref<Object> carCameraButton;  // the car's own view button, which the train's two stand in for
   CarriedCar carried;
 };
 
