@@ -1,6 +1,7 @@
 // The whole game, from a first start on an empty save to the end of the story, by the on-screen controls alone: no
 // shortcut, no key laid in the save, and the city's zombies left where they roam.
 #include "core/player/player_health.h"
+#include "core/prefs/pref_arrays.h"
 #include "core/score/score_manager.h"
 #include "core/weapons/player_shooting.h"
 #include "platform/scene/scenes.h"
@@ -109,13 +110,15 @@ TEST_F(WholeStory, AFirstStartIsPlayedThroughToTheEndBonus) {
   Press("E");
   Run(1);
   ExpectSaveHolds(R"("Plane_Crash_Done": "pcdone", "Pipe_Found": "pifo", "Tutorial_Passed": "tutpass")");
+  EXPECT_TRUE(Prefs::Has("Tutorial_Move_Img") && Prefs::Has("Tutorial_Rotate_Img"));
 
   // In Sal's buggy to the safe house, by the arrow.
   for (const char* waypoint :
-       {"Waypoint_Journey_1", "Waypoint_Journey_2", "Waypoint_Journey_3", "Waypoint_Journey_4", "Waypoint_SafeHouse"}) {
+       {"Waypoint_Journey_1", "Waypoint_Journey_2", "Waypoint_Journey_3", "Waypoint_Journey_4"}) {
     Follow(waypoint, 200);
   }
-  ASSERT_TRUE(RunUntil([] { return Shows("dialog_safehouse"); }, 3));
+  ASSERT_TRUE(Guides("Waypoint_SafeHouse")) << Guided();
+  ASSERT_TRUE(DriveIntoTheSafeHouse());
   Ok("TIME TO ROAM");
   ExpectSaveHolds(R"("CurrentWaypointInSet0": 5, "CurrentWaypointSet": "-1", "WaypointControllerActive": 0)");
   Do("tap op:Exit_Car");
@@ -175,6 +178,7 @@ TEST_F(WholeStory, AFirstStartIsPlayedThroughToTheEndBonus) {
   for (size_t i = 1; i < kStations.size(); ++i) DriveTrainTo(kStations[i]);
   Answer("Exit_Dialog_GoOutside");
   LeaveTrainAt(kStations.back());
+  EXPECT_EQ(PrefArrays::GetStringArray("VisitedMetroStations").size(), kStations.size());
   ExpectSaveHolds(R"("Batter_Found": "batfo", "Subway_Unlocked": "subunl", "Achievement Batteries Not Included": 1,
     "Achievement Mind the Gap": 1)");
 
@@ -243,11 +247,14 @@ TEST_F(WholeStory, AFirstStartIsPlayedThroughToTheEndBonus) {
   Ok("FOR SAL");
 
   const int coins = ScoreManager::score;
-  Follow("EndBonus/Item", 60);
+  ASSERT_TRUE(Guides("EndBonus/Item")) << Guided();
+  FightThrough("Cylinder_Hospital", "Interior_Hospital", "EndBonus/Item",
+               [&] { return ScoreManager::score >= coins + 5000; });
   EXPECT_EQ(ScoreManager::score, coins + 5000);
   EXPECT_EQ(Guided(), "") << "the story is done";
   ExpectSaveHolds(R"("Key_Hospital_Found": "keyhof", "Hospital_Door_Unlocked": "hdunl",
-    "Hospital_Glass_Broken": "hoglbr", "Scientist_Killed": "sckil", "CurrentWaypointInSet2": 6)");
+    "Hospital_Glass_Broken": "hoglbr", "Scientist_Killed": "sckil", "CurrentWaypointInSet2": 6,
+    "Achievement Very Important Survivor": 1)");
 }
 
 }  // namespace

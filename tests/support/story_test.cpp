@@ -184,6 +184,15 @@ void StoryTest::GoTo(std::string_view target, float seconds) {
   Run(0.5f);
 }
 
+bool StoryTest::DriveIntoTheSafeHouse() {
+  const Json answer = driver().Execute("goto Waypoint_SafeHouse 200");
+  if (!answer["ok"].AsBool() && !Shows("dialog_safehouse")) {
+    ADD_FAILURE() << answer["error"].AsString() << " " << Covering();
+    return false;
+  }
+  return RunUntil([] { return Shows("dialog_safehouse"); }, 3);
+}
+
 void StoryTest::WalkUpTo(std::string_view who, std::string_view from, float seconds) {
   GoTo(from, seconds);
   GoTo(who, seconds);

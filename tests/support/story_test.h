@@ -53,6 +53,8 @@ class StoryTest : public OnFootTest {
   bool PassedAnInterruption();
   // The dialogs and panels open now, for a message.
   static std::string Covering();
+  // Drives for the safe house's middle; its word stops him at the edge.
+  bool DriveIntoTheSafeHouse();
   // Walks off and back, as a player does to speak to someone again.
   void WalkUpTo(std::string_view who, std::string_view from, float seconds = 60);
   // Walks to where the arrow points, and checks that it pointed there.
