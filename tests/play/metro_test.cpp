@@ -7,7 +7,7 @@
 #include "platform/physics/body.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/text.h"
-#include "support/on_foot_test.h"
+#include "support/story_test.h"
 #include "world/metro/enter_subway.h"
 #include "world/metro/subway_controller.h"
 #include "world/rides/rides.h"
@@ -18,7 +18,7 @@ namespace {
 // The stations in the order of the line, from the train's first stop.
 constexpr std::array<std::string_view, 4> kStations{"Orvik", "Tolvy", "Centrum", "Espanya"};
 
-class Metro : public OnFootTest {
+class Metro : public StoryTest {
  protected:
   // Walks in from the street at that station, and on to the train's door.
   void GoDownAndBoard(std::string_view station) {
@@ -30,27 +30,6 @@ class Metro : public OnFootTest {
     // The walk ends early when the door opens a dialog over the sticks.
     driver().Execute("goto TrainDoor 40");
     Run(0.5f);
-  }
-  // Drives on until the train's lead wagon reaches the platform, and lets it coast to a stop there.
-  void DriveTo(std::string_view station) {
-    Do("hold op:TrainAcce_OnPointerDown");
-    const Object& screen = Named(fmt::format("Screen_{}", station));
-    ASSERT_TRUE(RunUntil([&] { return screen.active(); }, 40)) << station;
-    Do("release op:TrainAcce_OnPointerDown");
-    Run(4);
-  }
-  // Leaves the train and walks up to the street.
-  void GoUp(std::string_view station) {
-    Do("tap op:Exit_Subyway_Unocked");
-    Run(0.5f);
-    Do(fmt::format("goto Exit_{} 40", station));
-    const Object& street = Named(fmt::format("Street_{}", station));
-    ASSERT_TRUE(RunUntil([&] { return Distance(Player().position(), street.position()) < 1; }, 5)) << station;
-    // Every few ways out an advertisement holds the game until it is closed.
-    Run(0.5f);
-    driver().Execute("tap op:Close");
-    Run(2);
-    EXPECT_FALSE(Named("buildings_metro_all").active()) << station;
   }
 };
 
@@ -86,7 +65,7 @@ TEST_F(Metro, FromTheBatteryToAllFourStations) {
 
   for (size_t i = 1; i < kStations.size(); ++i) {
     const std::string_view station = kStations[i];
-    DriveTo(station);
+    DriveTrainTo(station);
     const std::string readout = Named("Readouts").FindDescendant("Value")->Get<Text>()->text();
     EXPECT_THAT(readout, testing::EndsWith(" M"));
     if (i == kStations.size() - 1) {
@@ -94,7 +73,7 @@ TEST_F(Metro, FromTheBatteryToAllFourStations) {
       EXPECT_TRUE(Named("visit4MetrostationsoAchievementController").Get<AchievementController>()->IsCompleted());
       Do("tap op:Exit_Dialog_GoOutside");
     }
-    GoUp(station);
+    LeaveTrainAt(station);
     if (i + 1 < kStations.size()) GoDownAndBoard(station);
     EXPECT_EQ(enterSubway::isInSubway, i + 1 < kStations.size()) << station;
   }

@@ -7,28 +7,7 @@
 namespace rb {
 namespace {
 
-class StoryChapters : public StoryTest {
- protected:
-  // Walks to where the arrow points, and checks that it pointed there.
-  void Follow(std::string_view waypoint, float seconds = 120) {
-    ASSERT_TRUE(Guides(waypoint)) << Guided();
-    GoTo(waypoint, seconds);
-  }
-  // Reads a dialog that only closes, by its button.
-  void Ok(std::string_view button) {
-    Do(fmt::format("tap 'text:{}'", button));
-    Run(0.5f);
-    CloseAchievements();
-  }
-  // Through a doorway, into or out of a building, past the advertisement that now and then waits outside.
-  void GoThrough(std::string_view door, std::string_view root, bool in) {
-    GoTo(door, 200);
-    ASSERT_TRUE(RunUntil([&] { return Shows(root) == in; }, 5)) << door;
-    Run(1);
-    driver().Execute("tap op:Close");
-    Run(0.5f);
-  }
-};
+class StoryChapters : public StoryTest {};
 
 TEST_F(StoryChapters, TheGuardLetsHobsFriendInAndMayorOttoBuysHisFood) {
   StartFrom(AfterFarm());
@@ -317,11 +296,7 @@ TEST_F(StoryChapters, DeathOrAQuitAtTheGlassStillLeadsToMildew) {
   DieAndWakeAtTheSafeHouse();
   EXPECT_EQ(Guided(), "");
   Reload();
-  Do("tap op:VehicleCamera.MapCam_Switch");
-  Run(0.5f);
-  Do("tap 'text:STOP DR. MILDEW'");
-  Do("tap op:VehicleCamera.MapCam_Switch");
-  Run(0.5f);
+  ChooseOnTheMap("STOP DR. MILDEW");
   Follow("Cylinder_Hospital", 300);
   ASSERT_TRUE(RunUntil([] { return Shows("Interior_Hospital"); }, 5));
   Run(1);

@@ -3,11 +3,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/player/player_health.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
 #include "world/guidance/waypoint_ak.h"
 #include "world/guidance/waypoint_controller_ak.h"
+#include "world/guidance/waypoint_set.h"
 
 namespace rb {
 
@@ -84,8 +88,12 @@ std::string StoryTest::Guided() {
 }
 
 void StoryTest::DieAndWakeAtTheSafeHouse() {
-  const PlayerHealth& health = *PlayerHealth::Instance;
   PlayerHealth::Instance->TakeDamage(1000, "ZombieTag", nullptr, {}, Vec3(0), true);
+  WakeAtTheSafeHouse();
+}
+
+void StoryTest::WakeAtTheSafeHouse() {
+  const PlayerHealth& health = *PlayerHealth::Instance;
   ASSERT_TRUE(RunUntil([] { return Shows("continueWastedPanel"); }, 5));
   Run(0.5f);
   Do("tap op:Start_Wasted_Finish");
@@ -123,11 +131,52 @@ std::string StoryTest::Covering() {
   return names;
 }
 
+void StoryTest::ChooseOnTheMap(std::string_view quest) {
+  Do("tap op:VehicleCamera.MapCam_Switch");
+  Run(0.5f);
+  Do(fmt::format("tap 'text:{}'", quest));
+  Do("tap op:VehicleCamera.MapCam_Switch");
+  Run(0.5f);
+}
+
+std::string StoryTest::FollowedQuest() {
+  const WaypointControllerAK& guidance = *WaypointControllerAK::Instance;
+  const Ref<WaypointSet> quest = guidance.Set(guidance.activeSet);
+  return guidance.controllerActive && quest ? quest->setName : "";
+}
+
+void StoryTest::WakeAndTakeUp(std::string_view quest) {
+  WakeAtTheSafeHouse();
+  if (quest.empty() || !Guided().empty()) return;
+  std::string title(quest);
+  std::ranges::transform(title, title.begin(), [](unsigned char c) { return std::toupper(c); });
+  ChooseOnTheMap(title);
+}
+
+bool StoryTest::PassedAnInterruption() {
+  if (Time::halted() && driver().Execute("tap op:Close")["ok"].AsBool()) return true;          // an advertisement
+  if (const Ref<Object> offer = FindByName("dialog_randomOffer"); offer && offer->active()) {  // a deal for sale
+    Do("tap op:Exit_Dialog_RandomOffer");
+    return true;
+  }
+  if (const Ref<Object> panel = FindByName("mapPiecesPanel"); panel && panel->active()) {  // a piece found on the way
+    Do("tap op:Exit_Map_Pieces_Panel");
+    return true;
+  }
+  return false;
+}
+
 void StoryTest::GoTo(std::string_view target, float seconds) {
   const std::string command = fmt::format("goto {} {}", target, seconds);
-  for (int stop = 0; stop < 3; ++stop) {
+  const std::string quest = FollowedQuest();
+  for (int stop = 0; stop < 6; ++stop) {
     const Json answer = driver().Execute(command);
     if (answer["ok"].AsBool()) break;
+    if (PlayerHealth::Instance->isDead) {
+      WakeAndTakeUp(quest);
+      continue;
+    }
+    if (PassedAnInterruption()) continue;
     ASSERT_TRUE(Shows("dialog_farmer_food_not_ready"))
         << command << ": " << answer["error"].AsString() << " " << Covering();
     Do("tap op:Exit_Dialog_FarmerFoodNotReady");
@@ -135,9 +184,64 @@ void StoryTest::GoTo(std::string_view target, float seconds) {
   Run(0.5f);
 }
 
+bool StoryTest::DriveIntoTheSafeHouse() {
+  const Json answer = driver().Execute("goto Waypoint_SafeHouse 200");
+  if (!answer["ok"].AsBool() && !Shows("dialog_safehouse")) {
+    ADD_FAILURE() << answer["error"].AsString() << " " << Covering();
+    return false;
+  }
+  return RunUntil([] { return Shows("dialog_safehouse"); }, 3);
+}
+
 void StoryTest::WalkUpTo(std::string_view who, std::string_view from, float seconds) {
   GoTo(from, seconds);
   GoTo(who, seconds);
+}
+
+void StoryTest::Follow(std::string_view waypoint, float seconds) {
+  ASSERT_TRUE(Guides(waypoint)) << Guided();
+  GoTo(waypoint, seconds);
+}
+
+void StoryTest::Ok(std::string_view button) {
+  Do(fmt::format("tap 'text:{}'", button));
+  Run(0.5f);
+  CloseAchievements();
+}
+
+void StoryTest::GoThrough(std::string_view door, std::string_view root, bool in) {
+  GoTo(door, 200);
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        PassedAnInterruption();
+        return Shows(root) == in;
+      },
+      5))
+      << door;
+  Run(1);
+  driver().Execute("tap op:Close");
+  Run(0.5f);
+}
+
+void StoryTest::DriveTrainTo(std::string_view station) {
+  Do("hold op:TrainAcce_OnPointerDown");
+  const Object& screen = Named(fmt::format("Screen_{}", station));
+  ASSERT_TRUE(RunUntil([&] { return screen.active(); }, 40)) << station;
+  Do("release op:TrainAcce_OnPointerDown");
+  Run(4);
+}
+
+void StoryTest::LeaveTrainAt(std::string_view station) {
+  Do("tap op:Exit_Subyway_Unocked");
+  Run(0.5f);
+  Do(fmt::format("goto Exit_{} 40", station));
+  const Object& street = Named(fmt::format("Street_{}", station));
+  ASSERT_TRUE(RunUntil([&] { return Distance(Player().position(), street.position()) < 1; }, 5)) << station;
+  // Every few ways out an advertisement holds the game until it is closed.
+  Run(0.5f);
+  driver().Execute("tap op:Close");
+  Run(2);
+  EXPECT_FALSE(Named("buildings_metro_all").active()) << station;
 }
 
 }  // namespace rb

@@ -30,6 +30,8 @@ class StoryTest : public OnFootTest {
 
   // He falls, declines to pay for another go, and wakes at the safe house.
   void DieAndWakeAtTheSafeHouse();
+  // Fallen, he declines to pay for another go and wakes at the safe house.
+  void WakeAtTheSafeHouse();
 
   static bool Shows(std::string_view name) { return Named(name).active(); }
   // The object the arrow points at, or "" while it is off.
@@ -38,12 +40,34 @@ class StoryTest : public OnFootTest {
   // The dialogs of the story pause the game and want an answer; an achievement may pop up over them.
   void Answer(std::string_view operation);
   void CloseAchievements();
-  // Walks or drives there, past Hob's stand, which stops whoever walks by to say when the food is due.
+  // Walks or drives there, past Hob's stand, which stops whoever walks by to say when the food is due. Whoever falls
+  // on the way (the streets are full of zombies) wakes at the safe house and sets out again.
   void GoTo(std::string_view target, float seconds = 120);
+  // Opens the map, chooses a quest from its list by its title, and closes it again.
+  void ChooseOnTheMap(std::string_view quest);
+  // The title of the quest that the arrow follows, or "".
+  static std::string FollowedQuest();
+  // Wakes after a fall, which lets the quest rest, and takes up `quest` again from the map's list.
+  void WakeAndTakeUp(std::string_view quest);
+  // Closes an advertisement, an offer or a found map piece's panel that came up on the way, if one did.
+  bool PassedAnInterruption();
   // The dialogs and panels open now, for a message.
   static std::string Covering();
+  // Drives for the safe house's middle; its word stops him at the edge.
+  bool DriveIntoTheSafeHouse();
   // Walks off and back, as a player does to speak to someone again.
   void WalkUpTo(std::string_view who, std::string_view from, float seconds = 60);
+  // Walks to where the arrow points, and checks that it pointed there.
+  void Follow(std::string_view waypoint, float seconds = 120);
+  // Reads a dialog that only closes, by its button.
+  void Ok(std::string_view button);
+  // Through a doorway, into or out of a building, past the advertisement that now and then waits outside.
+  void GoThrough(std::string_view door, std::string_view root, bool in);
+
+  // On the train: drives on until its lead wagon reaches the station's platform, and lets it coast to a stop there.
+  void DriveTrainTo(std::string_view station);
+  // Leaves the train and walks up to the street.
+  void LeaveTrainAt(std::string_view station);
 };
 
 }  // namespace rb

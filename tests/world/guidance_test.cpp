@@ -22,15 +22,6 @@ class Guidance : public StoryTest {
     return waypoint ? waypoint->name() : "";
   }
   static bool Shows(std::string_view name) { return Named(name).active(); }
-  // Its word stops him at the edge, short of the middle that he drives for.
-  bool DriveIntoTheSafeHouse() {
-    try {
-      Do("goto Waypoint_SafeHouse 120");
-    } catch (const std::exception&) {
-      if (!Shows("dialog_safehouse")) throw;
-    }
-    return RunUntil([] { return Shows("dialog_safehouse"); }, 3);
-  }
 };
 
 TEST_F(Guidance, ASavedRouteOfAnotherLengthIsFittedToTheRouteAndUnknownQuestsAreIgnored) {
