@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <set>
 
 #include "core/hub/map_manager.h"
@@ -29,17 +30,21 @@ constexpr float kRowSpacing = 15;
 constexpr float kPanelPeriod = 1;  // seconds
 constexpr std::string_view kPlayerColor = "#e48333";
 constexpr std::string_view kDeadColor = "#FF0000";
+constexpr int64_t kMostCount = 1'000'000;
 
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
 }
 
-template <class T>
-T MemberOr(const Json& record, std::string_view key, T fallback, bool (Json::*is)() const, T (Json::*as)() const) {
+template <class T, class Is>
+T MemberOr(const Json& record, std::string_view key, T fallback, Is is, T (Json::*as)() const) {
   const Json* member = record.Find(key);
-  return member && (member->*is)() ? (member->*as)() : fallback;
+  return member && std::invoke(is, *member) ? (member->*as)() : fallback;
 }
+
+// A match's tally: whole, and neither negative nor beyond what a sum of a few of them can hold.
+bool IsCount(const Json& value) { return value.isInteger() && value.AsInt64() >= 0 && value.AsInt64() <= kMostCount; }
 
 }  // namespace
 
@@ -314,8 +319,8 @@ MultiplayerStats::StatsSave MultiplayerStats::ParseStats(std::string_view text) 
   for (const Json& record : list.items()) {
     if (!record.isObject()) return {};
     GameStats game;
-    game.kills = MemberOr(record, "kills", 0, &Json::isInteger, &Json::AsInt);
-    game.respawns = MemberOr(record, "respawns", 0, &Json::isInteger, &Json::AsInt);
+    game.kills = MemberOr(record, "kills", 0, &IsCount, &Json::AsInt);
+    game.respawns = MemberOr(record, "respawns", 0, &IsCount, &Json::AsInt);
     game.status = MemberOr(record, "status", false, &Json::isBool, &Json::AsBool);
     if (const Json* time = record.Find("time"); time && time->isString()) game.time = time->AsString();
     save.gamesStats.push_back(game);

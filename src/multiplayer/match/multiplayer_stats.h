@@ -44,7 +44,7 @@ class MultiplayerStats : public Component {
 
   static StatsSave LoadStats();
   static std::string ToJson(const StatsSave& save);
-  // Text that is not a history, or a member of the wrong kind, reads as none.
+  // Text that is not a history reads as none; a member of the wrong kind, or a tally out of range, as its default.
   static StatsSave ParseStats(std::string_view text);
   static void SaveStats(int numberOfSavedStats, int killsNumber, int respawnsNumber, bool gameStatus);
 

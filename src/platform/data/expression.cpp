@@ -51,9 +51,12 @@ class Parser {
   Json Choice() {
     Json condition = Either();
     if (!Take("?")) return condition;
+    // The branches nest without passing through Unary, so they count their own depth.
+    if (++depth_ > kDeepest) Fail("nested too deeply");
     Json yes = Choice();
     Expect(":");
     Json no = Choice();
+    --depth_;
     return IsTruthy(condition) ? yes : no;
   }
 
