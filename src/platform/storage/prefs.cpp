@@ -9,6 +9,7 @@ StorageSystem& Store() { return GetSystem<StorageSystem>(); }
 
 template <class T>
 const T* Find(std::string_view key) {
+  if (Prefs::watcher) Prefs::watcher(key);
   const auto found = Prefs::all().find(key);
   return found == Prefs::all().end() ? nullptr : std::get_if<T>(&found->second);
 }
@@ -34,7 +35,10 @@ void Prefs::SetInt(std::string_view key, int value) { Store().Set(key, value); }
 void Prefs::SetFloat(std::string_view key, float value) { Store().Set(key, value); }
 void Prefs::SetString(std::string_view key, std::string_view value) { Store().Set(key, std::string(value)); }
 
-bool Prefs::Has(std::string_view key) { return all().contains(key); }
+bool Prefs::Has(std::string_view key) {
+  if (watcher) watcher(key);
+  return all().contains(key);
+}
 
 void Prefs::Delete(std::string_view key) {
   const auto found = all().find(key);

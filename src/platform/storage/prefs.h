@@ -24,6 +24,9 @@ class Prefs {
   static void Delete(std::string_view key);
   static void DeleteAll();
   static const PrefMap& all();
+
+  // When set, hears each key that is read or looked for: a test can then damage every key the game uses.
+  static inline void (*watcher)(std::string_view key) = nullptr;
 };
 
 }  // namespace rb
