@@ -4,6 +4,7 @@
 One save lives through every round. It starts with a known balance, and the only ways coins come and go in these rounds
 are the showrooms' buy buttons and the coins placed about the city, whose pickups the save remembers by name. So at every
 start the balance, plus the prices of what is unlocked, less the placed coins collected, must be the starting balance.
+Some rounds are of seeded random input, which may earn in uncounted ways: after one, the sum is taken as it is found.
 A round fails when the game does not start, logs an error, sets a damaged save aside, or the sum is off.
 Usage: kill_soak.py BUILD_FOLDER [--kills N] [--seed S]
 """
@@ -112,8 +113,10 @@ def city_actions(rng, pickups):
     return actions
 
 
-def check_start(game, city, data, price, pickups):
-    """Starts the round's game and checks the save it finds; returns the faults and the coins spent and collected."""
+def check_start(game, city, data, price, pickups, expected):
+    """Starts the round's game and checks the save it finds against the expected sum, when there is one.
+
+    Returns the faults, the coins spent and collected, and the sum."""
     # The first answer waits for the scene to be loaded: the game has started.
     saved = game.ask("prefs")["prefs"]
     if not city:
@@ -127,12 +130,14 @@ def check_start(game, city, data, price, pickups):
     spent = sum(cost for key, cost in price.items() if key in saved)
     earned = sum(pickups.get(name, 20) for name in collected_names(saved) if name.startswith("Money_"))
     balance = saved.get("ZombieScore", 0)
-    if balance + spent - earned != START_COINS:
-        faults.append(f"{balance} coins, {spent} spent on unlocks and {earned} collected do not make {START_COINS}")
+    if not isinstance(balance, int) or balance < 0:
+        faults.append(f"the balance is {balance!r}")
+    elif expected is not None and balance + spent - earned != expected:
+        faults.append(f"{balance} coins, {spent} spent on unlocks and {earned} collected do not make {expected}")
     damaged = [name for name in os.listdir(data) if name.startswith("prefs.damaged")]
     if damaged:
         faults.append(f"the save was found damaged: {', '.join(damaged)}")
-    return faults, spent, earned
+    return faults, spent, earned, balance + spent - earned
 
 
 def main():
@@ -141,13 +146,14 @@ def main():
     parser.add_argument("--kills", type=int, default=300)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--longest", type=float, default=1.0, help="longest wait before a kill, in seconds")
+    parser.add_argument("--monkey-share", type=float, default=0.2, help="share of rounds of random input")
     parser.add_argument("--save-life", type=int, default=12, help="kills on one save before a new one is begun")
     arguments = parser.parse_args()
     rng = random.Random(arguments.seed)
     build = os.path.abspath(arguments.build)
     price = prices(os.path.dirname(os.path.abspath(__file__)) + "/..")
     pickups = {}  # the parent name of each coin placed in the city -> its value
-    failures, spent, earned, midway, kills = [], 0, 0, 0, 0
+    failures, spent, earned, midway, kills, monkeyed = [], 0, 0, 0, 0, 0
     started = time.time()
 
     # A save runs out of things to buy, so every so often a new one begins.
@@ -159,12 +165,13 @@ def main():
             if first.process.wait(timeout=120) != 0:
                 sys.exit("the first start failed")
             life = min(arguments.save_life, arguments.kills - kills)
+            expected = START_COINS
             for round in range(life + 1):
                 city = rng.random() < 0.5
                 scene = "A_MainMap" if city else "Garage"
                 game = Game(build, data, scene, CITY if city else {}, rng.randint(1, 10 ** 6))
                 try:
-                    faults, spending, earning = check_start(game, city, data, price, pickups)
+                    faults, spending, earning, expected = check_start(game, city, data, price, pickups, expected)
                 except (EOFError, BrokenPipeError, json.JSONDecodeError) as error:
                     faults, spending, earning = [f"the game did not start ({error})"], 0, 0
                 failures += [f"start after kill {kills}: {fault}" for fault in faults]
@@ -177,7 +184,12 @@ def main():
                     game.process.stdin.close()
                     game.process.wait(timeout=120)
                     break
-                actions = city_actions(rng, list(pickups)) if city else menu_actions(rng)
+                if rng.random() < arguments.monkey_share:
+                    # Random input also reaches rewards that the save does not count: the sum is taken afresh after.
+                    actions, expected = ["monkey 60"], None
+                    monkeyed += 1
+                else:
+                    actions = city_actions(rng, list(pickups)) if city else menu_actions(rng)
                 try:
                     game.send(actions)
                 except BrokenPipeError:
@@ -188,7 +200,8 @@ def main():
 
     for failure in failures:
         print(failure)
-    print(f"{kills} kills ({midway} before the round's input was done), {len(failures)} failures; in all "
+    print(f"{kills} kills ({midway} before the round's input was done, {monkeyed} in random input), "
+          f"{len(failures)} failures; in all "
           f"{spent} coins spent on unlocks and {earned} collected ({time.time() - started:.0f} s)")
     sys.exit(1 if failures else 0)
 
