@@ -89,7 +89,7 @@ class Game:
 
 def menu_actions(rng):
     actions = []
-    for _ in range(rng.randint(300, 600)):
+    for _ in range(rng.randint(1000, 2000)):
         actions.append(f"tap op:{rng.choice(MENU_TAPS)}" if rng.random() < 0.7 else "back")
         actions.append(f"run {rng.uniform(0.05, 0.4):.2f}")
     return actions
@@ -97,7 +97,7 @@ def menu_actions(rng):
 
 def city_actions(rng, pickups):
     actions = []
-    for _ in range(rng.randint(60, 120)):
+    for _ in range(rng.randint(200, 400)):
         choice = rng.random()
         if choice < 0.4 and pickups:
             actions += [f"place {rng.choice(pickups)}", "run 0.3"]
