@@ -22,6 +22,10 @@ import time
 START_COINS = 30000
 SPLASH_SECONDS = 5.5
 CITY = {"City_Gameplay": "ci", "Plane_Crash_Done": "pcdone", "Tutorial_Passed": "tp", "Pipe_Found": "pifo"}
+# A first match, which taps may reach, gives the submachine gun away; the sum cannot tell that from a bought one, so
+# the save owns it from the start.
+FIRST = {"GDPR_Accept": "1", "ZombieScore": START_COINS, "Multiplayer_Tutorial_Passed": "mtutpass",
+         "Weapon_2_Unlocked": "w2u", **CITY}
 # Taps that browse and buy, and nothing that earns: no video, no quest claim, no ammo, no gift.
 MENU_TAPS = ["play", "Open_CarChoose_For_Demolition", "Arrow_Right", "Arrow_Right", "Arrow_Left",
              "Buy_Vehicle_Button", "Buy_Vehicle_Button", "Open_Skins_Panel", "Down_Arrow", "Down_Arrow", "Up_Arrow",
@@ -40,7 +44,7 @@ def prices(source):
     for pattern, catalogue in (("Car{}_Unlocked", "car_catalogue"), ("Skin_{}_Unlocked", "skins"),
                                ("Weapon_{}_Unlocked", "weapon_catalogue"), ("Pet_{}_Unlocked", "pet_catalogue")):
         for number, entry in enumerate(read_data(f"{source}/assets/config/{catalogue}.json"), start=1):
-            if number > 1 and entry.get("price"):
+            if number > 1 and entry.get("price") and pattern.format(number) not in FIRST:
                 table[pattern.format(number)] = entry["price"]
     return table
 
@@ -113,10 +117,11 @@ def city_actions(rng, pickups):
     return actions
 
 
-def check_start(game, city, data, price, pickups, expected):
+def check_start(game, city, data, price, pickups, expected, before):
     """Starts the round's game and checks the save it finds against the expected sum, when there is one.
 
-    Returns the faults, the coins spent and collected, and the sum."""
+    `before` is what the save held at the start before. Returns the faults, the coins spent and collected, the sum and
+    what the save holds."""
     # The first answer waits for the scene to be loaded: the game has started.
     saved = game.ask("prefs")["prefs"]
     if not city:
@@ -133,11 +138,13 @@ def check_start(game, city, data, price, pickups, expected):
     if not isinstance(balance, int) or balance < 0:
         faults.append(f"the balance is {balance!r}")
     elif expected is not None and balance + spent - earned != expected:
-        faults.append(f"{balance} coins, {spent} spent on unlocks and {earned} collected do not make {expected}")
+        changed = sorted(key for key in saved.keys() | before.keys() if saved.get(key) != before.get(key))
+        faults.append(f"{balance} coins, {spent} spent on unlocks and {earned} collected do not make {expected}; "
+                      f"changed since the start before: {', '.join(changed)}")
     damaged = [name for name in os.listdir(data) if name.startswith("prefs.damaged")]
     if damaged:
         faults.append(f"the save was found damaged: {', '.join(damaged)}")
-    return faults, spent, earned, balance + spent - earned
+    return faults, spent, earned, balance + spent - earned, saved
 
 
 def main():
@@ -159,19 +166,20 @@ def main():
     # A save runs out of things to buy, so every so often a new one begins.
     while kills < arguments.kills:
         with tempfile.TemporaryDirectory(prefix="rotborough-kill-") as data:
-            first = Game(build, data, "Garage", {"GDPR_Accept": "1", "ZombieScore": START_COINS, **CITY}, 0)
+            first = Game(build, data, "Garage", FIRST, 0)
             first.ask("run 1")
             first.process.stdin.close()
             if first.process.wait(timeout=120) != 0:
                 sys.exit("the first start failed")
             life = min(arguments.save_life, arguments.kills - kills)
-            expected = START_COINS
+            expected, saved = START_COINS, {}
             for round in range(life + 1):
                 city = rng.random() < 0.5
                 scene = "A_MainMap" if city else "Garage"
                 game = Game(build, data, scene, CITY if city else {}, rng.randint(1, 10 ** 6))
                 try:
-                    faults, spending, earning, expected = check_start(game, city, data, price, pickups, expected)
+                    faults, spending, earning, expected, saved = check_start(game, city, data, price, pickups,
+                                                                             expected, saved)
                 except (EOFError, BrokenPipeError, json.JSONDecodeError) as error:
                     faults, spending, earning = [f"the game did not start ({error})"], 0, 0
                 failures += [f"start after kill {kills}: {fault}" for fault in faults]
