@@ -1,4 +1,5 @@
 #include "core/hub/map_manager.h"
+#include "core/weapons/weapon_effects.h"
 #include "multiplayer/bots/bot_attack.h"
 #include "multiplayer/bots/bot_friend_movement.h"
 #include "multiplayer/bots/bot_health.h"
@@ -8,6 +9,7 @@
 #include "multiplayer/match/hub_match_dialogs.h"
 #include "multiplayer/match/multiplayer_controller.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/render/line.h"
 #include "platform/storage/prefs.h"
 #include "support/zombie_test.h"
 
@@ -165,6 +167,25 @@ TEST_F(Bots, EachWeaponKeepsItsOwnDistance) {
     EXPECT_LE(now, most);
     EXPECT_EQ(strafed, strafes);
   }
+}
+
+// A volley's lines show only once one of its rays tells; a pellet aimed at nothing is not drawn on its own.
+TEST_F(Bots, AShotgunShowsItsLinesOnlyWhenItFires) {
+  StartOnFoot(kDeathmatch);
+  Dummy& rival = AddDummy({5, 0, -12}, 1e6f, "Bot");
+  const Ref<Object> bot = AddBot(Foes(), {5, 0, -4});
+  Run(0.1f);
+  Hold(*bot, "Shotgun");
+  BotWeaponManager& weapons = *bot->Get<BotWeaponManager>();
+  const std::vector<Ref<Line>> lines =
+      weapons.selectedWeapon().effects->object().GetAllInChildren<Line>(Inactive::kInclude);
+  ASSERT_EQ(lines.size(), 4u);
+  const auto shown = [&] { return std::ranges::count_if(lines, [](const Ref<Line>& line) { return line->enabled(); }); };
+  weapons.SetGunLine(0, bot->position() + kUp * 10.f);
+  EXPECT_EQ(shown(), 0);
+
+  Legs(*bot).SetTarget(rival.object());
+  EXPECT_TRUE(RunUntil([&] { return shown() == 4; }, 6));
 }
 
 // A rocket at a zombie beside the player: a foe's blast takes him in, an ally's leaves him out.

@@ -28,9 +28,21 @@ void WeaponEffects::Flash() {
 }
 
 void WeaponEffects::ShowLine(int index, Vec3 end) {
-  if (index >= std::ssize(gunLine)) return;
-  gunLine[index]->SetEnabled(true);
+  PlaceLine(index, end);
+  ShowLine(index);
+}
+
+void WeaponEffects::ShowLine(int index) {
+  if (index >= 0 && index < std::ssize(gunLine)) gunLine[index]->SetEnabled(true);
+}
+
+void WeaponEffects::PlaceLine(int index, Vec3 end) {
+  if (index < 0 || index >= std::ssize(gunLine)) return;
   gunLine[index]->points = {object().DrawnPose().position, end};
+}
+
+void WeaponEffects::ShowLines() {
+  for (const Ref<Line>& line : gunLine) line->SetEnabled(true);
 }
 
 void WeaponEffects::LightOff() {

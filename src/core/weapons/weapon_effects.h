@@ -22,6 +22,10 @@ class WeaponEffects : public Component {
 
   void Flash();
   void ShowLine(int index, Vec3 end);
+  // Aims a tracer without showing it, for a volley that shows its tracers only once one of its rays tells.
+  void PlaceLine(int index, Vec3 end);
+  void ShowLine(int index);
+  void ShowLines();
   void LightOff();
   void HideLines();
 

@@ -181,6 +181,7 @@ void BotAttack::Attack() {
     fired = Fire(i, direction) || fired;
   }
   if (fired) {
+    botWeaponManager->EnableGunLines();
     AnimateAttack();
     jumpTriggerTimer = 0;
     timer = 0;

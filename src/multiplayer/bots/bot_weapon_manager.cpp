@@ -127,8 +127,15 @@ void BotWeaponManager::DisableEffects() {
 }
 
 void BotWeaponManager::SetGunLine(int index, Vec3 endPoint) {
-  // Placing a line shows it.
-  if (selectedWeaponNumber >= 0 && selectedWeapon().effects) selectedWeapon().effects->ShowLine(index, endPoint);
+  if (selectedWeaponNumber >= 0 && selectedWeapon().effects) selectedWeapon().effects->PlaceLine(index, endPoint);
+}
+
+void BotWeaponManager::EnableGunLines() {
+  if (selectedWeaponNumber >= 0 && selectedWeapon().effects) selectedWeapon().effects->ShowLines();
+}
+
+void BotWeaponManager::EnableGunLine(int index) {
+  if (selectedWeaponNumber >= 0 && selectedWeapon().effects) selectedWeapon().effects->ShowLine(index);
 }
 
 void BotWeaponManager::PlaySound() { voice->PlayOneShot(selectedWeapon().gunAudio); }

@@ -59,7 +59,10 @@ class BotWeaponManager : public Component {
   void DisableEffects();
   // Of the weapon in hand, a blow's swish too.
   void PlaySound();
+  void EnableGunLines();
+  void EnableGunLine(int index);
   void DisableGunLine();
+  // Aims a shot line; it shows only when the lines are switched on.
   void SetGunLine(int index, Vec3 endPoint);
   int GetNumberOfGunLines() const;
   void ScaleWeaponsHitProbablility(float factor);
