@@ -180,7 +180,9 @@ TEST_F(Bots, AShotgunShowsItsLinesOnlyWhenItFires) {
   const std::vector<Ref<Line>> lines =
       weapons.selectedWeapon().effects->object().GetAllInChildren<Line>(Inactive::kInclude);
   ASSERT_EQ(lines.size(), 4u);
-  const auto shown = [&] { return std::ranges::count_if(lines, [](const Ref<Line>& line) { return line->enabled(); }); };
+  const auto shown = [&] {
+    return std::ranges::count_if(lines, [](const Ref<Line>& line) { return line->enabled(); });
+  };
   weapons.SetGunLine(0, bot->position() + kUp * 10.f);
   EXPECT_EQ(shown(), 0);
 
