@@ -32,6 +32,7 @@ constexpr std::string_view kBoundByData[] = {
     "CarRepairPanel.Button_Repair_Firebase",
     "CarRepairPanel.FixDamage",
     "CarRepairPanel.ShowRewardedAd_RepairCar",
+    "CityAnalytics._Firebase_Food_Panel_Button",
     "CrossPromo.Animator_Crosspromo_Down",
     "CrossPromo.CrossPromo_Redirect",
     "CrossPromo.HDZ_GP",
