@@ -142,11 +142,21 @@ TEST_F(Rides, TheFreightTrainCarriesTheCarRoundTheDocks) {
   Run(1);
   EXPECT_FALSE(train.isTrainOn);
   EXPECT_EQ(Car().parent(), nullptr);
-  EXPECT_LT(Distance(Car().position(), Named("FreightExit").position()), 1.5f);
+  // He gets off where the train stopped, not back in the yard, and drives off the flatcar.
+  const Vec3 stopped = Named("Flatcar").position();
+  EXPECT_GT(Distance(stopped, Named("FreightExit").position()), 50);
+  EXPECT_LT(Distance(Car().position(), stopped), 2);
   EXPECT_TRUE(Named("Cam_Moto").active());
   EXPECT_TRUE(Named("ButtonsSteering").active());
   EXPECT_TRUE(Named("button_camera_gameui").active());
   EXPECT_EQ(Prefs::GetString("FirstDialog_TrainDrive"), "fdtd");
+  Do("hold op:CarAccelBack");
+  Run(3);
+  Do("release op:CarAccelBack");
+  Run(1);
+  EXPECT_GT(Distance(Car().position(), stopped), 15);
+  EXPECT_LT(Car().position().y, 0.3f) << "down on the ground";
+  EXPECT_FALSE(train.isTrainOn);
 }
 
 TEST_F(Rides, TheCargoPlaneFliesTheCarAndDropsItWhenHeEjects) {
@@ -172,12 +182,14 @@ TEST_F(Rides, TheCargoPlaneSetsTheCarDownOnTheApron) {
   EXPECT_LT(Distance(Car().position(), Named("PlaneExit").position()), 1.5f);
 }
 
-TEST_F(Rides, DeathOnBoardEndsTheRideAndLeavesTheCarWhereHeGotOn) {
+// The train leaves the car on board where he died; the plane, in the air, sets it down on the apron.
+TEST_F(Rides, DeathOnBoardEndsTheRide) {
   StartOnFoot(R"("Tutorial_CarSelect": "tutcarsel")");
-  const std::array<std::tuple<const char*, const char*, const char*>, 2> rides{
-      {{"FreightExit", "LoadingTrigger", "RideTrain"}, {"PlaneExit", "PlaneTrigger", "RidePlane"}}};
+  const std::array<std::tuple<const char*, const char*, const char*, const char*>, 2> rides{
+      {{"FreightExit", "LoadingTrigger", "RideTrain", "Flatcar"},
+       {"PlaneExit", "PlaneTrigger", "RidePlane", "PlaneExit"}}};
   std::string_view carAt = "Parking_DUNE_BUGGY";
-  for (const auto& [exit, trigger, buttons] : rides) {
+  for (const auto& [exit, trigger, buttons, leftAt] : rides) {
     SCOPED_TRACE(trigger);
     DriveOnto(exit, trigger, carAt);
     Object& car = Car();
@@ -193,9 +205,9 @@ TEST_F(Rides, DeathOnBoardEndsTheRideAndLeavesTheCarWhereHeGotOn) {
     EXPECT_FALSE(Named(buttons).active()) << trigger;
     EXPECT_FALSE(Named("TrainHint").active());
     EXPECT_EQ(car.parent(), nullptr) << trigger;
-    EXPECT_LT(Distance(car.position(), Named(exit).position()), 1.5f) << trigger;
+    EXPECT_LT(Distance(car.position(), Named(leftAt).position()), 2) << trigger;
     EXPECT_TRUE(Named("Cam_Moto").active());
-    carAt = exit;
+    carAt = leftAt;
   }
 }
 

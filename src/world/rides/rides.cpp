@@ -73,7 +73,6 @@ void trainCAM::Describe(Schema<trainCAM>& type) {
       .Field("dialog_firstdrive", &trainCAM::dialog_firstdrive)
       .Optional("carHolder", &trainCAM::carHolder)
       .Optional("carCameraButton", &trainCAM::carCameraButton)
-      .Optional("carExit", &trainCAM::carExit)
       .Shown("isTrainOn", &trainCAM::isTrainOn)
       .Operation("Train_On", &trainCAM::Train_On)
       .Operation("Train_Start", &trainCAM::Train_Start)
@@ -142,7 +141,7 @@ void trainCAM::EndRide() {
   button_Train->Hide();
   if (carCameraButton) carCameraButton->Show();
   isTrainOn = false;
-  carried.Release(carExit ? &*carExit : nullptr);
+  carried.Release(nullptr);
   if (DarkOrWet()) SetLights(false);
 }
 

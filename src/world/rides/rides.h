@@ -47,7 +47,8 @@ class trainCAM : public Component {
   void OnCreate() override { Instance = this; }
   void OnStep() override;
   void OnTriggerEnter(Collider& other) override;
-  // Hands the view back and sets the car down; its controls are the caller's business.
+  // Hands the view back and leaves the car on the flatcar where the train is, as a car is left where he gets out of it;
+  // its controls are the caller's business.
   void EndRide();
   void SetLights(bool on);
 
@@ -59,7 +60,7 @@ class trainCAM : public Component {
   Ref<AudioSource> trainSoundGlobal;
   Ref<Object> lightsTrain, train_barrels_ground, train_barrels;
   Ref<Object> dialog_firstdrive;
-  Ref<Object> carHolder, carExit;
+  Ref<Object> carHolder;
   Ref<Object> carCameraButton;  // the car's own view button, which the train's two stand in for
   CarriedCar carried;
 };
