@@ -77,6 +77,7 @@ void RegisterVehicles(Registry& registry) {
   registry.Add<ScrollTexture>("ScrollTexture");
   registry.Add<Leapfrog>("Leapfrog");
   registry.Add<instantFinder>("instantFinder");
+  registry.Add<FloatingOrigin>("FloatingOrigin");
   registry.Add<CarSpawner>("CarSpawner");
   registry.Add<EnvironmentSpawner>("EnvironmentSpawner");
   registry.Add<destroyBuildings>("destroyBuildings");

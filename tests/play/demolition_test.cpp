@@ -1,3 +1,5 @@
+#include <map>
+
 #include "core/score/score_manager.h"
 #include "platform/audio/mixer.h"
 #include "platform/render/material.h"
@@ -185,6 +187,55 @@ TEST_F(DemolitionTest, LongDriveAlongABarrierKeepsTheRoadWholeAndTheSceneSmall) 
     }
   }
   EXPECT_LT(Car().x, -1500);
+}
+
+// Far out the car is brought back to x = 0 with all that stands by the road, and the drive goes on as before.
+TEST_F(DemolitionTest, FarOutTheRoadsOriginComesBackToTheCar) {
+  StartRun(600);
+  Do("hold name:PedalForward");
+  Run(2);
+  Do("place -3700 0 -3 270");
+  ASSERT_TRUE(RunUntil([] { return Car().x < -3985; }, 15)) << "it will soon be 4000 out";
+  // Where each thing stands from the car, and the camera's offset.
+  const auto layout = [] {
+    std::map<const Object*, float> found;
+    for (const auto& piece : FindAll<destroyBuildingsAlpha>()) found[&piece->object()] = piece->position().x - Car().x;
+    for (const auto& walker : FindAll<MoveObject>()) found[&walker->object()] = walker->position().x - Car().x;
+    return found;
+  };
+  const Object& camera = Named("Cam_Moto");
+  auto before = layout();
+  float speed = 0;
+  Vec3 cameraOffset{0};
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (Car().x > -10) return true;
+        before = layout();
+        speed = VehicleControl::Instance->speed;
+        cameraOffset = camera.position() - Car();
+        return false;
+      },
+      4));
+  EXPECT_NEAR(VehicleControl::Instance->speed, speed, 5);
+  EXPECT_NEAR(VehicleControl::Instance->playerPosXstatic, Car().x, 0.01f);
+  EXPECT_NEAR(Named("road").position().x, Car().x + 10, 2);
+  EXPECT_LT(Distance(camera.position() - Car(), cameraOffset), 2.5f);
+  int kept = 0;
+  for (const auto& [object, x] : layout()) {
+    if (!before.contains(object)) continue;
+    ++kept;
+    EXPECT_NEAR(x, before[object], 2.5f) << object->name();
+  }
+  EXPECT_GE(kept, 8);
+
+  Run(10);
+  EXPECT_LT(Car().x, -300) << "it drives on";
+  const auto buildings = FindAll<destroyBuildingsAlpha>();
+  EXPECT_TRUE(std::ranges::any_of(buildings, [](const auto& piece) { return piece->position().x < Car().x - 250; }))
+      << "the roadsides go on";
+  EXPECT_TRUE(std::ranges::any_of(FindAll<MoveObject>(), [](const auto& walker) {
+    return walker->position().x < Car().x - 100;
+  })) << "and the traffic";
 }
 
 TEST_F(DemolitionTest, ZombieKnockedOffTheRoadGoesWithoutPaying) {

@@ -2,6 +2,7 @@
 
 #include "platform/render/material.h"
 #include "platform/scene/schema.h"
+#include "vehicles/camera/vehicle_camera.h"
 #include "vehicles/car/vehicle_control.h"
 #include "vehicles/driving.h"
 #include "vehicles/road/move_object.h"
@@ -54,6 +55,7 @@ void ScrollTexture::Describe(Schema<ScrollTexture>& type) {
 }
 
 void ScrollTexture::OnCreate() {
+  Instance = this;
   bikeSpeedScroll = 0;
   VehicleControl::crashCleared.Add(this, [] { stopScrollCrash = false; });
 }
@@ -93,6 +95,24 @@ void instantFinder::StartFind_Buildings_Alpha() {
 
 void instantFinder::StartFind_Cars() {
   for (const auto& traffic : FindAll<MoveObject>()) traffic->ResetPos_FloatingPrecision_Cars();
+}
+
+void FloatingOrigin::Describe(Schema<FloatingOrigin>& type) {
+  type.Field("distance", &FloatingOrigin::distance).Field("shift", &FloatingOrigin::shift);
+}
+
+void FloatingOrigin::OnLateFrame() {
+  const Ref<VehicleControl> car = VehicleControl::Instance;
+  if (!car || std::abs(car->playerPosXstatic) < distance) return;
+  // What stands by the road goes to where it lies from the car; the car must not have moved in between.
+  shift.Fire();
+  const Vec3 dx = kRight * -car->playerPosXstatic;
+  car->object().Move(dx);
+  car->playerPosXstatic = car->position().x;
+  if (VehicleCamera::Instance) VehicleCamera::Instance->object().Move(dx);
+  if (moveroad::Instance) moveroad::Instance->object().Move(dx);
+  if (ScrollTexture::Instance) ScrollTexture::Instance->Shift(dx.x);
+  for (const auto& far : FindAll<Leapfrog>()) far->object().Move(dx);
 }
 
 }  // namespace rb

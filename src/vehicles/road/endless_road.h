@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/data/assets.h"
+#include "platform/scene/calls.h"
 #include "platform/scene/component.h"
 #include "vehicles/car_table.h"
 
@@ -50,6 +51,9 @@ class moveroad : public Component {
 class ScrollTexture : public Component {
  public:
   static void Describe(Schema<ScrollTexture>& type);
+  static inline Ref<ScrollTexture> Instance;
+  // The car was moved along the road by `dx` without driving.
+  void Shift(float dx) { lastX += dx; }
   static inline float bikeSpeedScroll = 0;  // the car's speed, km/h
   static inline bool stopScrollCrash = false;
 
@@ -86,6 +90,19 @@ class instantFinder : public Component {
 
  private:
   void OnCreate() override { Instance = this; }
+};
+
+// Brings the car back to x = 0 whenever it has driven `distance` from there, so that floats stay fine however long the
+// drive: `shift` moves what stands by the road, then the car, its camera, the road and the far land go back with it.
+class FloatingOrigin : public Component {
+ public:
+  static void Describe(Schema<FloatingOrigin>& type);
+
+ private:
+  void OnLateFrame() override;
+
+  float distance = 4000;  // units
+  Calls shift;
 };
 
 }  // namespace rb

@@ -42,7 +42,8 @@ void MoveObject::Describe(Schema<MoveObject>& type) {
       .Field("anim", &MoveObject::anim)
       .Field("capsuleCollider", &MoveObject::capsuleCollider)
       .Shown("collisionStopEverything", &MoveObject::collisionStopEverything)
-      .Shown("behindPlayer", &MoveObject::behindPlayer);
+      .Shown("behindPlayer", &MoveObject::behindPlayer)
+      .Shown("startPos", &MoveObject::startPos);
 }
 
 void MoveObject::OnCreate() { CallEvery("Random_Idle_Audio", 0, kIdleSoundPeriod, &MoveObject::Random_Idle_Audio); }
@@ -116,7 +117,12 @@ void MoveObject::StartSinking() { Destroy(object(), kSinkingSeconds); }
 
 void MoveObject::Random_Idle_Audio() { enemyAudio->PlayClip(Random().Pick(idleClips)); }
 
-void MoveObject::ResetPos_FloatingPrecision_Cars() { object().SetPosition({behindPlayer, position().y, position().z}); }
+// Measured afresh: the car may have moved since this object's last frame.
+void MoveObject::ResetPos_FloatingPrecision_Cars() {
+  startPos = position();
+  behindPlayer = position().x - road::PlayerX();
+  object().SetPosition({behindPlayer, position().y, position().z});
+}
 
 void deleteParticles::OnStart() { Destroy(object(), 1); }
 

@@ -49,6 +49,7 @@ class MoveObject : public Component {
   bool collisionStopEverything = false;       // smashed, or knocked off the road
   bool stopMultipleCrashDemolishion = false;  // smashed
   float behindPlayer = 0;                     // units; below 0 it is ahead
+  Vec3 startPos{0};                           // where it stood before the last shift of the road's origin
 };
 
 // Removes a short effect.

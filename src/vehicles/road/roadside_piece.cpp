@@ -36,7 +36,11 @@ void RoadsidePiece::OnFrame() {
   if (!cars::InCity() && (behindPlayer > kMostBehind || behindPlayer < -mostAhead)) Destroy(object());
 }
 
-void RoadsidePiece::ResetPos_FloatingPrecision() { object().SetPosition({behindPlayer, startPos.y, startPos.z}); }
+// Measured afresh: the car may have moved since this piece's last frame.
+void RoadsidePiece::ResetPos_FloatingPrecision() {
+  behindPlayer = position().x - road::PlayerX();
+  object().SetPosition({behindPlayer, startPos.y, startPos.z});
+}
 
 void destroyBuildingsAlpha::Describe(Schema<destroyBuildingsAlpha>& type) {
   type.Field("renderBuilding", &destroyBuildingsAlpha::renderBuilding);
