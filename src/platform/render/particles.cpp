@@ -102,6 +102,11 @@ void Particles::Advance(float seconds) {
   if (!playing()) Rest();
 }
 
+void Particles::Shift(Vec3 offset) {
+  for (Particle& particle : alive) particle.position += offset;
+  lastCamera += offset;
+}
+
 void Particles::Add(size_t emitter, const Pose& origin, float age) {
   if (alive.size() >= kMostParticles) alive.erase(alive.begin());
   Particle& particle = alive.emplace_back(emitters[emitter].Spawn(origin, scatter));

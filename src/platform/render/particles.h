@@ -20,6 +20,8 @@ class Particles : public Drawable {
   // No new particles; those in the air live on.
   void Stop();
   void Clear();
+  // Moves every particle in the air along with the world, when its origin is moved.
+  void Shift(Vec3 offset);
   // Emitting, or its last particles are still in the air.
   bool playing() const { return emitting_ || !alive.empty(); }
   bool emitting() const { return emitting_; }

@@ -1,6 +1,7 @@
 #include "vehicles/road/endless_road.h"
 
 #include "platform/render/material.h"
+#include "platform/render/particles.h"
 #include "platform/scene/schema.h"
 #include "vehicles/camera/vehicle_camera.h"
 #include "vehicles/car/vehicle_control.h"
@@ -113,6 +114,7 @@ void FloatingOrigin::OnLateFrame() {
   if (moveroad::Instance) moveroad::Instance->object().Move(dx);
   if (ScrollTexture::Instance) ScrollTexture::Instance->Shift(dx.x);
   for (const auto& far : FindAll<Leapfrog>()) far->object().Move(dx);
+  for (const auto& effect : FindAll<Particles>()) effect->Shift(dx);
 }
 
 }  // namespace rb
