@@ -147,6 +147,11 @@ TEST_F(Rides, TheFreightTrainCarriesTheCarRoundTheDocks) {
   EXPECT_TRUE(Named("ButtonsSteering").active());
   EXPECT_TRUE(Named("button_camera_gameui").active());
   EXPECT_EQ(Prefs::GetString("FirstDialog_TrainDrive"), "fdtd");
+  EXPECT_TRUE(Named("FreightBarrels").active() && !Named("TrainBarrels").active()) << "the cargo came off with the car";
+  Do("goto LoadingTrigger 30");
+  Run(0.5f);
+  ASSERT_TRUE(train.isTrainOn);
+  EXPECT_TRUE(Named("TrainBarrels").active() && !Named("FreightBarrels").active()) << "and goes back on with the next";
 }
 
 TEST_F(Rides, TheCargoPlaneFliesTheCarAndDropsItWhenHeEjects) {
