@@ -157,6 +157,11 @@ TEST_F(Rides, TheFreightTrainCarriesTheCarRoundTheDocks) {
   EXPECT_GT(Distance(Car().position(), stopped), 15);
   EXPECT_LT(Car().position().y, 0.3f) << "down on the ground";
   EXPECT_FALSE(train.isTrainOn);
+  EXPECT_TRUE(Named("FreightBarrels").active() && !Named("TrainBarrels").active()) << "the cargo came off with the car";
+  Do("goto LoadingTrigger 30");
+  Run(0.5f);
+  ASSERT_TRUE(train.isTrainOn);
+  EXPECT_TRUE(Named("TrainBarrels").active() && !Named("FreightBarrels").active()) << "and goes back on with the next";
 }
 
 TEST_F(Rides, TheCargoPlaneFliesTheCarAndDropsItWhenHeEjects) {

@@ -73,6 +73,7 @@ void trainCAM::Describe(Schema<trainCAM>& type) {
       .Field("dialog_firstdrive", &trainCAM::dialog_firstdrive)
       .Optional("carHolder", &trainCAM::carHolder)
       .Optional("carCameraButton", &trainCAM::carCameraButton)
+      .Field("boarded", &trainCAM::boarded)
       .Shown("isTrainOn", &trainCAM::isTrainOn)
       .Operation("Train_On", &trainCAM::Train_On)
       .Operation("Train_Start", &trainCAM::Train_Start)
@@ -93,6 +94,7 @@ void trainCAM::OnTriggerEnter(Collider& other) {
   if (!other.HasTag(tags::kCar) || isTrainOn) return;
   if (carHolder) carried.Take(other, *carHolder);
   Train_On();
+  boarded.Fire();
   if (!Prefs::Has("FirstDialog_TrainDrive")) {
     dialog_firstdrive->Show();
     Prefs::SetString("FirstDialog_TrainDrive", "fdtd");

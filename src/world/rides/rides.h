@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/audio_clip.h"
+#include "platform/scene/calls.h"
 #include "platform/scene/component.h"
 
 namespace rb {
@@ -62,6 +63,7 @@ class trainCAM : public Component {
   Ref<Object> dialog_firstdrive;
   Ref<Object> carHolder;
   Ref<Object> carCameraButton;  // the car's own view button, which the train's two stand in for
+  Calls boarded;                // what a car rolling on also does, such as loading the cargo
   CarriedCar carried;
 };
 
