@@ -4,6 +4,7 @@
 #include "core/player/player_health.h"
 #include "core/prefs/pref_arrays.h"
 #include "garage/achievements/achievement_controller.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/physics/body.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/text.h"
@@ -108,6 +109,17 @@ TEST_F(Metro, APauseLetsTheTrainCoastAndDeathTakesHimOff) {
   EXPECT_EQ(Player().parent(), nullptr);
   EXPECT_FALSE(Named("trainGUI").active());
   EXPECT_LT(Distance(Player().position(), Named("SafeHouse_Respawn").position()), 0.5f);
+}
+
+TEST_F(Metro, ZombiesOnThePlatformLetTheRiderGo) {
+  StartOnFoot(R"("Subway_Unlocked": "subunl")");
+  GoDownAndBoard("Tolvy");
+  ASSERT_TRUE(enterSubway::isInSubway);
+  const Vec3 at = Player().position() + Player().right() * 6.f;
+  const Ref<Object> runner =
+      Spawn(fmt::format(R"({{"prefab": "enemies/runner", "position": [{}, {}, {}]}})", at.x, at.y, at.z));
+  Run(2);
+  EXPECT_EQ(runner->Get<NavAgent>()->speed, 0.5f) << "it ran after him";
 }
 
 class Rides : public OnFootTest {

@@ -248,9 +248,9 @@ TEST_F(WholeStory, AFirstStartIsPlayedThroughToTheEndBonus) {
 
   const int coins = ScoreManager::score;
   ASSERT_TRUE(Guides("EndBonus/Item")) << Guided();
-  FightThrough("Cylinder_Hospital", "Interior_Hospital", "EndBonus/Item",
-               [&] { return ScoreManager::score >= coins + 5000; });
-  EXPECT_EQ(ScoreManager::score, coins + 5000);
+  FightThrough("Cylinder_Hospital", "Interior_Hospital", "EndBonus/Item", [] { return Prefs::Has("EndBonusTaken"); });
+  // Coins that the fight on the way drops count too; the chapter test holds the bonus itself to 5000.
+  EXPECT_GE(ScoreManager::score, coins + 5000);
   EXPECT_EQ(Guided(), "") << "the story is done";
   ExpectSaveHolds(R"("Key_Hospital_Found": "keyhof", "Hospital_Door_Unlocked": "hdunl",
     "Hospital_Glass_Broken": "hoglbr", "Scientist_Killed": "sckil", "CurrentWaypointInSet2": 6,

@@ -147,6 +147,19 @@ TEST_F(ZombieTrucks, OneChasesFiresAndIsDestroyed) {
   mapManager::Instance->pause->Resume();
 }
 
+TEST_F(ZombieTrucks, OneWithNoRoundStandsUntilThePlayerComesNear) {
+  StartOnFoot();
+  MakePlayerTough();
+  const Ref<Object> truck = AddEnemy("gun_truck", {80, 0, 0}, R"("rotation": 270)");
+  const EnemyCarMovement& movement = *truck->Get<EnemyCarMovement>();
+  const Vec3 parked = truck->position();
+  Run(3);
+  EXPECT_LT(Distance(truck->position(), parked), 0.5f);
+  EXPECT_FALSE(movement.isChasingPlayer);
+  Player().SetPosition(parked + kRight * 45.f);
+  EXPECT_TRUE(RunUntil([&] { return movement.isChasingPlayer; }, 1));
+}
+
 TEST_F(ZombieTrucks, AWaitAtACornerNeitherRunsOutInAPauseNorSlowsAChase) {
   StartOnFoot();
   MakePlayerTough();

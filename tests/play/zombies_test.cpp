@@ -162,6 +162,39 @@ TEST_F(Zombies, AStreetZombieReturnsOnceThePlayerIsFarEvenAfterHeWasIndoors) {
   EXPECT_EQ(zombie->Find("Body")->localPosition(), Vec3(0));
 }
 
+TEST_F(Zombies, ThePlainSwitchTakesOnlyZombiesThatStandInAPlace) {
+  StartOnFoot();
+  const Vec3 at = Player().position() + Vec3(0, 0, 20);
+  const Ref<Object> penned = Spawn(fmt::format(R"({{"name": "Pen", "position": [{}, {}, {}],
+    "children": [{{"prefab": "enemies/zombie"}}]}})",
+                                               at.x, at.y, at.z))
+                                 ->child(0);
+  const Ref<Object> loner = AddEnemy("zombie", {5, 0, 20});
+  Spawn(R"({"prefab": "enemies/distance_switch"})");
+  Run(1.1f);
+  Do("place Square");
+  ASSERT_GE(Away(*penned), 250);
+  Run(1.1f);
+  EXPECT_FALSE(penned->active());
+  EXPECT_TRUE(loner->active());
+  Do(fmt::format("place {} {} {}", at.x, at.y, at.z - 20));
+  Run(1.1f);
+  EXPECT_TRUE(penned->active());
+}
+
+TEST_F(Zombies, ANestLetsOneOutAtEachBeatWhileThePlayerLives) {
+  StartOnFoot();
+  MakePlayerTough();
+  AddPrefab("enemies/nest", {0, 0, 30}, R"({"every": 1})");
+  const auto count = [] { return enemies::FindAllZombies().size(); };
+  const size_t before = count();
+  Run(2.1f);
+  EXPECT_EQ(count(), before + 2);
+  PlayerHealth::Instance->currentHealth = 0;
+  Run(2);
+  EXPECT_EQ(count(), before + 2);
+}
+
 TEST_F(Zombies, KillsAreCountedByWhatMadeThem) {
   StartOnFoot(R"("COUNT_DEATHS_ALL": 13)");
   const auto victim = [&]() -> EnemyHealth& { return HealthOf(*AddEnemy("zombie", {0, 0, 20})); };
