@@ -13,7 +13,5 @@ if(CCACHE)
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
-  add_link_options(-fuse-ld=mold)
-endif()
+# The system's own linker: mold 1.10 at times lays the thread-local block just below the area made read-only after
+# relocation, on a page it does not map, and the loader then refuses to start the program.
