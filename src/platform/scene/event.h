@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 #include "platform/scene/component.h"
@@ -34,21 +35,32 @@ class Event {
   }
 
   void Fire(Args... args) const {
-    for (const Handler& handler : std::vector<Handler>(handlers_)) {
-      if (!handler.owner) continue;
-      try {
-        (*handler.call)(args...);
-      } catch (const std::exception& fault) {
-        ReportFault(*handler.owner, fault);
-      }
+    // The snapshot of the usual few handlers stays off the heap: some events fire at every frame.
+    if (handlers_.size() <= kOnStack) {
+      std::array<Handler, kOnStack> snapshot;
+      const auto end = std::ranges::copy(handlers_, snapshot.begin()).out;
+      for (auto handler = snapshot.begin(); handler != end; ++handler) Call(*handler, args...);
+    } else {
+      for (const Handler& handler : std::vector<Handler>(handlers_)) Call(handler, args...);
     }
   }
 
  private:
+  static constexpr size_t kOnStack = 8;
+
   struct Handler {
     Ref<Component> owner;
     std::shared_ptr<std::function<void(Args...)>> call;
   };
+
+  static void Call(const Handler& handler, Args&... args) {
+    if (!handler.owner) return;
+    try {
+      (*handler.call)(args...);
+    } catch (const std::exception& fault) {
+      ReportFault(*handler.owner, fault);
+    }
+  }
   std::vector<Handler> handlers_;
 };
 

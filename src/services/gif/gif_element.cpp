@@ -115,20 +115,22 @@ void Recorder::OnCreate() {
   if (Prefs::Has(kGifOffKey)) SetEnabled(false);
 }
 
+void Recorder::OnStart() {
+  // Several cameras take turns at being the view, so the hook listens to all of them instead of sitting on one.
+  // It listens for good: subscribing at each capture cost an allocation.
+  Camera::anyDrawn.Add(this, [this](Camera& camera) {
+    if (captureIsDue && Camera::Main() == &camera) CaptureFrom(&camera);
+  });
+}
+
 void Recorder::OnLateFrame() {
   // The last frame was not drawn, as in a run without a window: the picture is made just for the clip.
   if (captureIsDue) CaptureFrom(Camera::Main());
   captureIsDue = gifElement && gifElement->IsCaptureDue(Time::unscaledDelta());
-  if (!captureIsDue) return;
-  // Several cameras take turns at being the view, so the hook listens to all of them instead of sitting on one.
-  Camera::anyDrawn.Add(this, [this](Camera& camera) {
-    if (Camera::Main() == &camera) CaptureFrom(&camera);
-  });
 }
 
 void Recorder::CaptureFrom(Camera* camera) {
   captureIsDue = false;
-  Camera::anyDrawn.Remove(this);
   if (camera && gifElement) gifElement->Capture(*camera);
 }
 

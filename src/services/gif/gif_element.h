@@ -117,6 +117,7 @@ class Recorder : public Component {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
   void OnLateFrame() override;
   void CaptureFrom(Camera* camera);
 
