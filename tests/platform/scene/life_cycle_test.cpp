@@ -134,16 +134,21 @@ TEST_F(LifeCycle, DeactivationEndsSequencesButNotCallsOrHandlers) {
 }
 
 TEST_F(LifeCycle, AnEventCallsTheHandlersThatWereThereWhenItFired) {
-  Probe &first = NewProbe("First"), &second = NewProbe("Second");
-  Event<int> event;
-  event.Add(&first, [&](int) {
-    event.Remove(&second);
-    event.Add(&first, [&](int) { first.Note("late"); });
-  });
-  event.Add(&second, [&](int value) { second.count = value; });
-  event.Fire(7);
-  EXPECT_EQ(second.count, 7);
-  EXPECT_EQ(Diary(), "");
+  // A few handlers are copied aside on the stack, many on the heap.
+  for (const int others : {0, 10}) {
+    Probe &first = NewProbe("First"), &second = NewProbe("Second");
+    Event<int> event;
+    event.Add(&first, [&](int) {
+      event.Remove(&second);
+      event.Add(&first, [&](int) { first.Note("late"); });
+    });
+    int calls = 0;
+    for (int other = 0; other < others; ++other) event.Add(&first, [&](int) { ++calls; });
+    event.Add(&second, [&](int value) { second.count = value; });
+    event.Fire(7);
+    EXPECT_EQ(std::pair(second.count, calls), std::pair(7, others));
+    EXPECT_EQ(Diary(), "");
+  }
 }
 
 TEST_F(LifeCycle, ThePictureBlendsBetweenStepsButNotAcrossATeleport) {
