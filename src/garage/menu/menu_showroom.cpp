@@ -6,6 +6,7 @@
 #include "garage/menu/garage.h"
 #include "garage/menu/menu_launch.h"
 #include "garage/menu/menu_sounds.h"
+#include "garage/shop/shop_buttons.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/text.h"
@@ -97,7 +98,7 @@ void MenuShowroom::SelectButton() {
 void MenuShowroom::ShowCar(int number) {
   const int index = number - 1;
   car_name->SetText(car_name_string[index]);
-  car_price->SetNumber(car_price_string[index]);
+  ShopButtons::ShowPrice(*car_price, car_price_string[index]);
   car_speed->SetText(car_speed_string[index]);
   ShowModel(index);
 }

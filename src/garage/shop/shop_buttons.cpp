@@ -31,6 +31,11 @@ void ShopButtons::Describe(Schema<ShopButtons>& type) {
 
 bool ShopButtons::CanAfford(int price) { return Prefs::GetInt("ZombieScore") >= price; }
 
+void ShopButtons::ShowPrice(Text& text, int price) {
+  text.SetNumber(price);
+  text.color = CanAfford(price) ? kAffordable : kTooDear;
+}
+
 void ShopButtons::RC_Check_Settings() { amount = MirrorNumber(amountKey, 0); }
 
 void ShopButtons::ShowArrows(bool left, bool right) {
@@ -49,8 +54,7 @@ void ShopButtons::OfferToBuy(int price, bool forVideos) {
   selectButton->Hide();
   lockedButton->SetActive(!videos);
   rvButton->SetActive(videos);
-  priceText->SetNumber(price);
-  priceText->color = CanAfford(price) ? kAffordable : kTooDear;
+  ShowPrice(*priceText, price);
   if (videos) OfferForVideos();
 }
 

@@ -16,6 +16,8 @@ class ShopButtons : public Component {
 
   // By the saved balance.
   static bool CanAfford(int price);
+  // Coin yellow while the balance covers it, red while it does not; the menu's showrooms show theirs alike.
+  static void ShowPrice(Text& text, int price);
 
   // Reads how many videos the item takes.
   void RC_Check_Settings();

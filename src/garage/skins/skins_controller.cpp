@@ -4,6 +4,7 @@
 #include "garage/menu/garage.h"
 #include "garage/menu/menu_character.h"
 #include "garage/menu/menu_sounds.h"
+#include "garage/shop/shop_buttons.h"
 #include "platform/render/model_renderer.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/prefs.h"
@@ -61,7 +62,7 @@ void skinsController::Skin_Checker() {
   Dress(skin);
   skinNumber->SetText(fmt::format("{}/{}", skin, skins::kCount));
   skinName->SetText(catalogue[skin - 1].skinName);
-  skin_price->SetNumber(catalogue[skin - 1].price);
+  ShopButtons::ShowPrice(*skin_price, catalogue[skin - 1].price);
   select_button->SetActive(owned);
   skinLock->SetActive(!owned);
   buy_button->SetActive(!owned && !skins::IsByVideo(skin));
