@@ -61,6 +61,17 @@ TEST_F(MenuPanelsTest, SettingsOutliveARestart) {
   Quality::SetLevel(Quality::kDefault);
 }
 
+TEST_F(MenuPanelsTest, ADeviceShortOfMemoryOffersNoHighQualityAndSaysSo) {
+  for (const bool little : {false, true}) {
+    SCOPED_TRACE(little);
+    StartMenu(little ? R"({"Low_Memory_2048": "lomem2048"})" : "{}");
+    Press("SettingsMenu");
+    EXPECT_EQ(Shown("button_hiQuality_off"), !little);
+    EXPECT_FALSE(Shown("button_hiQuality_on"));
+    EXPECT_EQ(TextOf("QualityRow/Description"), little ? "Not on this device" : "Prettier, but slower");
+  }
+}
+
 TEST_F(MenuPanelsTest, DaylightCostsOneVideoUnlessThereIsNone) {
   StartMenu(R"({"City_Unlocked": "x"})");
   Press("Weather_Rain_Button");

@@ -13,6 +13,7 @@
 #include "platform/services/push_messages.h"
 #include "platform/services/sharing.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/text.h"
 #include "services/analytics/events.h"
 #include "world/weather/weather_controller.h"
 
@@ -76,6 +77,8 @@ void MenuSettings::Describe(Schema<MenuSettings>& type) {
       .Optional("GDPR_Panel", &MenuSettings::GDPR_Panel)
       .Field("button_daytime", &MenuSettings::button_daytime)
       .Field("button_sunsettime", &MenuSettings::button_sunsettime)
+      .Optional("qualityNote", &MenuSettings::qualityNote)
+      .Optional("qualityNoteWithoutChoice", &MenuSettings::qualityNoteWithoutChoice)
       .Operation("SettingsMenu", &MenuSettings::SettingsMenu)
       .Operation("Settings_Selector", &MenuSettings::Settings_Selector)
       .Operation("Quality_Hi", &MenuSettings::Quality_Hi)
@@ -130,6 +133,9 @@ void MenuSettings::Settings_Selector() {
   }
   ShowQuality();
   if (Prefs::Has("Low_Memory_2048")) button_hiQuality_off->Hide();
+  if (qualityNote && !button_hiQuality_on->activeSelf() && !button_hiQuality_off->activeSelf()) {
+    qualityNote->SetText(qualityNoteWithoutChoice);
+  }
   ShowUnit();
   ShowConsent();
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "platform/scene/component.h"
 
 namespace rb {
+
+class Text;
 
 // The settings, the consent panel and the choice of weather.
 class MenuSettings : public Component {
@@ -76,6 +80,9 @@ class MenuSettings : public Component {
 
   Ref<Object> musicObject, ppPanel, GDPR_Panel;
   Ref<Object> button_daytime, button_sunsettime;
+  // The quality row's line, which says why it has no button on a device short of memory.
+  Ref<Text> qualityNote;
+  std::string qualityNoteWithoutChoice;
 };
 
 }  // namespace rb
