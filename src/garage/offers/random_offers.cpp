@@ -144,10 +144,12 @@ void RandomOffers::Present(const Offer& offer, Text* name, Image* image) {
 }
 
 void RandomOffers::UnlockCurrentRandomOffer(bool permanent) {
-  if (const Offer* offer = std::exchange(currentRandomOffer, nullptr)) {
+  const Offer* offer = std::exchange(currentRandomOffer, nullptr);
+  // An offer that names no key has nothing to keep for good.
+  if (offer && !(permanent && offer->unlockedString.empty())) {
     if (permanent) {
       Prefs::SetString(offer->unlockedString, offer->unlockedValue);
-    } else {
+    } else if (!offer->unlockedString.empty()) {
       multiplayerUnlockedWeapons.insert(offer->unlockedString);
     }
     if (!offer->activeString.empty()) Prefs::SetString(offer->activeString, offer->activeValue);
