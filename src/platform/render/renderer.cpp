@@ -147,10 +147,18 @@ void Renderer::DrawPicture(bool still, bool withInterface) {
   const bool direct = quality.resolution == 1 && samples == 0;
   state.current = direct ? output : Fitted(state.world, glm::max(Vec2(size) * quality.resolution, 1.0f), samples);
 
+  state.screen.Clear(true);
+  if (withInterface) {
+    for (OverlayPainter* painter : OverlayPainter::all()) painter->PaintScreen(state.screen);
+  }
+  state.painter.SetScreen(state.screen, size);
+  // What the interface hides is left out of the world, unless someone copies the world's picture.
+  const bool covered = direct && !Camera::anyDrawn.hasHandlers();
+
   bool drawn = false;
   const auto paint = [&](const Camera* camera) {
     Collect(camera, state.current.size);
-    state.painter.Paint(state.list, state.current, quality, !std::exchange(drawn, true));
+    state.painter.Paint(state.list, state.current, quality, !std::exchange(drawn, true), covered);
   };
   FindShownCameras();
   for (const Ref<Camera>& camera : shown) {
@@ -166,12 +174,7 @@ void Renderer::DrawPicture(bool still, bool withInterface) {
   }
   if (freeView) paint(nullptr);
   if (!direct && drawn) state.Readable().CopyTo(output);
-
-  state.screen.Clear(true);
-  if (withInterface) {
-    for (OverlayPainter* painter : OverlayPainter::all()) painter->PaintScreen(state.screen);
-  }
-  state.painter.PaintScreen(state.screen, output, !drawn);
+  state.painter.PaintScreen(output, !drawn, covered && drawn);
   counts_ = device.counts;
 }
 

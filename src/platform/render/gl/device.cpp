@@ -50,7 +50,10 @@ Device::Device()
                                                   {4, GL_FLOAT, offsetof(SpriteList::Corner, color)}}),
       overlayGeometry(sizeof(Overlay::Point), {{3, GL_FLOAT, offsetof(Overlay::Point, position)},
                                                {2, GL_FLOAT, offsetof(Overlay::Point, uv)},
-                                               {4, GL_UNSIGNED_BYTE, offsetof(Overlay::Point, color), true}}) {
+                                               {4, GL_UNSIGNED_BYTE, offsetof(Overlay::Point, color), true}}),
+      screenGeometry(sizeof(Overlay::Point), {{3, GL_FLOAT, offsetof(Overlay::Point, position)},
+                                              {2, GL_FLOAT, offsetof(Overlay::Point, uv)},
+                                              {4, GL_UNSIGNED_BYTE, offsetof(Overlay::Point, color), true}}) {
   const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   software = name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
   glFrontFace(GL_CW);
@@ -112,6 +115,86 @@ void Device::DrawOverlay(const Overlay& overlay, const Mat4& toClip) {
     DrawIndexed(batch.first, batch.count);
     glDisable(GL_SCISSOR_TEST);
   }
+}
+
+void Device::SetScreen(const Overlay& overlay, glm::ivec2 pixels) {
+  screen = &overlay;
+  screenToClip = glm::scale(glm::translate(Mat4(1), Vec3(-1, -1, 0)), Vec3(2.0f / Vec2(pixels), 1));
+  screenBatches.clear();
+  if (overlay.batches().empty()) return;
+  // Shapes add their points in turn, so a point's place in the list says how near its shape lies. The cover lies half
+  // a step behind the shape itself, which thus passes the depth test where shapes beneath fail it.
+  const auto count = static_cast<float>(overlay.points().size() + 1);
+  const auto nearness = [count](size_t point, float behind) {
+    return 1 - 2 * (static_cast<float>(point) + 1 - behind) / count;
+  };
+  screenPoints = overlay.points();
+  for (size_t i = 0; i < screenPoints.size(); ++i) screenPoints[i].position.z = nearness(i, 0);
+  const std::vector<uint32_t>& indices = overlay.indices();
+  screenIndices = indices;
+  std::vector<Overlay::Point> coverPoints;
+  const auto opaque = [&](uint32_t point) {
+    const Overlay::Point& corner = overlay.points()[point];
+    return corner.color[3] == 255 && corner.uv.x < -1000;  // plain, not an image whose texels may be clear
+  };
+  for (const Overlay::Batch& batch : overlay.batches()) {
+    ScreenBatch& entry =
+        screenBatches.emplace_back(ScreenBatch{&batch, static_cast<uint32_t>(screenIndices.size()), 0});
+    for (uint32_t i = batch.first; i + 2 < batch.first + batch.count; i += 3) {
+      if (!opaque(indices[i]) || !opaque(indices[i + 1]) || !opaque(indices[i + 2])) continue;
+      for (int corner = 0; corner < 3; ++corner) {
+        Overlay::Point point = overlay.points()[indices[i + corner]];
+        point.position.z = nearness(indices[i + corner], 0.5f);
+        screenIndices.push_back(static_cast<uint32_t>(screenPoints.size() + coverPoints.size()));
+        coverPoints.push_back(point);
+      }
+      entry.coverCount += 3;
+    }
+  }
+  screenPoints.insert(screenPoints.end(), coverPoints.begin(), coverPoints.end());
+  screenGeometry.vertices.Fill(GL_ARRAY_BUFFER, screenPoints);
+  screenGeometry.Bind(screenIndexBuffer);
+  screenIndexBuffer.Fill(GL_ELEMENT_ARRAY_BUFFER, screenIndices);
+}
+
+void Device::DrawScreenBatches(bool cover) {
+  if (screenBatches.empty()) return;
+  screenGeometry.Bind(screenIndexBuffer);
+  glDepthRangef(0, kScreenDepth);
+  for (const ScreenBatch& entry : screenBatches) {
+    const Overlay::Batch& batch = *entry.batch;
+    if (cover && entry.coverCount == 0) continue;
+    const bool textured = batch.texture && !cover;
+    if (textured) Uploaded(*batch.texture);
+    const auto& program = shaders.Use(Shaders::kOverlay | (textured ? Shaders::kMainTexture : 0u));
+    glUniformMatrix4fv(program.matrix, 1, GL_FALSE, &screenToClip[0][0]);
+    if (batch.clipped) {
+      const glm::ivec2 low = glm::round(batch.clip.low), high = glm::round(batch.clip.high);
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    }
+    cover ? DrawIndexed(entry.firstCover, entry.coverCount) : DrawIndexed(batch.first, batch.count);
+    glDisable(GL_SCISSOR_TEST);
+  }
+  glDepthRangef(0, 1);
+}
+
+// Depth only.
+void Device::DrawScreenCover() {
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  DrawScreenBatches(true);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+// Blended in order, each shape where no opaque one above it covers it.
+void Device::DrawScreen() {
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  DrawScreenBatches(false);
+  glDisable(GL_DEPTH_TEST);
 }
 
 const Texture2d& Uploaded(const Texture& texture) {

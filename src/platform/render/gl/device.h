@@ -22,6 +22,14 @@ class Device {
   void DrawSprites(const SpriteList& sprites, unsigned kind);
   void DrawOverlay(const Overlay& overlay, const Mat4& toClip);
 
+  // The interface over the whole picture, in layers that come nearer shape by shape, drawn in the depth range
+  // [0, kScreenDepth]. Its opaque plain shapes, laid into the depth buffer before the world, keep whatever lies under
+  // them from being shaded: the world and the shapes beneath.
+  static constexpr float kScreenDepth = 1.0f / 16;
+  void SetScreen(const Overlay& overlay, glm::ivec2 pixels);
+  void DrawScreenCover();
+  void DrawScreen();
+
   Shaders shaders;
   DrawCounts counts;
   bool software = false;  // the processor does the drawing
@@ -35,6 +43,18 @@ class Device {
   Geometry spriteGeometry;
   Geometry overlayGeometry;
   Buffer overlayIndices;
+  struct ScreenBatch {
+    const Overlay::Batch* batch;
+    uint32_t firstCover, coverCount;
+  };
+  void DrawScreenBatches(bool cover);
+  const Overlay* screen = nullptr;
+  Mat4 screenToClip{1};
+  std::vector<Overlay::Point> screenPoints;
+  std::vector<uint32_t> screenIndices;  // all of them, then the cover's
+  std::vector<ScreenBatch> screenBatches;
+  Geometry screenGeometry;
+  Buffer screenIndexBuffer;
   Handle patterns{glGenTextures, glDeleteTextures};
 };
 

@@ -144,7 +144,7 @@ void Painter::PaintShadowMap(const DrawList& list, ViewBlock& block) {
   BindToUnit(*shadowMap, kShadowUnit);
 }
 
-void Painter::Paint(DrawList& list, Canvas canvas, const Quality& quality, bool clear) {
+void Painter::Paint(DrawList& list, Canvas canvas, const Quality& quality, bool clear, bool covered) {
   Device& device = Device::Get();
   Prepare(list.overlay);
   for (const DrawList::Instance& instance : list.instances) {
@@ -172,6 +172,12 @@ void Painter::Paint(DrawList& list, Canvas canvas, const Quality& quality, bool 
   SetState(false, true, true);
   glClearColor(list.background.r, list.background.g, list.background.b, list.background.a);
   glClear(GL_DEPTH_BUFFER_BIT | (clear ? GL_COLOR_BUFFER_BIT : 0));
+  if (covered) {
+    SetState(false, true, false);
+    device.DrawScreenCover();
+    glDepthRangef(Device::kScreenDepth, 1);
+    SetState(false, true, true);
+  }
   surfaces.DrawOpaque(list, pass);
   SetState(true, false, false);
   device.DrawSprites(list.sky, Shaders::kSky);
@@ -183,17 +189,26 @@ void Painter::Paint(DrawList& list, Canvas canvas, const Quality& quality, bool 
   SetState(true, false, false);
   device.DrawSprites(list.sprites, Shaders::kSprite);
   device.DrawOverlay(list.overlay, list.view.worldToClip);
+  glDepthRangef(0, 1);
   glDisable(GL_DEPTH_TEST);
 }
 
-void Painter::PaintScreen(const Overlay& overlay, Canvas canvas, bool clear) {
+void Painter::SetScreen(const Overlay& overlay, glm::ivec2 pixels) {
   Prepare(overlay);
+  Device::Get().SetScreen(overlay, pixels);
+}
+
+void Painter::PaintScreen(Canvas canvas, bool clear, bool covered) {
   canvas.Bind();
   glClearColor(0, 0, 0, 1);
-  if (clear) glClear(GL_COLOR_BUFFER_BIT);
+  if (!covered) {
+    glEnable(GL_DEPTH_TEST);
+    SetState(false, true, false);
+    glClear(GL_DEPTH_BUFFER_BIT | (clear ? GL_COLOR_BUFFER_BIT : 0));
+    Device::Get().DrawScreenCover();
+  }
   SetState(true, false, false);
-  const Vec2 size(canvas.size);
-  Device::Get().DrawOverlay(overlay, glm::scale(glm::translate(Mat4(1), Vec3(-1, -1, 0)), Vec3(2.0f / size, 0)));
+  Device::Get().DrawScreen();
 }
 
 Bitmap Painter::Snapshot(DrawList& list) {

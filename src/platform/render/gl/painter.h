@@ -12,9 +12,13 @@ class Painter {
  public:
   static Painter& Get();
 
-  // Without `clear` the picture is drawn over what the canvas holds.
-  void Paint(DrawList& list, Canvas canvas, const Quality& quality, bool clear = true);
-  void PaintScreen(const Overlay& overlay, Canvas canvas, bool clear);
+  // Without `clear` the picture is drawn over what the canvas holds. With `covered` the world leaves out what the
+  // interface given to SetScreen hides.
+  void Paint(DrawList& list, Canvas canvas, const Quality& quality, bool clear = true, bool covered = false);
+  // The interface for the next PaintScreen, sized for a canvas of `pixels`.
+  void SetScreen(const Overlay& overlay, glm::ivec2 pixels);
+  // `covered` if the canvas's depth holds the cover that Paint laid.
+  void PaintScreen(Canvas canvas, bool clear, bool covered);
   // A picture on its own, with smooth edges and its top row first.
   Bitmap Snapshot(DrawList& list);
 
