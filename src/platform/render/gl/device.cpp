@@ -12,12 +12,41 @@ namespace rb::gl {
 // A picture has a texture of its own; a render target has the one that it draws into.
 struct TextureCopy {
   std::unique_ptr<Texture2d> picture;
+  std::vector<Bitmap> smaller;  // its mipmap's levels below the first
   std::unique_ptr<Target> target;
 };
 
 namespace {
 
 int LevelsFor(glm::ivec2 size) { return std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))); }
+
+// Rows [first, end) of the next smaller level, each texel the mean of the four above it, weighted by alpha so that
+// clear texels do not darken an edge. Made here because a software driver would first compile a program to do it,
+// which costs more than the work itself. Gives the rows of `smaller` that changed.
+Texture::Rows Shrink(const Bitmap& image, Bitmap& smaller, Texture::Rows rows) {
+  const glm::ivec2 size(std::max(image.width / 2, 1), std::max(image.height / 2, 1));
+  if (smaller.width != size.x || smaller.height != size.y) {
+    smaller = Bitmap(size.x, size.y);
+    rows = {0, image.height};
+  }
+  const Texture::Rows changed{rows.first / 2, std::min((rows.end + 1) / 2, size.y)};
+  for (int y = changed.first; y < changed.end; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      int sum[4] = {};
+      for (int i = 0; i < 4; ++i) {
+        const Pixel& pixel =
+            image.at(std::min(x * 2 + i % 2, image.width - 1), std::min(y * 2 + i / 2, image.height - 1));
+        for (int channel = 0; channel < 3; ++channel) sum[channel] += pixel[channel] * pixel[3];
+        sum[3] += pixel[3];
+      }
+      Pixel& mean = smaller.at(x, y);
+      for (int channel = 0; channel < 3; ++channel)
+        mean[channel] = static_cast<uint8_t>(sum[3] ? sum[channel] / sum[3] : 0);
+      mean[3] = static_cast<uint8_t>(sum[3] / 4);
+    }
+  }
+  return changed;
+}
 
 // Layer 0 is white, for faces without a texture.
 void UploadPatterns() {
@@ -26,12 +55,17 @@ void UploadPatterns() {
   glTexStorage3D(GL_TEXTURE_2D_ARRAY, LevelsFor({kSize, kSize}), GL_RGBA8, kSize, kSize,
                  static_cast<GLsizei>(all.size() + 1));
   const auto upload = [](const Bitmap& image, int layer) {
-    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, kSize, kSize, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                    image.pixels.data());
+    Bitmap level = image, smaller;
+    for (int index = 0;; ++index) {
+      glTexSubImage3D(GL_TEXTURE_2D_ARRAY, index, 0, 0, layer, level.width, level.height, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                      level.pixels.data());
+      if (level.width == 1 && level.height == 1) break;
+      Shrink(level, smaller, {0, level.height});
+      std::swap(level, smaller);
+    }
   };
   upload(Bitmap(kSize, kSize, {255, 255, 255, 255}), 0);
   for (const Pattern& pattern : all) upload(pattern.image, pattern.layer);
-  glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
@@ -221,7 +255,13 @@ const Texture2d& Uploaded(const Texture& texture) {
   if (rows.end > rows.first) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, size.x, rows.end - rows.first, GL_RGBA, GL_UNSIGNED_BYTE,
                     &image.at(0, rows.first));
-    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+  }
+  std::vector<Bitmap>& smaller = texture.copy->smaller;
+  if (mipmapped) smaller.resize(LevelsFor(size) - 1);
+  for (size_t level = 0; level < smaller.size() && rows.end > rows.first; ++level) {
+    rows = Shrink(level == 0 ? image : smaller[level - 1], smaller[level], rows);
+    glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level + 1), 0, rows.first, smaller[level].width,
+                    rows.end - rows.first, GL_RGBA, GL_UNSIGNED_BYTE, &smaller[level].at(0, rows.first));
   }
   return *texture.copy->picture;
 }
