@@ -113,6 +113,30 @@ TEST_F(Rendering, TheInterfaceIsUprightAndClippedAndStaysOutOfACamerasCopy) {
   EXPECT_EQ(target->ReadBack().at(10, 5), kBlue);
 }
 
+// Opaque shapes keep the world and earlier shapes from being drawn under them: nothing else may go missing.
+TEST_F(Rendering, TheInterfaceHidesOnlyWhatItsOpaqueShapesCover) {
+  struct Painter : OverlayPainter {
+    void PaintScreen(Overlay& overlay) override {
+      overlay.PushClip({{0, 0}, {40, 120}});
+      overlay.Fill({{0, 0}, {80, 120}}, Color(1, 0, 0));
+      overlay.PopClip();
+      overlay.Fill({{0, 0}, {20, 120}}, Color(0, 1, 0, 0.5f));
+      overlay.Image({{100, 0}, {160, 120}}, clear, colors::kWhite);
+    }
+    Texture clear{Bitmap(8, 8), Texture::Kind::kSheet};
+  } painter;
+  Show(R"([[0, 0, 0, 40, 40, 1, "#00ff00 glow"]])");
+  for (int level = Quality::kLowest; level <= Quality::kDefault; ++level) {
+    Quality::SetLevel(level);
+    const Bitmap picture = Renderer::Get().Capture();
+    EXPECT_EQ(picture.at(30, 60), kRed) << level;
+    EXPECT_NEAR(picture.at(10, 60)[0], 128, 2) << level;  // a later shape shows over an opaque one
+    EXPECT_NEAR(picture.at(10, 60)[1], 128, 2) << level;
+    EXPECT_EQ(picture.at(60, 60), kGreen) << level;   // the clip cuts the cover too
+    EXPECT_EQ(picture.at(130, 60), kGreen) << level;  // an image may be clear
+  }
+}
+
 TEST_F(Rendering, AShadowStaysOnTheGroundWhenItsOwnerLeavesIt) {
   Spawn(R"({"name": "Ground", "position": [0, -4.5, 0], "components": {"BoxCollider": {"size": [40, 1, 40]},
             "ModelRenderer": {"model": [[0, 0, 0, 40, 1, 40, "snow glow"]]}}})");
