@@ -155,6 +155,7 @@ void Device::SetScreen(const Overlay& overlay, glm::ivec2 pixels) {
   screen = &overlay;
   screenToClip = glm::scale(glm::translate(Mat4(1), Vec3(-1, -1, 0)), Vec3(2.0f / Vec2(pixels), 1));
   screenBatches.clear();
+  covering = false;
   if (overlay.batches().empty()) return;
   // Shapes add their points in turn, so a point's place in the list says how near its shape lies. The cover lies half
   // a step behind the shape itself, which thus passes the depth test where shapes beneath fail it.
@@ -167,6 +168,7 @@ void Device::SetScreen(const Overlay& overlay, glm::ivec2 pixels) {
   const std::vector<uint32_t>& indices = overlay.indices();
   screenIndices = indices;
   std::vector<Overlay::Point> coverPoints;
+  float coverArea = 0;
   const auto opaque = [&](uint32_t point) {
     const Overlay::Point& corner = overlay.points()[point];
     return corner.color[3] == 255 && corner.uv.x < -1000;  // plain, not an image whose texels may be clear
@@ -176,6 +178,9 @@ void Device::SetScreen(const Overlay& overlay, glm::ivec2 pixels) {
         screenBatches.emplace_back(ScreenBatch{&batch, static_cast<uint32_t>(screenIndices.size()), 0});
     for (uint32_t i = batch.first; i + 2 < batch.first + batch.count; i += 3) {
       if (!opaque(indices[i]) || !opaque(indices[i + 1]) || !opaque(indices[i + 2])) continue;
+      const Vec2 a(overlay.points()[indices[i]].position), b(overlay.points()[indices[i + 1]].position),
+          c(overlay.points()[indices[i + 2]].position);
+      coverArea += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
       for (int corner = 0; corner < 3; ++corner) {
         Overlay::Point point = overlay.points()[indices[i + corner]];
         point.position.z = nearness(indices[i + corner], 0.5f);
@@ -185,6 +190,9 @@ void Device::SetScreen(const Overlay& overlay, glm::ivec2 pixels) {
       entry.coverCount += 3;
     }
   }
+  // A depth test on every shape costs more than a little cover saves.
+  constexpr float kLeastCover = 0.03f;  // of the picture
+  covering = coverArea > kLeastCover * static_cast<float>(pixels.x * pixels.y);
   screenPoints.insert(screenPoints.end(), coverPoints.begin(), coverPoints.end());
   screenGeometry.vertices.Fill(GL_ARRAY_BUFFER, screenPoints);
   screenGeometry.Bind(screenIndexBuffer);
@@ -215,6 +223,7 @@ void Device::DrawScreenBatches(bool cover) {
 
 // Depth only.
 void Device::DrawScreenCover() {
+  if (!covering) return;
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
@@ -224,7 +233,7 @@ void Device::DrawScreenCover() {
 
 // Blended in order, each shape where no opaque one above it covers it.
 void Device::DrawScreen() {
-  glEnable(GL_DEPTH_TEST);
+  (covering ? glEnable : glDisable)(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
   DrawScreenBatches(false);

@@ -53,6 +53,7 @@ class Device {
   std::vector<Overlay::Point> screenPoints;
   std::vector<uint32_t> screenIndices;  // all of them, then the cover's
   std::vector<ScreenBatch> screenBatches;
+  bool covering = false;  // the cover is large enough to be worth its depth test
   Geometry screenGeometry;
   Buffer screenIndexBuffer;
   Handle patterns{glGenTextures, glDeleteTextures};
