@@ -2,11 +2,14 @@
 
 #include "core/score/score_manager.h"
 #include "platform/audio/mixer.h"
+#include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/schema.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/text.h"
 #include "support/menu_test.h"
+#include "vehicles/camera/vehicle_camera.h"
 #include "vehicles/car/vehicle_control.h"
 #include "vehicles/demolition/manager.h"
 #include "vehicles/road/move_object.h"
@@ -245,6 +248,36 @@ TEST_F(DemolitionTest, ZombieKnockedOffTheRoadGoesWithoutPaying) {
   Run(1.6f);
   EXPECT_FALSE(walker);
   EXPECT_EQ(Score(), 0);
+}
+
+// The desert has no view 1 or 4 of the city's five, and keeps its cockpit under the city's key for it.
+TEST_F(DemolitionTest, CarViewsAreSavedAsTheCityKnowsThem) {
+  const auto view = [] { return TypeOf<VehicleCamera>().Write(VehicleCamera::Instance.get())["Switch"].AsInt(); };
+  StartRun(60, R"("DemolishionDialogOK": "ddok", "Switch_4": "sw4")");
+  EXPECT_EQ(view(), 0);
+  Press("VehicleCamera.CameraSwitch");
+  EXPECT_TRUE(Prefs::Has("Switch_2") && !Prefs::Has("Switch_4"));
+  StartRun(60);
+  EXPECT_EQ(view(), 1);
+  EXPECT_FALSE(Shown("SpeedometerGUI"));
+  EXPECT_EQ(Camera::Main()->nearClip, 0.2f);
+  for (const char* key : {"Switch_3", "Switch_0"}) {
+    Press("VehicleCamera.CameraSwitch");
+    EXPECT_TRUE(Prefs::Has(key)) << key;
+  }
+  EXPECT_TRUE(Shown("SpeedometerGUI"));
+}
+
+TEST_F(DemolitionTest, ACarTurnedOffTheRoadIsPutBackOnItsLine) {
+  StartRun(60);
+  const Vec3 start = Car();
+  VehicleControl& car = *VehicleControl::Instance;
+  car.object().SetRotation(Euler(0, 355, 0));
+  car.accelFwd = 1;
+  ASSERT_TRUE(RunUntil([&] { return std::abs(DeltaAngle(car.object().eulerAngles().y, 270)) < 0.01f; }, 3));
+  EXPECT_NEAR(VehicleCamera::Instance->object().eulerAngles().y, 310, 0.01f);
+  EXPECT_NEAR(Car().z, start.z, 0.01f);
+  EXPECT_LT(Car().x, start.x) << "where it had got to along the road";
 }
 
 TEST_F(DemolitionTest, WithoutTheModeOrACarNothingEndsOrFails) {
