@@ -14,6 +14,7 @@
 #include "multiplayer/match/multiplayer_stats.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "services/config/firebase_init_hdz.h"
 #include "support/game_test.h"
@@ -100,6 +101,15 @@ TEST_F(Matches, ADeathmatchRunsToItsEndAndRecentStrongMatchesHardenTheNext) {
       },
       22));
   EXPECT_FALSE(Named("multiplayerPlayAgainArrow").active());
+}
+
+TEST_F(Matches, ThePlayerEntersTheFirstMatchWithTheRemoteHealthInFull) {
+  StartMatch(false, R"("RCONF_MULTIPLAYER_PLAYER_HEALTH": "150")");
+  Run(0.1f);
+  const Slider& bar = *Named("HealthBar_Player").Get<Slider>();
+  EXPECT_EQ(PlayerHealth::Instance->currentHealth, 150);
+  EXPECT_EQ(bar.maxValue(), 150);
+  EXPECT_EQ(bar.value(), 150);
 }
 
 TEST_F(Matches, TheBoardShowsTheTopAndThePlayerBelowItAndDistantPlayersScore) {
