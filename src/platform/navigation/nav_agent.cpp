@@ -51,7 +51,7 @@ void NavAgent::OnDisable() {
   placedAt_ = Vec3(kInfinity);
   velocity_ = Vec3(0);
   status_ = PathStatus::kComplete;
-  seated_ = hasPath_ = pending_ = stopped_ = false;
+  seated_ = hasPath_ = pending_ = stopped_ = cornersKnown_ = false;
 }
 
 Vec3 NavAgent::footing() const { return ToVec3(corridor_->getPos()); }
@@ -66,6 +66,7 @@ bool NavAgent::Seat() {
   if (position() == placedAt_) return seated_;
   mesh_ = &NavMesh::Of(walker);
   const Vec3 feet = position() - kUp * baseOffset;
+  cornersKnown_ = false;
   if (seated_ && Distance(feet, footing()) < kNudge) {
     corridor_->movePosition(&feet.x, mesh_->query_.get(), mesh_->filter_.get());
   } else if (const NavMesh::Spot spot = mesh_->Locate(feet)) {
@@ -93,6 +94,7 @@ void NavAgent::ResetPath() {
   if (!seated_) return;
   const Vec3 feet = footing();
   corridor_->reset(corridor_->getFirstPoly(), &feet.x);
+  cornersKnown_ = false;
 }
 
 int NavAgent::Plan() {
@@ -108,27 +110,33 @@ int NavAgent::Plan() {
     mesh_->query_->closestPointOnPoly(polygons.back(), &route.end.x, &end.x, nullptr);
   unfinished_ = polygons.size() < route.polygons.size();
   corridor_->setCorridor(&end.x, polygons.data(), static_cast<int>(polygons.size()));
+  cornersKnown_ = false;
   hasPath_ = true;
   corner_ = Vec3(kInfinity);
   FindCorner();
   return route.effort + 1;
 }
 
+// The corners follow from the corridor alone, so one that stands still, as a pack round its prey does, keeps them.
 void NavAgent::FindCorner() {
-  constexpr int kAhead = 4;
-  Vec3 corners[kAhead];
-  unsigned char flags[kAhead];
-  dtPolyRef polygons[kAhead];
-  const int count =
-      corridor_->findCorners(&corners[0].x, flags, polygons, kAhead, mesh_->query_.get(), mesh_->filter_.get());
-  const Vec3 next = count > 0 ? corners[0] : ToVec3(corridor_->getTarget());
-  if (std::exchange(corner_, next) != next) {
-    beyondCorner_ = count > 1 ? std::max(0.f, PathLength(CornersAhead()) - Distance(footing(), next)) : 0;
+  if (!std::exchange(cornersKnown_, true)) {
+    constexpr int kAhead = 4;
+    Vec3 corners[kAhead];
+    unsigned char flags[kAhead];
+    dtPolyRef polygons[kAhead];
+    cornerCount_ =
+        corridor_->findCorners(&corners[0].x, flags, polygons, kAhead, mesh_->query_.get(), mesh_->filter_.get());
+    secondCorner_ = cornerCount_ > 1 ? corners[1] : Vec3(0);
+    const Vec3 next = cornerCount_ > 0 ? corners[0] : ToVec3(corridor_->getTarget());
+    if (std::exchange(corner_, next) != next) {
+      beyondCorner_ = cornerCount_ > 1 ? std::max(0.f, PathLength(CornersAhead()) - Distance(footing(), next)) : 0;
+    }
   }
   // The search goes from edge to edge, which bends a path where the ground is open.
-  if (count > 1 && untilShortcut_ <= 0) {
+  if (cornerCount_ > 1 && untilShortcut_ <= 0) {
     untilShortcut_ = kShortcutPeriod;
-    corridor_->optimizePathVisibility(&corners[1].x, kShortcutReach, mesh_->query_.get(), mesh_->filter_.get());
+    corridor_->optimizePathVisibility(&secondCorner_.x, kShortcutReach, mesh_->query_.get(), mesh_->filter_.get());
+    cornersKnown_ = false;
   }
 }
 
@@ -186,6 +194,7 @@ void NavAgent::Advance(Vec3 wanted, Vec3 push, float deltaTime) {
   if (const Vec3 step = velocity_ * deltaTime + push; step != Vec3(0)) {
     const Vec3 next = footing() + step;
     corridor_->movePosition(&next.x, mesh_->query_.get(), mesh_->filter_.get());
+    cornersKnown_ = false;
     Quat rotation = object().rotation();
     if (updateRotation && heading_ != Vec3(0))
       rotation = RotateTowards(rotation, LookRotation(heading_), angularSpeed * deltaTime);

@@ -75,6 +75,8 @@ class NavAgent : public Component {
   Vec3 velocity_{0};
   Vec3 heading_{0};
   Vec3 corner_{0};
+  Vec3 secondCorner_{0};
+  int cornerCount_ = 0;      // of the few ahead that FindCorner looks for
   float beyondCorner_ = 0;   // the length of the path after `corner_`
   float untilShortcut_ = 0;  // seconds
   PathStatus status_ = PathStatus::kComplete;
@@ -83,6 +85,7 @@ class NavAgent : public Component {
   bool unfinished_ = false;  // the corridor holds only the first part of the path
   bool pending_ = false;
   bool stopped_ = false;
+  bool cornersKnown_ = false;  // since the corridor last changed
 };
 
 // A circle that agents walk round and do not enter: the player, a zombie that was knocked over.

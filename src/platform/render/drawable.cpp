@@ -8,8 +8,7 @@ namespace rb {
 void Drawable::OnEnable() { Renderer::Get().Add(*this); }
 void Drawable::OnDisable() { Renderer::Get().Remove(*this); }
 
-bool Drawable::IsIn(const View& view, Vec3 centre, float radius) const {
-  const int layer = object().layer();
+bool Drawable::IsIn(const View& view, int layer, Vec3 centre, float radius) const {
   const float limit = view.layerDistances[layer];
   if (limit > 0 && Distance(centre, view.position) - radius > limit) return false;
   return (view.layers >> layer & 1) && view.Sees(centre, radius);

@@ -20,7 +20,8 @@ class Drawable : public Component {
   void OnEnable() override;
   void OnDisable() override;
   // Whether a sphere is in the view, and within the view's distance for this object's layer.
-  bool IsIn(const View& view, Vec3 centre, float radius) const;
+  bool IsIn(const View& view, Vec3 centre, float radius) const { return IsIn(view, object().layer(), centre, radius); }
+  bool IsIn(const View& view, int layer, Vec3 centre, float radius) const;
 
  private:
   friend class Renderer;

@@ -29,6 +29,7 @@ void ModelRenderer::SetModel(Asset<Model> model) {
   }
   pose_ = std::move(kept);
   model_ = model;
+  boundsStale = true;
 }
 
 Pose ModelRenderer::LocalJointPose(int joint) const {
@@ -43,16 +44,20 @@ Pose ModelRenderer::JointPose(int joint) const {
   return joint < 0 ? Pose() : JointPose(model_->mesh.joints.at(joint).parent) * LocalJointPose(joint);
 }
 
-bool ModelRenderer::IsSeen(const View& view, const Pose& at, float margin) const {
+ModelRenderer::Bounds ModelRenderer::BoundsAt(const Pose& at) const {
   const Vec3 scale = glm::abs(at.scale);
   const float radius = model_->radius * std::max({scale.x, scale.y, scale.z}) * (pose_.empty() ? 1 : kReachOfLimbs);
-  const Vec3 centre = at.Apply(model_->mesh.extent.center());
-  if (cullDistance > 0 && Distance(centre, view.position) - radius > cullDistance) return false;
-  return IsIn(view, centre, radius + margin);
+  return {at.Apply(model_->mesh.extent.center()), radius, object().layer()};
+}
+
+bool ModelRenderer::IsSeen(const View& view, const Bounds& at, float margin) const {
+  if (cullDistance > 0 && Distance(at.centre, view.position) - at.radius > cullDistance) return false;
+  return IsIn(view, at.layer, at.centre, at.radius + margin);
 }
 
 bool ModelRenderer::Cull(std::span<const View> views) {
-  visible_ = model_ && std::ranges::any_of(views, [&](const View& view) { return IsSeen(view, object().pose(), 0); });
+  if (model_ && std::exchange(boundsStale, false)) bounds = BoundsAt(object().pose());
+  visible_ = model_ && std::ranges::any_of(views, [&](const View& view) { return IsSeen(view, bounds, 0); });
   if (visible_ && shadow.x > 0) groundShadow.Follow(position(), views);
   return visible_ != toldVisible;
 }
@@ -61,6 +66,12 @@ void ModelRenderer::TellVisibility() {
   if (visible_ == toldVisible) return;
   toldVisible = visible_;
   object().Notify(visible_ ? &Component::OnVisible : &Component::OnInvisible);
+}
+
+// It hears of no move while it is off.
+void ModelRenderer::OnEnable() {
+  Drawable::OnEnable();
+  boundsStale = true;
 }
 
 void ModelRenderer::OnDisable() {
@@ -74,7 +85,7 @@ void ModelRenderer::Draw(DrawList& list) {
   // Its shadow and its lamps can be in view when it is not.
   float margin = Quality::current().sunShadows ? kSunShadowLength : 0;
   for (const Lamp& lamp : model_->mesh.lamps) margin = std::max(margin, lamp.radius);
-  if (!IsSeen(list.view, object().pose(), margin)) return;
+  if (!IsSeen(list.view, BoundsAt(object().pose()), margin)) return;
   const Pose at = object().DrawnPose();
   if (shadow.x > 0) groundShadow.Draw(list, at, shadow, tint.a);
   if (poseSource) poseSource->FillPose(*this);

@@ -48,16 +48,31 @@ class ModelRenderer : public Drawable {
   Vec2 shadow{0};            // width and length of a soft shadow on the ground below it
 
  private:
+  // Where it stands is kept between frames: most of a city stands still, and the test for being in view need not
+  // reach the object or the model again.
+  struct Bounds {
+    Vec3 centre{0};
+    float radius = 0;
+    int layer = 0;
+  };
+
+  void OnCreate() override { WatchMovement(); }
+  void OnEnable() override;
   void OnDisable() override;
+  void OnMoved() override { boundsStale = true; }
+  void OnLayerChanged() override { boundsStale = true; }
   bool Cull(std::span<const View> views) override;
   void TellVisibility() override;
-  bool IsSeen(const View& view, const Pose& at, float margin) const;
+  Bounds BoundsAt(const Pose& at) const;
+  bool IsSeen(const View& view, const Bounds& bounds, float margin) const;
   Pose LocalJointPose(int joint) const;
 
   Asset<Model> model_;
   std::vector<Pose> pose_;
   PoseSource* poseSource = nullptr;
   GroundShadow groundShadow;
+  Bounds bounds;
+  bool boundsStale = true;
   bool visible_ = false;
   bool toldVisible = false;
 };
