@@ -39,7 +39,9 @@ bool Component::IsCallPending(std::string_view name) const { return Scheduler::I
 
 void Component::WatchMovement() {
   auto& watchers = object_->watchers_;
-  if (std::ranges::find(watchers, this) == watchers.end()) watchers.push_back(this);
+  if (std::ranges::find(watchers, this) != watchers.end()) return;
+  watchers.push_back(this);
+  object_->CountWatchers(1);
 }
 
 // Reaching one of these shows that the type does not override it, so it is never listed for that phase again.

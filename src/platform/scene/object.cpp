@@ -69,8 +69,10 @@ void Object::SetParent(Object* parent, Keep keep) {
               Pose{.scale = frame.scale}.Unapply(world.scale)};
   }
   std::erase(parent_->children_, this);
+  parent_->CountWatchers(-watchedBelow_);
   parent_ = parent;
   parent_->children_.push_back(this);
+  parent_->CountWatchers(watchedBelow_);
   movedInStep_ = -1;
   NoteMoved();
   NoteReparented();
@@ -111,11 +113,16 @@ void Object::SetLocalPose(const Pose& pose) {
 }
 
 void Object::NoteMoved() {
+  if (worldStale_ && watchedBelow_ == 0) return;
   worldStale_ = true;
   for (Component* watcher : watchers_) {
     if (watcher->running_) watcher->OnMoved();
   }
   for (Object* child : children_) child->NoteMoved();
+}
+
+void Object::CountWatchers(int added) {
+  for (Object* object = this; object; object = object->parent_) object->watchedBelow_ += added;
 }
 
 const Pose& Object::RefreshWorld() const {

@@ -181,6 +181,8 @@ class Object final : public Referable {
   const Pose& RefreshWorld() const;
   void NoteMoved();
   void NoteReparented();
+  // Adds to the count of watchers here and below, for this object and all above it.
+  void CountWatchers(int added);
   bool blending() const;
 
   int id_;
@@ -191,7 +193,10 @@ class Object final : public Referable {
   bool active_ = false;
   bool doomed_ = false;
   bool kept_ = false;
+  // A stale pose leaves all below it stale too, since a pose is worked out from those above it. So a move needs to
+  // go no further down than to where it finds both a stale pose and nobody watching.
   mutable bool worldStale_ = true;
+  int watchedBelow_ = 0;  // watchers here and below
 
   Object* parent_ = nullptr;
   std::vector<Object*> children_;

@@ -185,6 +185,7 @@ void World::Delete(Object& branch) {
   while (!branch.children_.empty()) Delete(*branch.children_.back());
   for (const auto& component : branch.components_) std::erase(instances_[component->type_], component.get());
   Unname(branch);
+  branch.parent_->CountWatchers(-branch.watchedBelow_);
   std::erase(branch.parent_->children_, &branch);
   objects_.back()->slot_ = branch.slot_;
   std::swap(objects_[branch.slot_], objects_.back());
@@ -202,7 +203,7 @@ void World::DestroyDoomed() {
       if (!component) continue;
       End(*component);
       Object& object = component->object();
-      std::erase(object.watchers_, component.get());
+      if (std::erase(object.watchers_, component.get()) > 0) object.CountWatchers(-1);
       std::erase(instances_[component->type_], component.get());
       std::erase_if(object.components_, [gone = component.get()](const auto& owned) { return owned.get() == gone; });
     }

@@ -151,6 +151,32 @@ TEST_F(LifeCycle, AnEventCallsTheHandlersThatWereThereWhenItFired) {
   }
 }
 
+// Nobody reads a pose here, so every one of them stays stale while the moves go down past them.
+TEST_F(LifeCycle, AMoveReachesTheWatchersBelowItAndNoOthers) {
+  Object& root = *CreateObject("Root");
+  Object& middle = *CreateObject("Middle", &root);
+  Probe& watcher = NewProbe("Watcher", &middle);
+  Object& other = *CreateObject("Other");
+  const Object& leaf = *CreateObject("Leaf", &other);
+  watcher.Watch();
+  root.SetLocalPosition(kRight);
+  root.SetLocalPosition(kRight * 2.f);
+  EXPECT_EQ(watcher.moves, 2);
+
+  middle.SetParent(&other, Object::Keep::kLocalPose);
+  other.SetLocalPosition(kUp);
+  other.SetLocalPosition(kUp * 2.f);
+  root.SetLocalPosition(kRight);
+  EXPECT_EQ(watcher.moves, 5);
+  EXPECT_EQ(watcher.object().position(), kUp * 2.f);
+  EXPECT_EQ(leaf.position(), kUp * 2.f);
+
+  DestroyComponent(&watcher);
+  driver().RunFrames(1);
+  other.SetLocalPosition(kUp);
+  EXPECT_EQ(middle.position(), kUp);
+}
+
 TEST_F(LifeCycle, ThePictureBlendsBetweenStepsButNotAcrossATeleport) {
   Probe& probe = NewProbe("Mover");
   Object& rider = *CreateObject("Rider", &probe.object());

@@ -20,8 +20,10 @@ class Probe : public Component {
         .Operation("Note", &Probe::Note);
   }
   void Note(const std::string& what) { diary.push_back(name() + " " + what); }
+  void Watch() { WatchMovement(); }
 
   int count = 0;
+  int moves = 0;  // heard while watching
   Ref<Probe> other;
   Calls calls;
   Prefab spawns;
@@ -38,6 +40,7 @@ class Probe : public Component {
     if (eachFrame) eachFrame();
   }
   void OnDisable() override { Note("disable"); }
+  void OnMoved() override { ++moves; }
   void OnDestroy() override {
     constexpr const char* kReasons[] = {"destroy", "unload", "quit"};
     Note(kReasons[static_cast<int>(Scenes::destroyReason())]);
