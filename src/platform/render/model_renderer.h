@@ -67,14 +67,15 @@ class ModelRenderer : public Drawable {
   bool IsSeen(const View& view, const Bounds& bounds, float margin) const;
   Pose LocalJointPose(int joint) const;
 
+  // What the test for being in view reads lies together, after the public fields.
   Asset<Model> model_;
-  std::vector<Pose> pose_;
-  PoseSource* poseSource = nullptr;
-  GroundShadow groundShadow;
   Bounds bounds;
   bool boundsStale = true;
   bool visible_ = false;
   bool toldVisible = false;
+  std::vector<Pose> pose_;
+  PoseSource* poseSource = nullptr;
+  GroundShadow groundShadow;
 };
 
 }  // namespace rb
