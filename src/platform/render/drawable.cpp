@@ -8,7 +8,17 @@ namespace rb {
 void Drawable::OnEnable() { Renderer::Get().Add(*this); }
 void Drawable::OnDisable() { Renderer::Get().Remove(*this); }
 
-bool Drawable::IsIn(const View& view, int layer, Vec3 centre, float radius) const {
+void Drawable::KeepSphere(const Renderer::Sphere& sphere) {
+  Renderer& renderer = Renderer::Get();
+  if (renderer.Holds(*this)) renderer.spheres[slot] = sphere;
+}
+
+void Drawable::ForgetSphere() {
+  Renderer& renderer = Renderer::Get();
+  if (renderer.Holds(*this)) renderer.spheres[slot].known = false;
+}
+
+bool Drawable::IsIn(const View& view, int layer, Vec3 centre, float radius) {
   const float limit = view.layerDistances[layer];
   if (limit > 0 && Distance(centre, view.position) - radius > limit) return false;
   return (view.layers >> layer & 1) && view.Sees(centre, radius);

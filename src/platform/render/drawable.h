@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "platform/render/renderer.h"
 #include "platform/scene/component.h"
 
 namespace rb {
@@ -21,7 +22,11 @@ class Drawable : public Component {
   void OnDisable() override;
   // Whether a sphere is in the view, and within the view's distance for this object's layer.
   bool IsIn(const View& view, Vec3 centre, float radius) const { return IsIn(view, object().layer(), centre, radius); }
-  bool IsIn(const View& view, int layer, Vec3 centre, float radius) const;
+  static bool IsIn(const View& view, int layer, Vec3 centre, float radius);
+  // What is tested as a sphere can leave the test to the renderer, which then asks Cull only while the sphere is or
+  // was in view: the many that stand still out of sight cost no visit. Forget it whenever the answer could change.
+  void KeepSphere(const Renderer::Sphere& sphere);
+  void ForgetSphere();
 
  private:
   friend class Renderer;

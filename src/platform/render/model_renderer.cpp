@@ -16,7 +16,7 @@ void ModelRenderer::Describe(Schema<ModelRenderer>& type) {
   type.Property("model", &ModelRenderer::model, &ModelRenderer::SetModel)
       .Optional("material", &ModelRenderer::material)
       .Field("tint", &ModelRenderer::tint)
-      .Field("cullDistance", &ModelRenderer::cullDistance)
+      .Property("cullDistance", &ModelRenderer::cullDistance, &ModelRenderer::SetCullDistance)
       .Field("shadow", &ModelRenderer::shadow)
       .Shown("visible", &ModelRenderer::visible);
 }
@@ -29,7 +29,17 @@ void ModelRenderer::SetModel(Asset<Model> model) {
   }
   pose_ = std::move(kept);
   model_ = model;
+  Restate();
+}
+
+void ModelRenderer::SetCullDistance(float distance) {
+  cullDistance_ = distance;
+  Restate();
+}
+
+void ModelRenderer::Restate() {
   boundsStale = true;
+  ForgetSphere();
 }
 
 Pose ModelRenderer::LocalJointPose(int joint) const {
@@ -51,13 +61,15 @@ ModelRenderer::Bounds ModelRenderer::BoundsAt(const Pose& at) const {
 }
 
 bool ModelRenderer::IsSeen(const View& view, const Bounds& at, float margin) const {
-  if (cullDistance > 0 && Distance(at.centre, view.position) - at.radius > cullDistance) return false;
+  if (cullDistance_ > 0 && Distance(at.centre, view.position) - at.radius > cullDistance_) return false;
   return IsIn(view, at.layer, at.centre, at.radius + margin);
 }
 
 bool ModelRenderer::Cull(std::span<const View> views) {
-  if (model_ && std::exchange(boundsStale, false)) bounds = BoundsAt(object().pose());
+  const bool restated = model_ && std::exchange(boundsStale, false);
+  if (restated) bounds = BoundsAt(object().pose());
   visible_ = model_ && std::ranges::any_of(views, [&](const View& view) { return IsSeen(view, bounds, 0); });
+  if (restated) KeepSphere({bounds.centre, bounds.radius, cullDistance_, bounds.layer, true, visible_});
   if (visible_ && shadow.x > 0) groundShadow.Follow(position(), views);
   return visible_ != toldVisible;
 }

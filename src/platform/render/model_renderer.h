@@ -44,8 +44,10 @@ class ModelRenderer : public Drawable {
 
   Asset<Material> material;  // may be empty
   Color tint;                // of this instance alone; its alpha fades it
-  float cullDistance = 0;    // units; 0 leaves it to the camera
   Vec2 shadow{0};            // width and length of a soft shadow on the ground below it
+  // Units; 0 leaves it to the camera.
+  float cullDistance() const { return cullDistance_; }
+  void SetCullDistance(float distance);
 
  private:
   // Where it stands is kept between frames: most of a city stands still, and the test for being in view need not
@@ -59,8 +61,9 @@ class ModelRenderer : public Drawable {
   void OnCreate() override { WatchMovement(); }
   void OnEnable() override;
   void OnDisable() override;
-  void OnMoved() override { boundsStale = true; }
-  void OnLayerChanged() override { boundsStale = true; }
+  void OnMoved() override { Restate(); }
+  void OnLayerChanged() override { Restate(); }
+  void Restate();
   bool Cull(std::span<const View> views) override;
   void TellVisibility() override;
   Bounds BoundsAt(const Pose& at) const;
@@ -69,6 +72,7 @@ class ModelRenderer : public Drawable {
 
   // What the test for being in view reads lies together, after the public fields.
   Asset<Model> model_;
+  float cullDistance_ = 0;
   Bounds bounds;
   bool boundsStale = true;
   bool visible_ = false;

@@ -49,13 +49,25 @@ Renderer::~Renderer() = default;
 void Renderer::Add(Drawable& drawable) {
   drawable.slot = drawables.size();
   drawables.push_back(&drawable);
+  spheres.emplace_back();
+}
+
+bool Renderer::Sphere::SeenBy(const View& view) const {
+  if (farthest > 0 && Distance(centre, view.position) - radius > farthest) return false;
+  return Drawable::IsIn(view, layer, centre, radius);
+}
+
+bool Renderer::Holds(const Drawable& drawable) const {
+  return drawable.slot < drawables.size() && drawables[drawable.slot] == &drawable;
 }
 
 void Renderer::Remove(Drawable& drawable) {
-  if (drawable.slot >= drawables.size() || drawables[drawable.slot] != &drawable) return;
+  if (!Holds(drawable)) return;
   drawables.back()->slot = drawable.slot;
   drawables[drawable.slot] = drawables.back();
+  spheres[drawable.slot] = spheres.back();
   drawables.pop_back();
+  spheres.pop_back();
 }
 
 void Renderer::BeginFrame() { Runtime::Get().SetScreenSize(Window::size()); }
@@ -88,8 +100,12 @@ void Renderer::Cull() {
   views.clear();
   for (const Camera* camera : shown) views.push_back(camera->ViewFrom(camera->object().pose()));
   changed.clear();
-  for (Drawable* drawable : drawables) {
-    if (drawable->Cull(views)) changed.push_back(drawable);
+  for (size_t i = 0; i < drawables.size(); ++i) {
+    if (Sphere& sphere = spheres[i]; sphere.known) {
+      const bool seen = std::ranges::any_of(views, [&](const View& view) { return sphere.SeenBy(view); });
+      if (!std::exchange(sphere.seen, seen) && !seen) continue;
+    }
+    if (drawables[i]->Cull(views)) changed.push_back(drawables[i]);
   }
   for (const Ref<Drawable>& drawable : changed) {
     if (drawable) drawable->TellVisibility();

@@ -49,8 +49,20 @@ class Renderer : public System {
   void Draw() override;
   void SceneChanging() override { atmosphere = {}; }
 
+  // Of a drawable that keeps its sphere here.
+  struct Sphere {
+    Vec3 centre{0};
+    float radius = 0;
+    float farthest = 0;  // 0 leaves it to the view
+    int layer = 0;
+    bool known = false;  // false asks the drawable each frame
+    bool seen = false;   // at the last test
+    bool SeenBy(const View& view) const;
+  };
+
   void Add(Drawable& drawable);
   void Remove(Drawable& drawable);
+  bool Holds(const Drawable& drawable) const;
   void FindShownCameras();
   void Cull();
   Drawing& drawing();
@@ -60,6 +72,7 @@ class Renderer : public System {
 
   Atmosphere atmosphere;
   std::vector<Drawable*> drawables;
+  std::vector<Sphere> spheres;  // one for each drawable, in the same order
   std::vector<Camera*> cameras;
   std::vector<Light*> suns;
   std::vector<Particles*> effects;  // those that play; null where one has just stopped

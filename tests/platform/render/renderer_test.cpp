@@ -166,6 +166,15 @@ TEST_F(Rendering, VisibilityIsToldWithoutDrawingAndToDisabledComponents) {
   EXPECT_EQ(after([&] { thing.SetPosition({0, 0, -20}); }), "-");
   EXPECT_EQ(after([&] { thing.SetPosition({0, 0, 50}); }), "+");
   EXPECT_EQ(after([&] { camera->layerCullDistances[0] = 40; }), "-");
+  EXPECT_EQ(after([&] { camera->layerCullDistances[0] = 0; }), "+");
+  // A renderer that the view has settled on still hears of a move from above and of its own distance.
+  Object& holder = *CreateObject("Holder");
+  EXPECT_EQ(after([&] { thing.SetParent(&holder); }), "");
+  EXPECT_EQ(after([&] { holder.SetPosition({0, 0, -100}); }), "-");
+  EXPECT_EQ(after([&] { holder.SetPosition({0, 0, 0}); }), "+");
+  EXPECT_EQ(after([&] { thing.Get<ModelRenderer>()->SetCullDistance(30); }), "-");
+  EXPECT_EQ(after([&] { thing.Get<ModelRenderer>()->SetCullDistance(0); }), "+");
+  EXPECT_EQ(after([&] { camera->layerCullDistances[0] = 40; }), "-");
   // Of two cameras that clear the screen only the upper one is looked through.
   EXPECT_EQ(after([&] { Spawn(R"({"name": "Under", "components": {"Camera": {"depth": -1}}})"); }), "");
   EXPECT_EQ(after([&] { camera->SetEnabled(false); }), "+");
