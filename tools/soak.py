@@ -2,7 +2,7 @@
 """Lets seeded random input loose on the game, in every mode, on a fresh save and on one with everything unlocked.
 
 Each run fails on a logged error, a crash, the player fallen out of the world, or a screen with nothing left to tap.
-Usage: soak.py BUILD_FOLDER [--hours H] [--seeds N] [--chunk SECONDS]. With no hours given it plays each mode and save once.
+Usage: soak.py BUILD_FOLDER [--hours H] [--seeds N] [--seconds SECONDS] [--chunk SECONDS]. With no hours given it plays each mode and save once.
 """
 import argparse
 import itertools
