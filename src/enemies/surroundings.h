@@ -23,16 +23,10 @@ std::vector<Ref<Object>> FindAllZombies();
 // Some zombies are told by a word in their name.
 bool NameHas(const Object& zombie, std::initializer_list<std::string_view> words);
 
-template <class T>
-void FollowHubPause(T* component) {
-  mapManager::OnPause.Add(component, &T::Pause);
-  mapManager::OnResume.Add(component, &T::Resume);
-}
-
 // In Co-op a zombie's legs and arms wait for their wave, and take no notice of the hub's pause.
 template <class T>
 void FollowZombiePause(T* component) {
-  if (!InCoOp()) return FollowHubPause(component);
+  if (!InCoOp()) return mapManager::FollowPause(component);
   ZombieSpawner::pauseZombies.Add(component, &T::Pause);
   ZombieSpawner::resumeZombies.Add(component, &T::Resume);
 }

@@ -71,6 +71,14 @@ long ResidentMB() {
   return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
 }
 
+DriverOptions StartIn(const std::filesystem::path& dataFolder, std::string_view scene, std::string_view prefs = "") {
+  DriverOptions options;
+  options.run.dataFolder = dataFolder;
+  options.scene = scene;
+  if (!prefs.empty()) options.prefs = Json::Parse(prefs);
+  return options;
+}
+
 void Play(Driver& driver, const std::vector<std::string>& commands) {
   for (const std::string& command : commands) {
     if (const Json answer = driver.Execute(command); answer.Has("error"))
@@ -79,10 +87,7 @@ void Play(Driver& driver, const std::vector<std::string>& commands) {
 }
 
 Json Measure(const Scenario& scenario, const BenchOptions& bench, const std::filesystem::path& dataFolder) {
-  DriverOptions options;
-  options.run.dataFolder = dataFolder;
-  options.scene = scenario.scene;
-  options.prefs = Json::Parse(scenario.prefs);
+  const DriverOptions options = StartIn(dataFolder, scenario.scene, scenario.prefs);
   Stopwatch watch;
   Driver driver(options);
   if (bench.quality >= 0) Quality::SetLevel(bench.quality);
@@ -150,11 +155,7 @@ std::vector<double> SwitchTo(Driver& driver, std::string_view scene) {
 
 // From the menu into the city, the loading screen drawn every frame. The longest frame is how long it stands still.
 Json MeasureLoad(const BenchOptions& bench, const std::filesystem::path& dataFolder) {
-  DriverOptions options;
-  options.run.dataFolder = dataFolder;
-  options.scene = "Garage";
-  options.prefs = Json::Parse(kCityPrefs);
-  Driver driver(options);
+  Driver driver(StartIn(dataFolder, "Garage", kCityPrefs));
   if (bench.quality >= 0) Quality::SetLevel(bench.quality);
   driver.runtime().Draw();
   const std::vector<double> frames = SwitchTo(driver, "A_MainMap");
@@ -168,11 +169,7 @@ Json MeasureLoad(const BenchOptions& bench, const std::filesystem::path& dataFol
 // Back and forth between the menu and the city, noting what the process holds in the city each time.
 Json MeasureMemory(const BenchOptions& bench, const std::filesystem::path& dataFolder) {
   constexpr int kChanges = 20;
-  DriverOptions options;
-  options.run.dataFolder = dataFolder;
-  options.scene = "Garage";
-  options.prefs = Json::Parse(kCityPrefs);
-  Driver driver(options);
+  Driver driver(StartIn(dataFolder, "Garage", kCityPrefs));
   if (bench.quality >= 0) Quality::SetLevel(bench.quality);
   std::vector<long> inCity;
   for (int change = 0; change < kChanges; ++change) {
@@ -192,10 +189,7 @@ Json MeasureMemory(const BenchOptions& bench, const std::filesystem::path& dataF
 
 // The child half of `start`: a process of its own, started afresh, that says when the menu's first picture is made.
 void FirstPicture(const BenchOptions& bench, const std::filesystem::path& dataFolder) {
-  DriverOptions options;
-  options.run.dataFolder = dataFolder;
-  options.scene = "Garage";
-  Driver driver(options);
+  Driver driver(StartIn(dataFolder, "Garage"));
   driver.runtime().Draw();
   const char done = 1;
   if (write(bench.firstPicturePipe, &done, 1) != 1) Fail("the bench stopped listening");

@@ -30,6 +30,12 @@ class mapManager : public Component {
   // The cooperative pause: time runs on, and whatever moves or counts stops itself.
   static inline Event<> OnPause;
   static inline Event<> OnResume;
+  // Lets a component's own Pause and Resume follow the cooperative pause.
+  template <class T>
+  static void FollowPause(T* component) {
+    OnPause.Add(component, &T::Pause);
+    OnResume.Add(component, &T::Resume);
+  }
   static inline Event<> cameraChangeEvent;
   static inline Event<> carSelectPanelClosed;
 

@@ -1,8 +1,8 @@
 #include "enemies/earlier/movement_old.h"
 
+#include "core/hub/map_manager.h"
 #include "core/tags.h"
 #include "enemies/groups/group_controller.h"
-#include "enemies/surroundings.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/scene/schema.h"
 
@@ -27,7 +27,7 @@ void MovementOld::OnCreate() {
 
 float MovementOld::ChaseSpeed() const { return RunnerSpeed(); }
 
-void MovementOld::FollowPause() { enemies::FollowHubPause(this); }
+void MovementOld::FollowPause() { mapManager::FollowPause(this); }
 
 void MovementOld::OnFrame() {
   if (target != player) SetTarget(*player, false);

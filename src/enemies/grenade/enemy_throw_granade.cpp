@@ -35,7 +35,7 @@ void EnemyThrowGranade::OnCreate() {
   using namespace layers;
   shootableMask = LayerMask::Of({kShootable, kShootableBuilding, kZombieVehicle, kPlayerShootable});
   if (!enemies::InCoOp()) shootableMask = shootableMask | LayerMask::Of({kBot, kPlayer, kPlayerCar});
-  enemies::FollowHubPause(this);
+  mapManager::FollowPause(this);
 }
 
 void EnemyThrowGranade::Start_Flame() {

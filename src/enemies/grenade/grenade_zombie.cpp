@@ -44,7 +44,7 @@ void GrenadeZombie::OnCreate() {
     SetupDetached();
   }
   DrawThrowTime();
-  enemies::FollowHubPause(this);
+  mapManager::FollowPause(this);
 }
 
 void GrenadeZombie::DetachFromCar() {

@@ -25,7 +25,7 @@ void ZombieGroup::Describe(Schema<ZombieGroup>& type) {
 
 void ZombieGroup::OnCreate() {
   AssignChildZombies(tags::kZombie);
-  enemies::FollowHubPause(this);
+  mapManager::FollowPause(this);
 }
 
 void ZombieGroup::OnStart() {

@@ -54,7 +54,7 @@ void Kamikaze::OnCreate() {
   enemyHealth = Get<EnemyHealth>();
   shootableMask = LayerMask::Of({kPlayer, kBot, kPlayerCar, kShootableBuilding, kPlayerShootable});
   if (!enemies::InCoOp()) shootableMask = shootableMask | LayerMask::Of({kShootable, kZombieVehicle});
-  enemies::FollowHubPause(this);
+  mapManager::FollowPause(this);
 }
 
 void Kamikaze::Activate() {

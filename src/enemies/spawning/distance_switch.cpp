@@ -1,7 +1,7 @@
 #include "enemies/spawning/distance_switch.h"
 
+#include "core/hub/map_manager.h"
 #include "core/tags.h"
-#include "enemies/surroundings.h"
 #include "platform/scene/schema.h"
 
 namespace rb {
@@ -43,7 +43,7 @@ void ZombieEnabler::Describe(Schema<ZombieEnabler>& type) {
 }
 
 void ZombieEnabler::OnStart() {
-  enemies::FollowHubPause(this);
+  mapManager::FollowPause(this);
   for (const Ref<Object>& zombie : FindAllByTag(tags::kZombie)) {
     if (zombie->parent() && !zombie->parent()->HasTag(tags::kZombieGroup)) zombies.push_back(zombie);
   }

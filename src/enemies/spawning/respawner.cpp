@@ -40,7 +40,7 @@ void Respawner::Describe(Schema<Respawner>& type) {
 void Respawner::OnCreate() {
   Instance = this;
   distanceCheckTimer = distanceCheckInterval;  // the first pass comes on the first frame
-  enemies::FollowHubPause(this);
+  mapManager::FollowPause(this);
   mapManager::carSelectPanelClosed.Add(this, &Respawner::UpdateZombiesActiveStatus);
 }
 

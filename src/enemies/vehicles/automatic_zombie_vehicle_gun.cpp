@@ -1,10 +1,10 @@
 #include "enemies/vehicles/automatic_zombie_vehicle_gun.h"
 
 #include "core/damage/attack_tools.h"
+#include "core/hub/map_manager.h"
 #include "core/layers.h"
 #include "core/player/player_health.h"
 #include "core/tags.h"
-#include "enemies/surroundings.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/queries.h"
@@ -55,7 +55,7 @@ void AutomaticZombieVehicleGun::OnCreate() {
   using namespace layers;
   if (gunOperator) operatorAnimator = gunOperator->Get<Animator>();
   shootableMask = LayerMask::Except({kHideInMap, kZombieVehicle, kPlayerShootable, kTransparentFx, kPickup});
-  enemies::FollowHubPause(this);
+  mapManager::FollowPause(this);
 }
 
 void AutomaticZombieVehicleGun::Pause() {

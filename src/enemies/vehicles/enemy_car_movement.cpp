@@ -63,7 +63,7 @@ void EnemyCarMovement::Describe(Schema<EnemyCarMovement>& type) {
 
 void EnemyCarMovement::OnCreate() {
   nav = Get<NavAgent>();
-  enemies::FollowHubPause(this);
+  mapManager::FollowPause(this);
 }
 
 void EnemyCarMovement::OnStart() {

@@ -33,8 +33,7 @@ void BotFriendMovement::OnCreate() {
   nav = Get<NavAgent>();
   animMove = Get<Animator>();
   SetFastMove();
-  mapManager::OnPause.Add(this, &BotFriendMovement::Pause);
-  mapManager::OnResume.Add(this, &BotFriendMovement::Resume);
+  mapManager::FollowPause(this);
 }
 
 void BotFriendMovement::OnDestroy() {

@@ -88,10 +88,7 @@ void VehicleControl::OnCreate() {
     wheels[i].drive = front ? models.frontWheelDrive : models.backWheelDrive;
     wheels[i].Mount(object(), *inOrder[i], carWheels.setting, carSetting);
   }
-  if (cars::InCity()) {
-    mapManager::OnPause.Add(this, &VehicleControl::Pause);
-    mapManager::OnResume.Add(this, &VehicleControl::Resume);
-  }
+  if (cars::InCity()) mapManager::FollowPause(this);
 }
 
 // Wheels keep their last orders, so a car that nobody drives is left parked.

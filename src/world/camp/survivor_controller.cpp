@@ -50,8 +50,7 @@ void SurvivorController::OnCreate() {
   animMove = Get<Animator>();
   nav = Get<NavAgent>();
   trigger = Get<SphereCollider>();
-  mapManager::OnPause.Add(this, &SurvivorController::Pause);
-  mapManager::OnResume.Add(this, &SurvivorController::Resume);
+  mapManager::FollowPause(this);
 }
 
 void SurvivorController::OnDestroy() {

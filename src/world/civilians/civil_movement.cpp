@@ -64,8 +64,7 @@ void CivilMovement::OnCreate() {
     SetSpeed(speed);
   }
   timer = wanderTimer;
-  mapManager::OnPause.Add(this, &CivilMovement::Pause);
-  mapManager::OnResume.Add(this, &CivilMovement::Resume);
+  mapManager::FollowPause(this);
 }
 
 void CivilMovement::OnEnable() {

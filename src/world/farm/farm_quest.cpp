@@ -102,8 +102,7 @@ void FarmQuest::OnCreate() {
   Instance = this;
   nav = Get<NavAgent>();
   animMove = Get<Animator>();
-  mapManager::OnPause.Add(this, &FarmQuest::Pause);
-  mapManager::OnResume.Add(this, &FarmQuest::Resume);
+  mapManager::FollowPause(this);
 }
 
 void FarmQuest::OnDestroy() {
