@@ -22,13 +22,13 @@ fi
 tools/install_packages.sh
 
 # The libraries are the -dev packages of packages.txt; the folder is made again when that list changes.
-packages=$( (echo libc6-dev libstdc++-12-dev; sed 's/#.*//' packages.txt | tr ' ' '\n' | grep -- '-dev$') | sort -u)
+packages=$( (printf '%s\n' libc6-dev libstdc++-12-dev; sed 's/#.*//' packages.txt | tr ' ' '\n' | grep -- '-dev$') | sort -u)
 if [ "$(cat "$sysroot/.packages" 2>/dev/null)" != "$packages" ]; then
   echo "Unpacking Debian's arm64 packages into $sysroot"
   "${asRoot[@]}" rm -rf "$sysroot" "$sysroot.new"
   mkdir -p "$(dirname "$sysroot")"
   # The extract variant only unpacks: no package's scripts run, so no emulation is needed.
-  "${asRoot[@]}" mmdebstrap --quiet --variant=extract --arch=arm64 --include="$(echo $packages | tr ' ' ,)" bookworm \
+  "${asRoot[@]}" mmdebstrap --quiet --variant=extract --arch=arm64 --include="$(paste -sd, <<<"$packages")" bookworm \
     "$sysroot.new" "deb http://deb.debian.org/debian bookworm main" \
     "deb http://deb.debian.org/debian bookworm-updates main" \
     "deb http://deb.debian.org/debian-security bookworm-security main"
