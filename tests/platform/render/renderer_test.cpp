@@ -120,6 +120,7 @@ TEST_F(Rendering, TheInterfaceIsUprightAndClippedAndStaysOutOfACamerasCopy) {
 
 // Opaque shapes keep the world and earlier shapes from being drawn under them: nothing else may go missing.
 TEST_F(Rendering, TheInterfaceHidesOnlyWhatItsOpaqueShapesCover) {
+  SKIP_UNLESS_DRAWING();
   struct Painter : OverlayPainter {
     void PaintScreen(Overlay& overlay) override {
       overlay.PushClip({{0, 0}, {40, 120}});
