@@ -9,7 +9,8 @@ find_package(GTest REQUIRED)
 # One set of flags for every file, so that one precompiled header serves all.
 add_library(common INTERFACE)
 target_include_directories(common INTERFACE src tools tests)
-target_include_directories(common SYSTEM INTERFACE ${LIBRARIES_INCLUDE_DIRS} /usr/include/recastnavigation)
+target_include_directories(common SYSTEM INTERFACE ${LIBRARIES_INCLUDE_DIRS}
+                           ${CMAKE_SYSROOT}/usr/include/recastnavigation)
 target_compile_options(common INTERFACE ${LIBRARIES_CFLAGS_OTHER} ${HTTP_SERVER_CFLAGS_OTHER})
 
 file(CONFIGURE OUTPUT precompiled.cpp CONTENT "")

@@ -99,6 +99,7 @@ TEST_F(CityLayout, NothingStandsOnTheFreightLine) {
 }
 
 TEST_F(CityLayout, StreetViewsKeepToTheDrawingBudget) {
+  SKIP_UNLESS_DRAWING();
   const std::string picture = (dataFolder() / "view.png").string();
   for (const char* place : {"Centre_Espanya", "Square", "Centre_Suburb", "Centre_Park"}) {
     const Vec3 eye = Named(place).position();

@@ -23,6 +23,7 @@ TEST_F(TestGround, TheLayerWorksTogether) {
 }
 
 TEST_F(TestGround, TheSameSeedGivesTheSameRunWithOrWithoutDrawing) {
+  SKIP_UNLESS_DRAWING();
   options.run.screenSize = {320, 180};
   const auto play = [&](uint64_t seed, bool draw) {
     options.run.seed = seed;

@@ -167,8 +167,10 @@ TEST_F(WholeStory, AFirstStartIsPlayedThroughToTheEndBonus) {
   GoThrough("Exit_Orvik", "buildings_metro_all", false);
   GoThrough("Cylinder_Sewer", "Interior_Sewer", true);
   Do("fight 20");
-  GoTo("Battery/Item", 60);
-  ASSERT_TRUE(Shows("dialog_batteryfound")) << Covering();
+  if (!Fallen()) driver().Execute("goto Battery/Item 60");
+  Run(0.5f);
+  // A fall down there wakes him at the safe house, far from the battery: he goes down again.
+  FightThrough("Cylinder_Sewer", "Interior_Sewer", "Battery/Item", [] { return Shows("dialog_batteryfound"); });
   Ok("GOT IT");
   GoThrough("Exit_Sewer", "Interior_Sewer", false);
   GoThrough("Cylinder_Orvik", "buildings_metro_all", true);

@@ -90,6 +90,7 @@ class Clips : public GameTest {
 };
 
 TEST_F(Clips, APlayerRecordsPausesSavesAndSharesTheLastThreeSeconds) {
+  SKIP_UNLESS_DRAWING();
   driver().SetDrawing(true);
   Do("tap name:BtnRec");
   Run(0.5f);
@@ -125,6 +126,7 @@ TEST_F(Clips, APlayerRecordsPausesSavesAndSharesTheLastThreeSeconds) {
 }
 
 TEST_F(Clips, AnUploadIsAMultipartFormAndOnlyAGoodAnswerIsShared) {
+  SKIP_UNLESS_DRAWING();
   SaveAClip();
   const auto upload = [&] {
     Record::DOShare(ShareType::Facebook);
@@ -160,6 +162,7 @@ TEST_F(Clips, AnUploadIsAMultipartFormAndOnlyAGoodAnswerIsShared) {
 }
 
 TEST_F(Clips, ARefusedFailedOrInterruptedSaveLeavesTheRecorderUsable) {
+  SKIP_UNLESS_DRAWING();
   Record::DOSave();  // nothing recorded yet
   EXPECT_TRUE(PanelIsReset());
 
@@ -190,6 +193,7 @@ TEST_F(Clips, ARefusedFailedOrInterruptedSaveLeavesTheRecorderUsable) {
 }
 
 TEST_F(Clips, OfTwoOverlappingSavesTheLaterIsKeptAndReported) {
+  SKIP_UNLESS_DRAWING();
   RecordFor(3);
   Record::DOSave();
   AwaitEncoding();
@@ -202,6 +206,7 @@ TEST_F(Clips, OfTwoOverlappingSavesTheLaterIsKeptAndReported) {
 }
 
 TEST_F(Clips, QuittingInMidSaveLeavesAWholeFile) {
+  SKIP_UNLESS_DRAWING();
   RecordFor(1);
   const int frames = element().bufferedFrames();
   Record::DOSave();

@@ -60,6 +60,14 @@ Json GameTest::Do(std::string_view command) {
   return answer;
 }
 
+bool GameTest::mayDraw() {
+  static const bool may = [] {
+    const char* draw = std::getenv("ROTBOROUGH_TESTS_DRAW");
+    return !draw || std::string_view(draw) != "no";
+  }();
+  return may;
+}
+
 Object& GameTest::Named(std::string_view name) { return FindReferredObject(name, World::Get().top()); }
 
 std::vector<std::string> GameTest::Events(std::string_view topic) {

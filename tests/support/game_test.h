@@ -9,6 +9,10 @@
 
 #include "drive/driver.h"
 
+// Starts a test that draws, which a run without graphics (ROTBOROUGH_TESTS_DRAW=no, as under an emulator) skips.
+#define SKIP_UNLESS_DRAWING() \
+  if (!rb::GameTest::mayDraw()) GTEST_SKIP() << "this run draws nothing"
+
 namespace rb {
 
 // Runs the real game in a data folder of its own. Any error that is logged and not taken fails the test.
@@ -40,6 +44,7 @@ class GameTest : public testing::Test {
   // The errors logged so far, for a test that expects some.
   std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
 
+  static bool mayDraw();
   Driver& driver() { return *driver_; }
   const std::filesystem::path& dataFolder() const { return options.run.dataFolder; }
 

@@ -66,6 +66,7 @@ TEST_F(FiguresTest, GunsPointLevelAndAheadStandingRunningAndFiring) {
 }
 
 TEST_F(FiguresTest, AHandGoesWhereItsClipReachesAndIsDrawnThereInAnySkin) {
+  SKIP_UNLESS_DRAWING();
   Make("player");
   Run(0.1f);
   EXPECT_NEAR(Distance(hand->position(), {0.5f, 1.1f, 0.42f}), 0, 0.03f);

@@ -38,6 +38,7 @@ class Rendering : public GameTest {
 };
 
 TEST_F(Rendering, ThingsAppearWhereTheCameraSaysAtEveryQuality) {
+  SKIP_UNLESS_DRAWING();
   Show(R"([[3, 2, 0, 1, 1, 1, "#ff0000 glow"], [3, 2, 4, 6, 6, 1, "#00ff00 glow"]])");
   EXPECT_GT(camera->WorldToViewport({3, 2, 0}).x, 0.6f);
   EXPECT_GT(camera->WorldToViewport({3, 2, 0}).y, 0.6f);
@@ -55,6 +56,7 @@ TEST_F(Rendering, ThingsAppearWhereTheCameraSaysAtEveryQuality) {
 }
 
 TEST_F(Rendering, JointsCarryTheirBoxesAndKeepTheirPoseWhenTheModelIsSwapped) {
+  SKIP_UNLESS_DRAWING();
   const auto arm = Show(
       R"({"joints": [["body", "", 0, 0, 0], ["arm", "body", 1, 0, 0]], "parts": [[3, 0, 0, 1, 1, 1, "#ff0000 glow @arm"]]})");
   arm->pose()[0].position = {-2, 0, 0};
@@ -67,6 +69,7 @@ TEST_F(Rendering, JointsCarryTheirBoxesAndKeepTheirPoseWhenTheModelIsSwapped) {
 }
 
 TEST_F(Rendering, ACrowdIsInstancedAndEachMemberFadesAlone) {
+  SKIP_UNLESS_DRAWING();
   Ref<ModelRenderer> last;
   for (int i = 0; i < 300; ++i) {
     last = Show(R"([[0, 0, 0, 1, 1, 1, "#ff0000 glow"]])");
@@ -80,6 +83,7 @@ TEST_F(Rendering, ACrowdIsInstancedAndEachMemberFadesAlone) {
 }
 
 TEST_F(Rendering, LampsAndSpotsLightOnlyWhatTheyReach) {
+  SKIP_UNLESS_DRAWING();
   Show(R"([[0, -3, 0, 60, 0, 60, "snow"]])");
   const int dark = At({0, -3, 2})[0];
   Show(R"([{"lamp": [-5, 0, 2], "radius": 3}])");
@@ -91,6 +95,7 @@ TEST_F(Rendering, LampsAndSpotsLightOnlyWhatTheyReach) {
 }
 
 TEST_F(Rendering, TheInterfaceIsUprightAndClippedAndStaysOutOfACamerasCopy) {
+  SKIP_UNLESS_DRAWING();
   struct Painter : OverlayPainter {
     void PaintScreen(Overlay& overlay) override {
       overlay.PushClip({{0, 0}, {40, 120}});
@@ -115,6 +120,7 @@ TEST_F(Rendering, TheInterfaceIsUprightAndClippedAndStaysOutOfACamerasCopy) {
 
 // Opaque shapes keep the world and earlier shapes from being drawn under them: nothing else may go missing.
 TEST_F(Rendering, TheInterfaceHidesOnlyWhatItsOpaqueShapesCover) {
+  SKIP_UNLESS_DRAWING();
   struct Painter : OverlayPainter {
     void PaintScreen(Overlay& overlay) override {
       overlay.PushClip({{0, 0}, {40, 120}});
@@ -138,6 +144,7 @@ TEST_F(Rendering, TheInterfaceHidesOnlyWhatItsOpaqueShapesCover) {
 }
 
 TEST_F(Rendering, AShadowStaysOnTheGroundWhenItsOwnerLeavesIt) {
+  SKIP_UNLESS_DRAWING();
   Spawn(R"({"name": "Ground", "position": [0, -4.5, 0], "components": {"BoxCollider": {"size": [40, 1, 40]},
             "ModelRenderer": {"model": [[0, 0, 0, 40, 1, 40, "snow glow"]]}}})");
   Spawn(R"({"name": "Jumper", "position": [0, -1, 0], "components": {"Body": {"kinematic": true},
@@ -183,6 +190,7 @@ TEST_F(Rendering, VisibilityIsToldWithoutDrawingAndToDisabledComponents) {
 }
 
 TEST_F(Rendering, AnEffectLivesAsLongAsItsLastParticleOrChild) {
+  SKIP_UNLESS_DRAWING();
   const Ref<Particles> effect = Spawn(R"({"name": "Puff",
       "components": {"Particles": {"playOnShow": false, "emitters": [{"burst": 5, "life": 0.5}]}},
       "children": [{"name": "Trail", "components": {"Particles": {"playOnShow": false, "loop": true, "rate": 30,
