@@ -27,11 +27,10 @@ if [ "$(cat "$sysroot/.packages" 2>/dev/null)" != "$packages" ]; then
   echo "Unpacking Debian's arm64 packages into $sysroot"
   "${asRoot[@]}" rm -rf "$sysroot" "$sysroot.new"
   mkdir -p "$(dirname "$sysroot")"
-  # The extract variant only unpacks: no package's scripts run, so no emulation is needed.
+  # The extract variant only unpacks: no package's scripts run, so no emulation is needed. With no mirror named,
+  # Debian's own is taken, with the stable release's updates and security fixes.
   "${asRoot[@]}" mmdebstrap --quiet --variant=extract --arch=arm64 --include="$(paste -sd, <<<"$packages")" bookworm \
-    "$sysroot.new" "deb http://deb.debian.org/debian bookworm main" \
-    "deb http://deb.debian.org/debian bookworm-updates main" \
-    "deb http://deb.debian.org/debian-security bookworm-security main"
+    "$sysroot.new" </dev/null
   # Links that name a path from the root would lead the linker into this machine's own libraries.
   find "$sysroot.new/usr" "$sysroot.new/lib" -type l -lname '/*' | while read -r link; do
     target=$(readlink "$link")
