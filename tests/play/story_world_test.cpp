@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/hub/map_manager.h"
+#include "core/player/player_health.h"
 #include "core/score/score_manager.h"
 #include "core/weapons/weapon_table.h"
 #include "garage/achievements/achievement_controller.h"
@@ -269,6 +270,33 @@ TEST_F(Interiors, EveryOneCanBeWalkedIntoExploredAndLeft) {
     EXPECT_LT(Distance(Player().position(), Named(fmt::format("Street_{}", prefix)).position()), 3);
     EXPECT_THAT(Events("sounds"), testing::Contains("world/door_exit"));
   }
+}
+
+TEST_F(Interiors, NoHarmComesThroughTheLoadingScreenAndThoseInsideAreBackAtTheirPostsEachVisit) {
+  StartOnFoot();
+  PlayerHealth& health = *PlayerHealth::Instance;
+  Do("place Road_Sewer");
+  Run(1);
+  Do("goto Cylinder_Sewer 120");
+  ASSERT_TRUE(enterBuilding::isInsideBuilding);
+  health.TakeDamage(1000, "ZombieTag", nullptr, {}, Vec3(0), false);  // one on his heels, behind the screen
+  EXPECT_FALSE(health.isDead);
+  Run(2);
+  health.TakeDamage(10, "ZombieTag", nullptr, {}, Vec3(0), false);
+  EXPECT_EQ(health.currentHealth, health.startingHealth - 10) << "once the screen lifts, he can be hurt again";
+
+  // One who came for him waits at the door when he next comes in, unless sent back.
+  Object* guard = nullptr;
+  for (Object* zombie : Named("InteriorZombies/Slow").children()) {
+    if (Distance(zombie->position(), Named("Sewer_Zombie_1").position()) < 1) guard = zombie;
+  }
+  ASSERT_TRUE(guard);
+  Do("goto Exit_Sewer 120");
+  if (Time::halted()) Do("tap op:Close");
+  Run(2);
+  guard->SetPosition(Named("Sewer_Entrance").position());
+  Do("goto Cylinder_Sewer 120");
+  EXPECT_LT(Distance(guard->position(), Named("Sewer_Zombie_1").position()), 2);
 }
 
 }  // namespace

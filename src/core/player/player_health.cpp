@@ -53,7 +53,7 @@ void PlayerHealth::OnStart() {
 
 void PlayerHealth::TakeDamage(float amount, std::string_view tag, Ref<Object> attacker, std::string_view weaponName,
                               Vec3 hitPoint, bool startParticles) {
-  if (isDead) return;
+  if (isDead || Time::exactNow() < shelteredUntil) return;
   if (!playerMovement->walking) anim->SetTrigger("HurtPlayer");
   currentHealth -= amount;
   ShowHealth();

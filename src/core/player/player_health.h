@@ -2,6 +2,7 @@
 
 #include "core/damage/health.h"
 #include "platform/data/assets.h"
+#include "platform/scene/clock.h"
 
 namespace rb {
 
@@ -22,6 +23,8 @@ class PlayerHealth : public Health {
   float ResetHealth() override;
 
   void Death();
+  // No harm comes to him for so long, while a loading screen hides him and takes his controls away.
+  void ShelterFor(float seconds) { shelteredUntil = Time::exactNow() + seconds; }
   // Alive again where he lies, with full health.
   void Health_After_Continue();
   void Cough_Radioactive();
@@ -36,6 +39,7 @@ class PlayerHealth : public Health {
   Asset<AudioClip> coughMaleClip;
   Asset<AudioClip> coughFemaleClip;
 
+  double shelteredUntil = 0;
   Ref<Animator> anim;
   Ref<AudioSource> playerAudio;
   Ref<PlayerMovement> playerMovement;

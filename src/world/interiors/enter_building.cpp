@@ -1,5 +1,6 @@
 #include "world/interiors/enter_building.h"
 
+#include "core/damage/base_health.h"
 #include "core/hub/hub_hud.h"
 #include "core/hub/hub_sounds.h"
 #include "core/hub/map_manager.h"
@@ -103,6 +104,8 @@ int enterBuilding::targetLocationId() const { return Get<WaypointAK>()->targetLo
 
 void enterBuilding::Touched() {
   if (Hub().isMultiplayerGamplay) BringPursuers();
+  // Those on his heels would go on hitting him behind the loading screen, where he cannot fight back.
+  PlayerHealth::Instance->ShelterFor(kScreenSeconds);
   Run(Load_Interior());
 }
 
@@ -246,6 +249,20 @@ void activateInteriorZombies::Describe(Schema<activateInteriorZombies>& type) {
       .Field("zombiesInteriorObjs_fast", &activateInteriorZombies::zombiesInteriorObjs_fast)
       .Operation("On_Zombies", &activateInteriorZombies::On_Zombies)
       .Operation("Off_Zombies", &activateInteriorZombies::Off_Zombies);
+}
+
+void activateInteriorZombies::OnStart() {
+  for (const Ref<Object>& group : {zombiesInteriorObjs_slow, zombiesInteriorObjs_fast}) {
+    for (Object* zombie : group->children()) posts.push_back({zombie, zombie->position(), zombie->rotation()});
+  }
+}
+
+void activateInteriorZombies::On_Zombies() {
+  for (const Post& post : posts) {
+    const BaseHealth* health = post.zombie ? post.zombie->Get<BaseHealth>() : nullptr;
+    if (health && !health->isDead) post.zombie->SetPose(post.position, post.rotation);
+  }
+  SetShown(true);
 }
 
 void activateInteriorZombies::SetShown(bool shown) {

@@ -59,14 +59,23 @@ class activateInteriorZombies : public Component {
   static void Describe(Schema<activateInteriorZombies>& type);
   static inline Ref<activateInteriorZombies> Instance;
 
-  void On_Zombies() { SetShown(true); }
+  // Those still standing are back at their posts, and not waiting at the door where they last saw him.
+  void On_Zombies();
   void Off_Zombies() { SetShown(false); }
 
  private:
+  struct Post {
+    Ref<Object> zombie;
+    Vec3 position;
+    Quat rotation;
+  };
+
   void OnCreate() override { Instance = this; }
+  void OnStart() override;
   void SetShown(bool shown);
 
   Ref<Object> zombiesInteriorObjs_slow, zombiesInteriorObjs_fast;
+  std::vector<Post> posts;
 };
 
 }  // namespace rb
