@@ -21,10 +21,9 @@ class WholeStory : public StoryTest {
     Do(fmt::format("key '{}' up", key));
     Run(0.3f);
   }
-  static bool Fallen() { return PlayerHealth::Instance->isDead; }
   // Fights his way to something inside a building, going in again after each fall, until it is done.
   void FightThrough(std::string_view door, std::string_view root, std::string_view goal,
-                    const std::function<bool()>& done) {
+                    const std::function<bool()>& done, float settle = 0.5f) {
     const std::string quest = FollowedQuest();
     for (int attempt = 0; attempt < 10 && !done(); ++attempt) {
       if (Fallen()) WakeAndTakeUp(quest);
@@ -32,7 +31,8 @@ class WholeStory : public StoryTest {
       CloseAchievements();
       driver().Execute("fight 8");
       if (!Fallen()) driver().Execute(fmt::format("goto {} 60", goal));
-      Run(0.5f);
+      // What he came for may take a moment to happen.
+      (void)RunUntil([&] { return Fallen() || done(); }, settle);
       PassedAnInterruption();
     }
     ASSERT_TRUE(done()) << goal;
@@ -41,7 +41,9 @@ class WholeStory : public StoryTest {
   void TakeAcid(std::string_view place) {
     for (int n = 1; n <= 3; ++n) {
       const std::string crate = fmt::format("Acid_{}_{}", place, n);
-      if (FindByName(crate)) GoTo(crate, 60);
+      if (!FindByName(crate)) continue;
+      FightThrough(fmt::format("Cylinder_{}", place), fmt::format("Interior_{}", place), crate,
+                   [&] { return !FindByName(crate); });
     }
   }
   // Turns the weapon button until the acid gun is in his hand.
@@ -160,22 +162,15 @@ TEST_F(WholeStory, AFirstStartIsPlayedThroughToTheEndBonus) {
     "CurrentWaypointInSet1": 6, "CurrentWaypointSet": "-1", "WaypointControllerActive": 0)");
 
   // The metro: the battery, the start-up and the four stations.
-  GoThrough("Cylinder_Orvik", "buildings_metro_all", true);
-  GoTo("TrainDoor", 40);
-  ASSERT_TRUE(Shows("dialog_findbattery")) << Covering();
+  FightThrough("Cylinder_Orvik", "buildings_metro_all", "TrainDoor", [] { return Shows("dialog_findbattery"); });
   Ok("UGH. FINE.");
   GoThrough("Exit_Orvik", "buildings_metro_all", false);
-  GoThrough("Cylinder_Sewer", "Interior_Sewer", true);
-  Do("fight 20");
-  if (!Fallen()) driver().Execute("goto Battery/Item 60");
-  Run(0.5f);
-  // A fall down there wakes him at the safe house, far from the battery: he goes down again.
   FightThrough("Cylinder_Sewer", "Interior_Sewer", "Battery/Item", [] { return Shows("dialog_batteryfound"); });
   Ok("GOT IT");
   GoThrough("Exit_Sewer", "Interior_Sewer", false);
-  GoThrough("Cylinder_Orvik", "buildings_metro_all", true);
-  GoTo("TrainDoor", 40);
-  ASSERT_TRUE(RunUntil([] { return Prefs::Has("Subway_Unlocked"); }, 10)) << "the start-up runs";
+  // The start-up runs.
+  FightThrough(
+      "Cylinder_Orvik", "buildings_metro_all", "TrainDoor", [] { return Prefs::Has("Subway_Unlocked"); }, 10);
   Answer("Exit_Dialog_MetroUnlocked");
   for (size_t i = 1; i < kStations.size(); ++i) DriveTrainTo(kStations[i]);
   Answer("Exit_Dialog_GoOutside");

@@ -18,6 +18,8 @@ GameTest::GameTest()
   std::string folder = std::filesystem::temp_directory_path() / "rotborough-test-XXXXXX";
   if (!mkdtemp(folder.data())) Fail("no temporary folder can be made");
   options.run.dataFolder = folder;
+  // A play that passes on one seed may still fail on another; this replays it on any.
+  if (const char* seed = std::getenv("ROTBOROUGH_TEST_SEED")) options.run.seed = std::strtoull(seed, nullptr, 10);
 }
 
 GameTest::~GameTest() {

@@ -210,14 +210,25 @@ void StoryTest::Ok(std::string_view button) {
 }
 
 void StoryTest::GoThrough(std::string_view door, std::string_view root, bool in) {
-  GoTo(door, 200);
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        PassedAnInterruption();
-        return Shows(root) == in;
-      },
-      5))
-      << door;
+  const std::string quest = FollowedQuest();
+  const auto through = [&] { return Shows(root) == in && !Fallen(); };
+  for (int attempt = 0; attempt < 8 && !through(); ++attempt) {
+    if (Fallen()) WakeAndTakeUp(quest);  // outside, whichever way he was going
+    if (through()) break;
+    const Json answer = driver().Execute(fmt::format("goto {} 200", door));
+    if (!answer["ok"].AsBool() && !Fallen() && !PassedAnInterruption()) {
+      ASSERT_TRUE(Shows("dialog_farmer_food_not_ready"))
+          << door << ": " << answer["error"].AsString() << " " << Covering();
+      Do("tap op:Exit_Dialog_FarmerFoodNotReady");
+    }
+    (void)RunUntil(
+        [&] {
+          PassedAnInterruption();
+          return Shows(root) == in || Fallen();
+        },
+        5);
+  }
+  ASSERT_TRUE(through()) << door;
   Run(1);
   driver().Execute("tap op:Close");
   Run(0.5f);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/player/player_health.h"
 #include "core/weapons/weapon_table.h"
 #include "support/on_foot_test.h"
 
@@ -34,6 +35,7 @@ class StoryTest : public OnFootTest {
   void WakeAtTheSafeHouse();
 
   static bool Shows(std::string_view name) { return Named(name).active(); }
+  static bool Fallen() { return PlayerHealth::Instance->isDead; }
   // The object the arrow points at, or "" while it is off.
   static std::string Guided();
   static bool Guides(std::string_view target);
@@ -61,7 +63,8 @@ class StoryTest : public OnFootTest {
   void Follow(std::string_view waypoint, float seconds = 120);
   // Reads a dialog that only closes, by its button.
   void Ok(std::string_view button);
-  // Through a doorway, into or out of a building, past the advertisement that now and then waits outside.
+  // Through a doorway, into or out of a building, past the advertisement that now and then waits outside. One who
+  // falls on the way wakes outside, and goes in again.
   void GoThrough(std::string_view door, std::string_view root, bool in);
 
   // On the train: drives on until its lead wagon reaches the station's platform, and lets it coast to a stop there.
