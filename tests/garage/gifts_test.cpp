@@ -73,7 +73,7 @@ TEST_F(Gifts, AWeaponWonAtTheWheelLeavesTheCarsAmmunitionOnTheHud) {
   EXPECT_TRUE(Shows("AmmoLabelMain/ammo_ico_rocket"));
 }
 
-TEST_F(Gifts, NoOfferOpensOverAShowroomAndTheLastPetCompletesItsAchievement) {
+TEST_F(Gifts, NoOfferOpensOverAShowroomOrALoadingScreenAndTheLastPetCompletesItsAchievement) {
   // All the weapons are owned too, but that is only found out when one is drawn.
   std::string owned = R"("AllCarsUnlocked": 1)";
   for (int pet = 1; pet <= 6; ++pet) owned += fmt::format(R"(, "Pet_{}_Unlocked": "u")", pet);
@@ -86,6 +86,11 @@ TEST_F(Gifts, NoOfferOpensOverAShowroomAndTheLastPetCompletesItsAchievement) {
     Run(0.4f);
     Do("tap name:Back");
   }
+  // Behind a doorway's loading screen it could be neither seen nor closed.
+  Do("call HubHud.LoadScreen_Interior_Enable");
+  Do("call RandomOffers.ShowAnOffer");
+  EXPECT_FALSE(Shows("dialog_randomOffer"));
+  Do("call HubHud.LoadScreen_Interior_Disable");
   EXPECT_EQ(Prefs::GetInt("NumberOfOffersDuringLast12Hours"), 0);
 
   ASSERT_TRUE(AwaitOffer());

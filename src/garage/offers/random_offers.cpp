@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/hub/hub_hud.h"
 #include "core/hub/hub_offers.h"
 #include "core/hub/map_manager.h"
 #include "core/prefs/pref_arrays.h"
@@ -115,6 +116,8 @@ void RandomOffers::ShowAnOffer() {
   UpdateNumberOfOffersDuringLast12Hours();
   if (numberOfOffersDuringLast12Hours >= offersLimit || !AdNetwork::IsRewardedVideoAvailable()) return;
   if (OpenPanelOutranksRandomOffer()) return;
+  // Behind a doorway's loading screen he could not see it, nor close it.
+  if (IsShown(mapManager::Instance->hud->loadingScreenMap)) return;
   const Offer* offer = DrawAnOffer();
   if (!offer) return;
   Prefs::SetInt(kOfferCount, ++numberOfOffersDuringLast12Hours);
