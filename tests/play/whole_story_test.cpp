@@ -25,25 +25,33 @@ class WholeStory : public StoryTest {
   void FightThrough(std::string_view door, std::string_view root, std::string_view goal,
                     const std::function<bool()>& done, float settle = 0.5f) {
     const std::string quest = FollowedQuest();
+    std::string last;  // what held him up the last time
     for (int attempt = 0; attempt < 10 && !done(); ++attempt) {
       if (Fallen()) WakeAndTakeUp(quest);
       if (!Shows(root)) GoThrough(door, root, true);
       CloseAchievements();
       driver().Execute("fight 8");
-      if (!Fallen()) driver().Execute(fmt::format("goto {} 60", goal));
+      if (!Fallen()) {
+        const Json answer = driver().Execute(fmt::format("goto {} 60", goal));
+        if (!answer["ok"].AsBool()) last = answer["error"].AsString();
+      }
       // What he came for may take a moment to happen.
       (void)RunUntil([&] { return Fallen() || done(); }, settle);
       PassedAnInterruption();
     }
-    ASSERT_TRUE(done()) << goal;
+    ASSERT_TRUE(done()) << goal << ": " << last;
   }
-  // The crates of acid that lie about a building, those that are left.
+  // The crates of acid that lie about a building, those that are left, while he has room for more: a full tank
+  // leaves a crate where it lies.
   void TakeAcid(std::string_view place) {
+    const auto full = [] {
+      return PlayerShooting::Instance->ammo(weapons::kAcidGun) >= weapons::Of(weapons::kAcidGun).ammoMax;
+    };
     for (int n = 1; n <= 3; ++n) {
       const std::string crate = fmt::format("Acid_{}_{}", place, n);
-      if (!FindByName(crate)) continue;
+      if (!FindByName(crate) || full()) continue;
       FightThrough(fmt::format("Cylinder_{}", place), fmt::format("Interior_{}", place), crate,
-                   [&] { return !FindByName(crate); });
+                   [&] { return !FindByName(crate) || full(); });
     }
   }
   // Turns the weapon button until the acid gun is in his hand.

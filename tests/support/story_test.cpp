@@ -237,12 +237,22 @@ void StoryTest::GoThrough(std::string_view door, std::string_view root, bool in)
 void StoryTest::DriveTrainTo(std::string_view station) {
   Do("hold op:TrainAcce_OnPointerDown");
   const Object& screen = Named(fmt::format("Screen_{}", station));
-  ASSERT_TRUE(RunUntil([&] { return screen.active(); }, 40)) << station;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (PassedAnInterruption()) {  // it hid the pedal from under his finger
+          Do("release op:TrainAcce_OnPointerDown");
+          Do("hold op:TrainAcce_OnPointerDown");
+        }
+        return screen.active();
+      },
+      40))
+      << station;
   Do("release op:TrainAcce_OnPointerDown");
   Run(4);
 }
 
 void StoryTest::LeaveTrainAt(std::string_view station) {
+  PassedAnInterruption();
   Do("tap op:Exit_Subyway_Unocked");
   Run(0.5f);
   Do(fmt::format("goto Exit_{} 40", station));

@@ -68,6 +68,7 @@ class StoryTest : public OnFootTest {
   void GoThrough(std::string_view door, std::string_view root, bool in);
 
   // On the train: drives on until its lead wagon reaches the station's platform, and lets it coast to a stop there.
+  // An offer that comes up on the way is closed.
   void DriveTrainTo(std::string_view station);
   // Leaves the train and walks up to the street.
   void LeaveTrainAt(std::string_view station);
