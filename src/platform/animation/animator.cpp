@@ -1,5 +1,8 @@
 #include "platform/animation/animator.h"
 
+#include <string>
+#include <unordered_map>
+
 #include "platform/animation/joint_follower.h"
 #include "platform/animation/model_poser.h"
 #include "platform/animation/object_drive.h"
@@ -14,6 +17,16 @@ constexpr float kSpeedSmoothing = 12;  // per second; evens out frames in which 
 constexpr float kTeleportSpeed = 60;   // units a second
 
 Sequence WaitForever() { co_await Seconds(kInfinity); }
+
+std::unordered_map<std::string, uint64_t> scattered;  // figures of each name that took a point so far this run
+
+// Where a scattered figure's loops start. Not from the run's generator nor from the object's number: either would let
+// a figure added anywhere shift every crowd after it, and with them the fights. Only figures of the same name move.
+float ScatterPoint(const std::string& name) {
+  uint64_t seed = 0xcbf29ce484222325;  // FNV-1a
+  for (const char c : name) seed = (seed ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+  return Rng(seed + scattered[name]++ * 0x9e3779b97f4a7c15).Value();
+}
 
 std::pair<int, int> FindState(const StateMachine& machine, std::string_view name) {
   for (int layer = 0; layer < std::ssize(machine.layers); ++layer) {
@@ -47,6 +60,7 @@ struct Animator::Parts {
 };
 
 void Animator::Describe(Schema<Animator>& type) {
+  type.AtNewRun([] { scattered.clear(); });
   type.Field("machine", &Animator::machine_)
       .Field("clip", &Animator::clip_)
       .Field("overrides", &Animator::overrides_)
@@ -78,8 +92,7 @@ void Animator::OnLoaded() {
     own = std::make_unique<StateMachine>(machine_);
   }
   const StateMachine& machine = own ? *own : *Asset<StateMachine>(machine_.AsString());
-  // Not from the run's generator: adding a figure to a scene should not change everything that follows.
-  parts_ = std::make_unique<Parts>(std::move(own), machine, scatter_ ? Rng(object().id()).Value() : 0);
+  parts_ = std::make_unique<Parts>(std::move(own), machine, scatter_ ? ScatterPoint(object().name()) : 0);
 
   for (const StateMachine::Slot& slot : machine.slots) BindDrives(slot.clip);
   for (const auto& [slot, clip] : overrides_.members()) {

@@ -25,14 +25,16 @@ struct Gauge : Component {
 
 class AnimatorTest : public GameTest {
  protected:
-  AnimatorTest() {
-    static const Registry registry = [] {
-      Registry types;
-      InstallPlatform(types);
-      types.Add<Gauge>("Gauge");
-      return types;
+  AnimatorTest() { StartEmpty(registry()); }
+
+  static const Registry& registry() {
+    static const Registry types = [] {
+      Registry made;
+      InstallPlatform(made);
+      made.Add<Gauge>("Gauge");
+      return made;
     }();
-    StartEmpty(registry);
+    return types;
   }
 
   void Make(std::string_view fields) {
@@ -165,6 +167,31 @@ TEST_F(AnimatorTest, FaultyDataIsRefusedByName) {
       EXPECT_NE(std::string(error.what()).find(fault), std::string::npos) << error.what();
     }
   }
+}
+
+// A crowd is out of step, and a figure added elsewhere does not move the others' steps: fights would follow them.
+TEST_F(AnimatorTest, ACrowdIsOutOfStepAndAFigureAddedElsewhereLeavesItSo) {
+  const auto phases = [&](bool withAnother) {
+    StartEmpty(registry());
+    if (withAnother)
+      Spawn(R"({"name": "Bystander", "components": {"Animator": {"clip": {"length": 2}, "scatter": true}}})");
+    std::vector<Ref<Gauge>> crowd;
+    for (int i = 0; i < 3; ++i) {
+      crowd.push_back(
+          Spawn(
+              fmt::format(
+                  R"({{"name": "Walker", "components": {{"Animator": {}, "Gauge": {{}}}}}})",
+                  R"({"scatter": true, "clip": {"length": 2, "loop": true, "objects": {"Gauge.value": "linear 0; 100"}}})"))
+              ->Get<Gauge>());
+    }
+    Run(0.1f);
+    std::vector<float> values;
+    for (const Ref<Gauge>& gauge : crowd) values.push_back(gauge->value);
+    return values;
+  };
+  const std::vector<float> alone = phases(false);
+  EXPECT_GT(std::abs(alone[0] - alone[1]) + std::abs(alone[1] - alone[2]), 10) << "in step";
+  EXPECT_EQ(phases(true), alone);
 }
 
 }  // namespace
