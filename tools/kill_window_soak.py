@@ -5,7 +5,7 @@ The same rounds and the same sum as kill_soak.py, but the game killed is `rotbor
 and its own moments of saving, played with real clicks and keys under an X server (run it under xvfb-run). A driver on
 a copy of the save, started beside each round, reads the sum the game will start from and says where each control is;
 it is told the same taps, so the clicks land on the controls it names. Menu rounds browse and buy in the showrooms;
-city rounds walk and turn about the start, taking what coins lie in the way.
+city rounds turn to the nearest coin not taken and walk straight at it, which few reach.
 A round fails when the game opens no window, dies by itself, sets a damaged save aside, or the sum is off.
 Usage: xvfb-run -a -s "-screen 0 1280x720x24" kill_window_soak.py BUILD_FOLDER [--kills N] [--seed S]
 """
@@ -114,7 +114,7 @@ def turn(game, shadow, pixels):
     xdotool("mousemove_relative", "--", pixels, 0)
 
 
-def play_city(game, shadow, rng, until, saved):
+def play_city(game, shadow, until, saved):
     """Turns to the nearest coin not yet taken and walks there, with the same mouse and keys in both."""
     taken = set(kill_soak.collected_names(saved))
     coins = [(found["position"], found["path"].split("/")[-2])
@@ -211,7 +211,7 @@ def main():
                 try:
                     if city:
                         cities += 1
-                        play_city(game, shadow, rng, until, saved)
+                        play_city(game, shadow, until, saved)
                     else:
                         play_menu(game, shadow, rng, until)
                 except (EOFError, BrokenPipeError, ValueError):
