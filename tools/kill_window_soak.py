@@ -41,9 +41,10 @@ class Window:
     """The real game on the save's folder."""
 
     def __init__(self, build, data, scene):
+        self.said = tempfile.TemporaryFile(mode="w+")
         self.process = subprocess.Popen([f"{build}/rotborough", "--data-dir", data, "--scene", scene,
                                          "--size", f"{SIZE[0]}x{SIZE[1]}"],
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                        stdout=subprocess.DEVNULL, stderr=self.said)
         self.window = None
 
     def wait_for_window(self, seconds=30):
@@ -65,6 +66,11 @@ class Window:
     def kill(self):
         self.process.send_signal(signal.SIGKILL)
         self.process.wait()
+
+    def last_words(self):
+        """What it wrote to its error stream, on one line."""
+        self.said.seek(0)
+        return " / ".join(self.said.read().split("\n")[-4:]).strip(" /")
 
 
 def log_errors(data, since):
@@ -196,7 +202,7 @@ def main():
                 # The window's game must be as far as the shadow before the taps begin.
                 time.sleep(max(0.0, shown + (0 if city else kill_soak.SPLASH_SECONDS + 0.5) - time.time()))
                 if game.process.poll() is not None:
-                    faults.append(f"the game ended by itself with {game.process.returncode}")
+                    faults.append(f"the game ended by itself with {game.process.returncode}: {game.last_words()}")
                 errors, logged = log_errors(data, logged)
                 faults += [f"logged {error}" for error in errors]
                 failures += [f"start after kill {kills}: {fault}" for fault in faults]
@@ -217,7 +223,8 @@ def main():
                 except (EOFError, BrokenPipeError, ValueError):
                     pass  # the shadow lost its way; the kill and the next start still tell
                 if game.process.poll() is not None:
-                    failures.append(f"round {kills}: the game ended by itself with {game.process.returncode}")
+                    failures.append(f"round {kills}: the game ended by itself with {game.process.returncode}: "
+                                    f"{game.last_words()}")
                 game.kill()
                 shadow.kill()
                 errors, logged = log_errors(data, logged)
