@@ -5,7 +5,7 @@ The same rounds and the same sum as kill_soak.py, but the game killed is `rotbor
 and its own moments of saving, played with real clicks and keys under an X server (run it under xvfb-run). A driver on
 a copy of the save, started beside each round, reads the sum the game will start from and says where each control is;
 it is told the same taps, so the clicks land on the controls it names. Menu rounds browse and buy in the showrooms;
-city rounds turn to the nearest coin not taken and walk straight at it, which few reach.
+city rounds turn to the nearest coin not taken and walk straight at it (the fences about the start stop them).
 A round fails when the game opens no window, dies by itself, sets a damaged save aside, or the sum is off.
 Usage: xvfb-run -a -s "-screen 0 1280x720x24" kill_window_soak.py BUILD_FOLDER [--kills N] [--seed S]
 """
