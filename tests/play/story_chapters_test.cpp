@@ -7,7 +7,19 @@
 namespace rb {
 namespace {
 
-class StoryChapters : public StoryTest {};
+class StoryChapters : public StoryTest {
+ protected:
+  // From the hospital key, in past its guards, to Mildew behind the glass.
+  void ToTheGlass() {
+    Follow("Key_Hospital/Item", 300);
+    GoThrough("Cylinder_Hospital", "Interior_Hospital", true);
+    CloseAchievements();
+    for (int round = 0; round < 3; ++round) Do("fight 10");
+    Follow("enterHospitalScientist", 60);
+    Ok("NOT FOR LONG");
+    GoTo("triggerInfoAboutGlass", 30);
+  }
+};
 
 TEST_F(StoryChapters, TheGuardLetsHobsFriendInAndMayorOttoBuysHisFood) {
   StartFrom(AfterFarm());
@@ -188,13 +200,7 @@ TEST_F(StoryChapters, TheMapFirstSendsHimFromTheGlassToTheBunkerAndBackWithoutAT
   StartFrom(Then(AfterCamp(), R"("COUNT_MAP": 20, "MapScore": 20, "Scientist_HQ_Revealed": "shqr",
     "Achievement Paper Trail": 1, "CurrentWaypointSet": "2", "WaypointControllerActive": 1,
     "DiscoveredSets": "AwEBAQ==|012")"));
-  Follow("Key_Hospital/Item", 300);
-  GoThrough("Cylinder_Hospital", "Interior_Hospital", true);
-  CloseAchievements();
-  for (int round = 0; round < 3; ++round) Do("fight 10");
-  Follow("enterHospitalScientist", 60);
-  Ok("NOT FOR LONG");
-  GoTo("triggerInfoAboutGlass", 30);
+  ToTheGlass();
   ASSERT_TRUE(Shows("dialog_glass_info")) << "which names the bunker";
   Ok("THANKS FOR THE TIP");
   GoThrough("Exit_Hospital", "Interior_Hospital", false);
@@ -278,13 +284,7 @@ TEST_F(StoryChapters, DeathOrAQuitInsideTheBunkerLeavesTheWayToTheAcidGunOpen) {
 
 TEST_F(StoryChapters, DeathOrAQuitAtTheGlassStillLeadsToMildew) {
   StartFrom(AfterMap(), weapons::kAcidGun);
-  Follow("Key_Hospital/Item", 300);
-  GoThrough("Cylinder_Hospital", "Interior_Hospital", true);
-  CloseAchievements();
-  for (int round = 0; round < 3; ++round) Do("fight 10");
-  Follow("enterHospitalScientist", 60);
-  Ok("NOT FOR LONG");
-  GoTo("triggerInfoAboutGlass", 30);
+  ToTheGlass();
   Ok("THANKS FOR THE TIP");
   GoTo("HospitalGlass", 20);
   Do("hold op:Shoot_OnPointerDown");
