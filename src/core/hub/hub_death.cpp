@@ -124,7 +124,7 @@ void HubDeath::Open_Continue_Panel() {
   isInContinuePanel = true;
   HubOffers::LayOutButtons(*continueRVads_button, *saveMeCoins_button, !hub.isMultiplayerCoOp);
   HubOffers::ShowCoins(*scoreContinue_txt, ScoreManager::score);
-  saveMeContinue_txt->SetNumber(hub.saveMePrice);
+  HubOffers::ShowPrice(*saveMeContinue_txt, hub.saveMePrice);
   hub.analytics->LogEither("player_wasted_continueAd_popup", "player_wasted_continue_popup_multiplayer");
 }
 

@@ -5,6 +5,7 @@
 #include "core/hub/hub_sounds.h"
 #include "core/hub/map_manager.h"
 #include "core/score/score_manager.h"
+#include "garage/shop/shop_buttons.h"
 #include "platform/scene/schema.h"
 #include "platform/services/ad_network.h"
 #include "platform/ui/rect.h"
@@ -74,6 +75,8 @@ void HubOffers::ShowCoins(Text& label, int coins) {
   label.color = kCoinColor;  // the end of a match can cut a blink short
 }
 
+void HubOffers::ShowPrice(Text& label, int price) { ShopButtons::ShowPrice(label, price, ScoreManager::score); }
+
 bool HubOffers::CanAfford(int price, Text& label) {
   if (ScoreManager::score >= price) return true;
   Hub().sounds->AudioMap_Error();
@@ -92,7 +95,7 @@ void HubOffers::Open_Empty_Fuel_Tank_Panel() {
   emptyFuelTankPanel->Show();
   LayOutButtons(*emptyFuelTankRVads_button, *fillUpFuelTankCoins_button);
   ShowCoins(*scoreFillUpFuelTank_txt, ScoreManager::score);
-  fillUpTank_txt->SetNumber(FuelCounter::Instance->fillUpPrice);
+  ShowPrice(*fillUpTank_txt, FuelCounter::Instance->fillUpPrice);
   Hub().pause->Pause();
 }
 
@@ -138,7 +141,7 @@ void HubOffers::Dialog_FastTravel() {
   dialog_fastTravel->Show();
   LayOutButtons(*fastTravelRVads_button, *fastTravelCoins_button);
   ShowCoins(*scoreFastTravel_txt, ScoreManager::score);
-  fastTravel_txt->SetNumber(Hub().fastTravelPrice);
+  ShowPrice(*fastTravel_txt, Hub().fastTravelPrice);
 }
 
 void HubOffers::ContinueAfter_FastTravel_Coins() {

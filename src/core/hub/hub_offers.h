@@ -38,6 +38,8 @@ class HubOffers : public HubDuty {
   // Shows the video button if there is a video to be had, and moves the coin button aside for it.
   static void LayOutButtons(Object& videoButton, Rect& coinButton, bool videoAllowed = true);
   static void ShowCoins(Text& label, int coins);
+  // Red while the balance falls short of it, as the showrooms show theirs.
+  static void ShowPrice(Text& label, int price);
   // When the balance is short, sounds the error and blinks the label.
   bool CanAfford(int price, Text& label);
 

@@ -31,9 +31,11 @@ void ShopButtons::Describe(Schema<ShopButtons>& type) {
 
 bool ShopButtons::CanAfford(int price) { return Prefs::GetInt("ZombieScore") >= price; }
 
-void ShopButtons::ShowPrice(Text& text, int price) {
+void ShopButtons::ShowPrice(Text& text, int price) { ShowPrice(text, price, Prefs::GetInt("ZombieScore")); }
+
+void ShopButtons::ShowPrice(Text& text, int price, int balance) {
   text.SetNumber(price);
-  text.color = CanAfford(price) ? kAffordable : kTooDear;
+  text.color = balance >= price ? kAffordable : kTooDear;
 }
 
 void ShopButtons::RC_Check_Settings() { amount = MirrorNumber(amountKey, 0); }

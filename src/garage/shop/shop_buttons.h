@@ -18,6 +18,8 @@ class ShopButtons : public Component {
   static bool CanAfford(int price);
   // Coin yellow while the balance covers it, red while it does not; the menu's showrooms show theirs alike.
   static void ShowPrice(Text& text, int price);
+  // The same against a balance held elsewhere, such as the city's running score.
+  static void ShowPrice(Text& text, int price, int balance);
 
   // Reads how many videos the item takes.
   void RC_Check_Settings();

@@ -32,6 +32,12 @@ constexpr std::string_view kPlayerColor = "#e48333";
 constexpr std::string_view kDeadColor = "#FF0000";
 constexpr int64_t kMostCount = 1'000'000;
 
+std::string Ordinal(int n) {
+  const int tens = n % 100;
+  const char* suffix = tens >= 11 && tens <= 13 ? "TH" : n % 10 == 1 ? "ST" : n % 10 == 2 ? "ND" : n % 10 == 3 ? "RD" : "TH";
+  return fmt::format("{}{}", n, suffix);
+}
+
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
@@ -68,8 +74,11 @@ void MultiplayerStats::Describe(Schema<MultiplayerStats>& type) {
       .Field("topRankPlayerName", &MultiplayerStats::topRankPlayerName)
       .Field("topRankPlayerScore", &MultiplayerStats::topRankPlayerScore)
       .Field("topRankPlayerBonus", &MultiplayerStats::topRankPlayerBonus)
+      .Optional("topRankPlayerPlace", &MultiplayerStats::topRankPlayerPlace)
+      .Optional("topRankPlayerBadges", &MultiplayerStats::topRankPlayerBadges)
       .Field("topRankNames", &MultiplayerStats::topRankNames)
       .Field("topRankScores", &MultiplayerStats::topRankScores)
+      .Optional("topRankPlaces", &MultiplayerStats::topRankPlaces)
       .Field("topCoOpRankPlayerName", &MultiplayerStats::topCoOpRankPlayerName)
       .Field("topCoOpRankPlayerScore", &MultiplayerStats::topCoOpRankPlayerScore)
       .Field("topCoOpRankPlayerBonus", &MultiplayerStats::topCoOpRankPlayerBonus)
@@ -77,6 +86,7 @@ void MultiplayerStats::Describe(Schema<MultiplayerStats>& type) {
       .Field("topCoOpPlayersLeft", &MultiplayerStats::topCoOpPlayersLeft)
       .Field("topCoOpRankNames", &MultiplayerStats::topCoOpRankNames)
       .Field("topCoOpRankScores", &MultiplayerStats::topCoOpRankScores)
+      .Optional("topCoOpRankPlaces", &MultiplayerStats::topCoOpRankPlaces)
       .Optional("fakeScoreTimeInterval", &MultiplayerStats::fakeScoreTimeInterval)
       .Optional("fakeScoreTimeVariance", &MultiplayerStats::fakeScoreTimeVariance)
       .Optional("fractionOfBots", &MultiplayerStats::fractionOfBots)
@@ -176,20 +186,19 @@ Sequence MultiplayerStats::ScoreUpdateLoop() {
 
 void MultiplayerStats::UpdateScorePanel() {
   const std::string& player = PlayerName();
+  const std::vector<Score> board = BoardWithPlayer();
   int row = 0;
   bool playerShown = false;
-  for (const Score& score : scoresList_) {
+  for (const Score& score : board) {
     if (row >= maxDisplayedScores) break;
     AddScoreToScorePanel(row++, score.name, std::to_string(score.kills), score.isDead);
     playerShown = playerShown || score.name == player;
   }
-  // Before the first kill the board would stand empty; the player's own line says what it is for.
-  if (scoresList_.empty() && !player.empty()) AddScoreToScorePanel(row++, player, "0", false);
   DeactivateScoresFromPosition(row);
-  const auto mine = scores_.find(player);
-  if (!playerShown && mine != scores_.end()) {
+  const auto mine = std::ranges::find(board, player, &Score::name);
+  if (!playerShown && mine != board.end()) {
     AddScoreToScorePanel(maxDisplayedScores - 2, ". . .", "", false);
-    AddScoreToScorePanel(maxDisplayedScores - 1, player, std::to_string(mine->second.kills), mine->second.isDead);
+    AddScoreToScorePanel(maxDisplayedScores - 1, player, std::to_string(mine->kills), mine->isDead);
   }
   if (mapManager::Instance->isMultiplayerCoOp && playersScore) playersScore->SetNumber(TeamScore());
 }
@@ -245,17 +254,40 @@ void MultiplayerStats::IncrementKilledBotsSum() {
   if (zombiesScore) zombiesScore->SetNumber(killedBotsSum_);
 }
 
-void MultiplayerStats::FillRanking(const std::vector<Ref<Text>>& names, const std::vector<Ref<Text>>& scores) const {
+std::vector<MultiplayerStats::Score> MultiplayerStats::BoardWithPlayer() const {
+  std::vector<Score> board = scoresList_;
+  const std::string& player = PlayerName();
+  if (player.empty() || scores_.contains(player)) return board;
+  const Score mine{player, 0, false};
+  const auto at = std::ranges::find_if(board, [&](const Score& score) { return mine.CompareTo(score) < 0; });
+  board.insert(at, mine);
+  return board;
+}
+
+int MultiplayerStats::FillRanking(const std::vector<Ref<Text>>& names, const std::vector<Ref<Text>>& scores,
+                                  const std::vector<Ref<Text>>& places) const {
+  const std::vector<Score> board = BoardWithPlayer();
+  const auto show = [&](size_t row, size_t rank) {
+    const Score& score = board[rank];
+    const bool his = score.name == PlayerName();
+    names[row]->SetText(his ? fmt::format("<COLOR={}>{}</COLOR>", kPlayerColor, Upper(score.name + " (you)"))
+                            : Upper(score.name));
+    scores[row]->SetNumber(score.kills);
+    if (row < places.size()) places[row]->SetNumber(static_cast<int>(rank) + 1);
+  };
   for (size_t i = 0; i < names.size(); ++i) {
-    if (i < scoresList_.size()) {
-      const Score& score = scoresList_[i];
-      names[i]->SetText(Upper(score.name == PlayerName() ? score.name + " (you)" : score.name));
-      scores[i]->SetNumber(score.kills);
+    if (i < board.size()) {
+      show(i, i);
     } else {
       names[i]->SetText("");
       scores[i]->SetText("");
+      if (i < places.size()) places[i]->SetNumber(static_cast<int>(i) + 1);
     }
   }
+  const size_t mine = std::ranges::find(board, PlayerName(), &Score::name) - board.begin();
+  // Below the top he still finds himself, on the last row with his place.
+  if (mine < board.size() && mine >= names.size() && !names.empty()) show(names.size() - 1, mine);
+  return static_cast<int>(mine) + 1;
 }
 
 void MultiplayerStats::FillMultiplayerEndScreen() {
@@ -263,7 +295,12 @@ void MultiplayerStats::FillMultiplayerEndScreen() {
   topRankPlayerName->SetText(Upper(PlayerName()));
   topRankPlayerScore->SetNumber(kills);
   topRankPlayerBonus->SetNumber(kills);
-  FillRanking(topRankNames, topRankScores);
+  const int place = FillRanking(topRankNames, topRankScores, topRankPlaces);
+  if (topRankPlayerPlace) topRankPlayerPlace->SetText(Ordinal(place) + " PLACE");
+  if (topRankPlayerBadges && topRankPlayerBadges->childCount() > 0) {
+    const int badge = std::min(place, topRankPlayerBadges->childCount()) - 1;
+    for (int i = 0; i < topRankPlayerBadges->childCount(); ++i) topRankPlayerBadges->child(i)->SetActive(i == badge);
+  }
   SaveStats(10, kills, MultiplayerController::Instance->continueCounter, true);
 }
 
@@ -274,7 +311,7 @@ void MultiplayerStats::FillMultiplayerCoOpEndScreen() {
   topCoOpRankPlayerBonus->SetNumber(kills);
   topCoOpRankTeamScore->SetNumber(TeamScore());
   topCoOpPlayersLeft->SetNumber(BotSpawner::Instance->BotCount() + 1);
-  FillRanking(topCoOpRankNames, topCoOpRankScores);
+  FillRanking(topCoOpRankNames, topCoOpRankScores, topCoOpRankPlaces);
 }
 
 void MultiplayerStats::AddBotToFakeStatsGenerator(const std::string& name) { fakeScoreBotsNames_.push_back(name); }

@@ -84,7 +84,11 @@ class MultiplayerStats : public Component {
   void DeactivateScoresFromPosition(int position);
   void Sort();
   int TeamScore() const;
-  void FillRanking(const std::vector<Ref<Text>>& names, const std::vector<Ref<Text>>& scores) const;
+  // The board as shown: the player has a line on it before his first kill too.
+  std::vector<Score> BoardWithPlayer() const;
+  // Returns the player's place, counting from 1.
+  int FillRanking(const std::vector<Ref<Text>>& names, const std::vector<Ref<Text>>& scores,
+                   const std::vector<Ref<Text>>& places) const;
   static const std::string& PlayerName();
 
   Ref<Object> multiplayerScorePanel;
@@ -95,10 +99,12 @@ class MultiplayerStats : public Component {
   Ref<Object> multiplayerEndScreen;
 
   Ref<Text> topRankPlayerName, topRankPlayerScore, topRankPlayerBonus;
-  std::vector<Ref<Text>> topRankNames, topRankScores;
+  Ref<Text> topRankPlayerPlace;     // "2ND PLACE"
+  Ref<Object> topRankPlayerBadges;  // one child per place from the first; the last stands for the rest
+  std::vector<Ref<Text>> topRankNames, topRankScores, topRankPlaces;
   Ref<Text> topCoOpRankPlayerName, topCoOpRankPlayerScore, topCoOpRankPlayerBonus, topCoOpRankTeamScore,
       topCoOpPlayersLeft;
-  std::vector<Ref<Text>> topCoOpRankNames, topCoOpRankScores;
+  std::vector<Ref<Text>> topCoOpRankNames, topCoOpRankScores, topCoOpRankPlaces;
 
   std::vector<std::string> fakeScoreBotsNames_;
   float fakeScoreTimeInterval = 3;  // seconds

@@ -127,7 +127,6 @@ void AdNetwork::OpenCard(std::string_view prefab, const std::string& placement, 
                          std::function<void()> closed) {
   Journal::Note("ads", placement);
   card = Sheet::Open(prefab);
-  card->SetText("Placement", placement);
   card->onChoice = [clicked = std::move(clicked)](Sheet&, const std::string&) {
     Links::Open(Settings::Text("links.store"));
     clicked();
