@@ -125,6 +125,20 @@ TEST_F(CityHub, DyingInAShowroomClosesIt) {
   }
 }
 
+TEST_F(CityHub, TheRevivePriceShowsRedWhileTheCoinsFallShort) {
+  StartOnFoot(R"("ZombieScore": 100)");
+  const Text& price = Label("continueWastedPanel/Card/Buttons/Pay/Tag/Price");
+  const Color coin{1, 0.85f, 0.25f, 1}, tooDear{1, 0.42f, 0.38f, 1};
+  Die();
+  EXPECT_EQ(price.text(), "100");
+  EXPECT_EQ(price.color, coin);
+  Do("tap op:ContinueAfter_SaveMe_Coins");
+  Run(0.5f);
+  ASSERT_TRUE(Playing());
+  Die();
+  EXPECT_EQ(price.color, tooDear) << "all his coins went on the first";
+}
+
 TEST_F(CityHub, AVideoRevivesOnlyWhenWatchedToItsEnd) {
   StartOnFoot();
   const Vec3 fellAt = Player().position();

@@ -153,6 +153,40 @@ TEST_F(Matches, TheBoardShowsTheTopAndThePlayerBelowItAndDistantPlayersScore) {
   }
 }
 
+TEST_F(Matches, ThePlayerFindsHisOwnLineAndPlaceBeforeHisFirstKill) {
+  StartMatch(false, R"("RCONF_MULTIPLAYER_GAME_DURATION": "5")");
+  Run(4.1f);
+  const std::string me = Match().playerName;
+  const auto rowText = [](int i, int cell) {
+    return Named("MatchScores/Rows").child(i)->child(cell)->Get<Text>()->text();
+  };
+  Board().AddKillScore("Rival");
+  Run(1.1f);
+  EXPECT_EQ(rowText(1, 0), fmt::format("<COLOR=#e48333>{} (you)</COLOR>", me)) << "below the others";
+  EXPECT_EQ(rowText(1, 1), "<COLOR=#e48333>0</COLOR>");
+  for (int i = 1; i <= 6; ++i) Board().AddKillScore(fmt::format("Rival{}", i));
+  Run(1.1f);
+  EXPECT_EQ(rowText(3, 0), ". . .");
+  EXPECT_EQ(rowText(4, 0), fmt::format("<COLOR=#e48333>{} (you)</COLOR>", me));
+
+  const std::string ranking = "dialog_multiplayerEndRanking/Card/Content/Ranking/Rank5/";
+  ASSERT_TRUE(RunUntil([] { return Dialogs().dialog_multiplayerEndRanking->active(); }, 5));
+  EXPECT_THAT(TextOf(ranking + "Name"), HasSubstr(" (YOU)"));
+  EXPECT_EQ(TextOf(ranking + "Place"), "8");
+  EXPECT_EQ(TextOf(ranking + "Kills"), "0");
+  EXPECT_EQ(TextOf("dialog_multiplayerEndRanking/Card/Content/You/Place"), "8TH PLACE");
+  EXPECT_TRUE(Named("dialog_multiplayerEndRanking/Card/Content/You/Badges/Other").active());
+  EXPECT_FALSE(Named("dialog_multiplayerEndRanking/Card/Content/You/Badges/Winner").active());
+  Board().ClearScorePanel();
+  CreditPlayer(2);
+  Board().AddKillScore("Rival");
+  Board().FillMultiplayerEndScreen();
+  EXPECT_EQ(TextOf("dialog_multiplayerEndRanking/Card/Content/You/Place"), "1ST PLACE");
+  EXPECT_TRUE(Named("dialog_multiplayerEndRanking/Card/Content/You/Badges/Winner").active());
+  EXPECT_EQ(TextOf(ranking + "Place"), "5");
+  EXPECT_EQ(TextOf(ranking + "Name"), "");
+}
+
 TEST_F(Matches, CoOpWavesGrowAndAGiveUpReturnsToTheFirst) {
   StartMatch(true);
   ASSERT_TRUE(Dialogs().dialog_searchingForUsers->active());

@@ -195,6 +195,47 @@ TEST_F(Zombies, ANestLetsOneOutAtEachBeatWhileThePlayerLives) {
   EXPECT_EQ(count(), before + 2);
 }
 
+// The cemetery's switch holds its own dead and the brood of its graves; the city's switch leaves them to it.
+TEST_F(Zombies, TheCemeteryHoldsItsOwnDeadAndItsBroodWhichDieForGood) {
+  Start("A_MainMap", R"({"City_Gameplay": "ci", "Plane_Crash_Done": "pcdone", "Tutorial_Passed": "tutpass"})");
+  MakePlayerTough();
+  Object& graveyard = Named("Graveyard");
+  const auto held = [&] { return graveyard.GetAllInChildren<EnemyHealth>(Inactive::kInclude); };
+  const auto awake = [&] {
+    return std::ranges::count_if(held(), [](const EnemyHealth* zombie) { return zombie->object().active(); });
+  };
+  const size_t placed = held().size();
+  ASSERT_GT(placed, 0u);
+  Run(1.1f);
+  ASSERT_GE(Away(graveyard), 250);
+  EXPECT_EQ(awake(), 0);
+  Respawner::Instance->SwitchOffZombieEnabler();  // shows every zombie of its own
+  EXPECT_EQ(awake(), 0);
+  Respawner::Instance->SwitchOnZombieEnabler();
+  EXPECT_EQ(held().size(), placed) << "no grave opens with nobody near";
+
+  Do("place Cemetery_Gate");
+  ASSERT_TRUE(RunUntil([&] { return held().size() == placed + 2; }, 13));
+  EXPECT_EQ(awake(), static_cast<long>(placed + 2));
+  Do("place SafeHouse");
+  Run(2.2f);
+  ASSERT_GE(Away(graveyard), 250);
+  EXPECT_EQ(awake(), 0) << "the brood too";
+  Run(7);
+  EXPECT_EQ(held().size(), placed + 2) << "the graves rest while he is away";
+
+  Do("place Cemetery_Gate");
+  Run(1.1f);
+  EXPECT_EQ(awake(), static_cast<long>(held().size()));
+  const Ref<Object> victim = &held().front()->object();
+  Shoot(*victim);
+  ASSERT_TRUE(RunUntil([&] { return !victim; }, 10)) << "not kept to come back";
+
+  Start("A_MainMap", R"({"Tutorial_Passed": "tp", "Plane_Crash_Done": "pc", "Multiplayer_Gameplay": "mu"})");
+  Run(0.1f);
+  EXPECT_FALSE(Named("Graveyard").active()) << "the city's own zombies are off in a match";
+}
+
 TEST_F(Zombies, KillsAreCountedByWhatMadeThem) {
   StartOnFoot(R"("COUNT_DEATHS_ALL": 13)");
   const auto victim = [&]() -> EnemyHealth& { return HealthOf(*AddEnemy("zombie", {0, 0, 20})); };

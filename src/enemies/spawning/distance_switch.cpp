@@ -42,17 +42,53 @@ void ZombieEnabler::Describe(Schema<ZombieEnabler>& type) {
   type.Base<DistanceSwitch>().Field("disableZombiesWHenFarFromPlayer", &ZombieEnabler::disableZombiesWhenFarFromPlayer);
 }
 
+namespace {
+
+bool Switchable(const Object& zombie) {
+  if (zombie.HasTag(tags::kZombie)) return zombie.parent() && !zombie.parent()->HasTag(tags::kZombieGroup);
+  return zombie.HasTag(tags::kBoss) || zombie.HasTag(tags::kKamikaze);
+}
+
+}  // namespace
+
+bool ZombieEnabler::Holds(const Object& zombie) {
+  const Ref<ZombieEnabler> holder = zombie.GetInParents<ZombieEnabler>();
+  return holder && holder->object().childCount() > 0;
+}
+
 void ZombieEnabler::OnStart() {
   mapManager::FollowPause(this);
+  holdsOwn = object().childCount() > 0;
+  if (holdsOwn) {
+    // The city's own zombies are off for the whole of a match, and so is whatever stands here.
+    if (mapManager::Instance && mapManager::Instance->isMultiplayerGamplay) return object().Hide();
+    return Adopt();
+  }
   for (const Ref<Object>& zombie : FindAllByTag(tags::kZombie)) {
-    if (zombie->parent() && !zombie->parent()->HasTag(tags::kZombieGroup)) zombies.push_back(zombie);
+    if (Switchable(*zombie)) zombies.push_back(zombie);
   }
   for (std::string_view tag : {tags::kBoss, tags::kKamikaze}) {
     std::ranges::copy(FindAllByTag(tag), std::back_inserter(zombies));
   }
 }
 
+void ZombieEnabler::Adopt() {
+  for (Object* child : std::vector(object().children())) Adopt(*child);
+}
+
+void ZombieEnabler::Adopt(Object& from) {
+  if (!from.active()) return;
+  if (Switchable(from)) {
+    if (std::ranges::find(zombies, &from, [](const Ref<Object>& zombie) { return zombie.get(); }) == zombies.end()) {
+      zombies.push_back(&from);
+    }
+    return;  // what is below a zombie is his
+  }
+  for (Object* child : std::vector(from.children())) Adopt(*child);
+}
+
 void ZombieEnabler::Pass() {
+  if (holdsOwn) Adopt();
   std::erase(zombies, nullptr);
   for (Object* zombie : zombies) Switch(*zombie, DistanceTo(*zombie));
 }

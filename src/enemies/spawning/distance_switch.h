@@ -40,16 +40,25 @@ class DistanceSwitch : public Component {
   bool paused = false;
 };
 
-// The plain switch, with no pool and no counting. It would fight a Respawner over the zombies that wait to return.
+// The plain switch, with no pool and no counting. Bare, it takes the whole scene's zombies at its start, which would
+// fight a Respawner over those that wait to return. With zombies placed under it, it holds those alone, and whatever
+// comes to stand under it later, as a nest's brood: the Respawner leaves them to it, and they die for good.
 class ZombieEnabler : public DistanceSwitch {
  public:
   static void Describe(Schema<ZombieEnabler>& type);
+
+  // Under a switch that holds its own zombies.
+  static bool Holds(const Object& zombie);
 
  private:
   void OnStart() override;
   void Pass() override;
   void ShowAll() override;
+  // Takes those under it that it does not have yet.
+  void Adopt();
+  void Adopt(Object& from);
 
+  bool holdsOwn = false;
   std::vector<Ref<Object>> zombies;
 };
 

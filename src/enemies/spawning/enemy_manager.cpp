@@ -10,14 +10,18 @@ void EnemyManager::Describe(Schema<EnemyManager>& type) {
   type.Field("playerHealth", &EnemyManager::playerHealth)
       .Field("enemy", &EnemyManager::enemy)
       .Field("spawnTime", &EnemyManager::spawnTime)
-      .Field("spawnPoints", &EnemyManager::spawnPoints);
+      .Field("spawnPoints", &EnemyManager::spawnPoints)
+      .Optional("reach", &EnemyManager::reach);
 }
 
 void EnemyManager::OnStart() { CallEvery("Spawn", spawnTime, spawnTime, &EnemyManager::Spawn); }
 
+// A delayed call goes on while its object is off, but a nest that is off, or out of the player's reach, rests. Its
+// brood is kept under it, so that what holds the nest holds them too.
 void EnemyManager::Spawn() {
-  if (playerHealth->GetCurrentHealth() <= 0) return;
-  if (const Object* point = Random().Pick(spawnPoints)) Instantiate(enemy, point->position(), point->rotation());
+  if (playerHealth->GetCurrentHealth() <= 0 || !object().active()) return;
+  if (reach > 0 && Distance(playerHealth->object().position(), object().position()) > reach) return;
+  if (const Object* point = Random().Pick(spawnPoints)) Instantiate(enemy, point->position(), point->rotation(), &object());
 }
 
 }  // namespace rb

@@ -19,6 +19,7 @@ class EnemyManager : public Component {
   Prefab enemy;
   float spawnTime = 3;  // seconds
   std::vector<Ref<Object>> spawnPoints;
+  float reach = 0;  // how near the player must be for it to let one out; 0 for anywhere
 };
 
 }  // namespace rb

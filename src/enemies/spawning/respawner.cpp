@@ -16,7 +16,7 @@ namespace {
 
 // Riders go with their vehicle, members with their group, and the story's own zombies are always there.
 bool RoamsAlone(const Object& zombie) {
-  if (zombie.IsOnLayer(layers::kZombieVehicle)) return false;
+  if (zombie.IsOnLayer(layers::kZombieVehicle) || ZombieEnabler::Holds(zombie)) return false;
   if (!zombie.HasTag(tags::kZombie)) return true;
   const bool inGroup = zombie.parent() && zombie.parent()->HasTag(tags::kZombieGroup);
   return !inGroup && !enemies::NameHas(zombie, {"TUTORIAL", "SCIENTIST"});

@@ -8,6 +8,7 @@
 #include "enemies/groups/enemy_in_group_movement.h"
 #include "enemies/kinds/boss.h"
 #include "enemies/kinds/kamikaze.h"
+#include "enemies/spawning/distance_switch.h"
 #include "enemies/spawning/respawner.h"
 #include "enemies/surroundings.h"
 #include "enemies/zombie/enemy_attack.h"
@@ -169,7 +170,7 @@ void EnemyHealth::Drop() {
 }
 
 bool EnemyHealth::IsPooled() const {
-  if (!enemyMovement || isBoss || Get<EnemyInGroupMovement>()) return false;
+  if (!enemyMovement || isBoss || Get<EnemyInGroupMovement>() || ZombieEnabler::Holds(object())) return false;
   if (enemies::NameHas(object(), {"Guitarman", "TUTORIAL", "SCIENTIST", "FARM"})) return false;
   if (grenadeZombie) return !grenadeZombie->isOnCar;
   return !kamikaze && !enemies::InCoOp();
