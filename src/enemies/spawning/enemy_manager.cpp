@@ -21,7 +21,8 @@ void EnemyManager::OnStart() { CallEvery("Spawn", spawnTime, spawnTime, &EnemyMa
 void EnemyManager::Spawn() {
   if (playerHealth->GetCurrentHealth() <= 0 || !object().active()) return;
   if (reach > 0 && Distance(playerHealth->object().position(), object().position()) > reach) return;
-  if (const Object* point = Random().Pick(spawnPoints)) Instantiate(enemy, point->position(), point->rotation(), &object());
+  const Object* point = Random().Pick(spawnPoints);
+  if (point) Instantiate(enemy, point->position(), point->rotation(), &object());
 }
 
 }  // namespace rb

@@ -32,10 +32,11 @@ constexpr std::string_view kPlayerColor = "#e48333";
 constexpr std::string_view kDeadColor = "#FF0000";
 constexpr int64_t kMostCount = 1'000'000;
 
+// "1ST", "2ND", "11TH", "23RD".
 std::string Ordinal(int n) {
-  const int tens = n % 100;
-  const char* suffix = tens >= 11 && tens <= 13 ? "TH" : n % 10 == 1 ? "ST" : n % 10 == 2 ? "ND" : n % 10 == 3 ? "RD" : "TH";
-  return fmt::format("{}{}", n, suffix);
+  constexpr const char* kSuffixes[] = {"TH", "ST", "ND", "RD"};
+  const bool teen = n % 100 >= 11 && n % 100 <= 13;
+  return fmt::format("{}{}", n, kSuffixes[teen || n % 10 > 3 ? 0 : n % 10]);
 }
 
 std::string Upper(std::string text) {

@@ -88,7 +88,7 @@ class MultiplayerStats : public Component {
   std::vector<Score> BoardWithPlayer() const;
   // Returns the player's place, counting from 1.
   int FillRanking(const std::vector<Ref<Text>>& names, const std::vector<Ref<Text>>& scores,
-                   const std::vector<Ref<Text>>& places) const;
+                  const std::vector<Ref<Text>>& places) const;
   static const std::string& PlayerName();
 
   Ref<Object> multiplayerScorePanel;
