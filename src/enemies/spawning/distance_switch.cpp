@@ -52,8 +52,7 @@ bool Switchable(const Object& zombie) {
 }  // namespace
 
 bool ZombieEnabler::Holds(const Object& zombie) {
-  const Ref<ZombieEnabler> holder = zombie.GetInParents<ZombieEnabler>();
-  return holder && holder->object().childCount() > 0;
+  return zombie.parent() && zombie.parent()->GetInParents<ZombieEnabler>();
 }
 
 void ZombieEnabler::OnStart() {
