@@ -195,6 +195,20 @@ TEST_F(Zombies, ANestLetsOneOutAtEachBeatWhileThePlayerLives) {
   EXPECT_EQ(count(), before + 2);
 }
 
+TEST_F(Zombies, ANestWithItsBroodAllOutRestsUntilOneDies) {
+  StartOnFoot();
+  MakePlayerTough();
+  Object& nest = AddPrefab("enemies/nest", {0, 0, 30}, R"({"every": 1, "most": 2})");
+  const auto brood = [&] { return nest.GetAllInChildren<EnemyHealth>().size(); };
+  Run(4.1f);
+  EXPECT_EQ(brood(), 2u);
+  Shoot(nest.GetInChildren<EnemyHealth>()->object());
+  Run(1.1f);
+  EXPECT_EQ(
+      std::ranges::count_if(nest.GetAllInChildren<EnemyHealth>(), [](const EnemyHealth* one) { return !one->isDead; }),
+      2);
+}
+
 // The cemetery's switch holds its own dead and the brood of its graves; the city's switch leaves them to it.
 TEST_F(Zombies, TheCemeteryHoldsItsOwnDeadAndItsBroodWhichDieForGood) {
   Start("A_MainMap", R"({"City_Gameplay": "ci", "Plane_Crash_Done": "pcdone", "Tutorial_Passed": "tutpass"})");

@@ -14,12 +14,14 @@ class EnemyManager : public Component {
  private:
   void OnStart() override;
   void Spawn();
+  int LivingBrood() const;
 
   Ref<PlayerHealth> playerHealth;
   Prefab enemy;
   float spawnTime = 3;  // seconds
   std::vector<Ref<Object>> spawnPoints;
   float reach = 0;  // how near the player must be for it to let one out; 0 for anywhere
+  int most = 0;     // of its brood alive at once; 0 for no limit
 };
 
 }  // namespace rb
