@@ -19,7 +19,7 @@ class Nearest {
   }
 
   void Offer(Object& at, T& candidate) {
-    if (at.doomed()) return;
+    if (at.doomed() || World::Get().IsCurtain(at)) return;
     int down = 0;
     auto shared = chain_.end();
     for (Object* object = &at; object && (shared = std::ranges::find(chain_, object)) == chain_.end();

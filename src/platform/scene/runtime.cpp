@@ -12,26 +12,37 @@
 
 namespace rb {
 
-// A scene being read on a worker while the present one plays on.
+// A scene on its way in. Its files are read on a worker while the present scene plays on. Then the old scene goes, but
+// for the loading screens it holds up, and the new one is built asleep and its fields read over some frames, so that
+// none of them stands still for long; at last it wakes all at once, in the order that one go would give.
 class SceneLoad {
  public:
   explicit SceneLoad(std::string_view name)
       : result_(
             std::async(std::launch::async, [this, name = std::string(name)] { return ReadScene(name, &progress_); })) {}
 
-  // Asked once a frame. Without a window the load takes a fixed number of frames, so that runs repeat.
-  bool Poll(bool headless) {
-    return ++frames_ >= kLeastFrames &&
+  // Asked once a frame while reading. Without a window the reading takes a fixed number of frames, about as many as
+  // the worker needs when frames are drawn, so that runs repeat.
+  bool Read(bool headless) {
+    return ++frames_ >= LeastFrames(headless) &&
            (headless || result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
   }
   float progress(bool headless) const {
-    const float byFrames = Clamp01(static_cast<float>(frames_ + 1) / kLeastFrames);
-    return headless ? byFrames : std::min<float>(byFrames, progress_);
+    if (spawner) return kReadShare + (1 - kReadShare) * (built ? spawner->boundShare() : 0);
+    const float byFrames = Clamp01(static_cast<float>(frames_ + 1) / static_cast<float>(LeastFrames(headless)));
+    return kReadShare * (headless ? byFrames : std::min<float>(byFrames, progress_));
   }
   SceneBlueprint Take() { return result_.get(); }
 
+  std::shared_ptr<const SceneBlueprint> scene;  // once the old scene is gone
+  std::unique_ptr<Spawner> spawner;
+  bool built = false;  // its objects stand, asleep
+  bool bound = false;  // all their fields are read: it wakes in the next frame
+
  private:
-  static constexpr int kLeastFrames = 3;  // so that a loading screen gets drawn
+  // So that a loading screen gets drawn.
+  static int LeastFrames(bool headless) { return headless ? 8 : 3; }
+  static constexpr float kReadShare = 0.5f;
 
   std::atomic<float> progress_ = 0;
   int frames_ = 0;
@@ -44,6 +55,9 @@ Runtime* current = nullptr;
 
 // After a stall the game slows down instead of leaping.
 constexpr float kLongestFrame = 0.1f;
+
+// Whose fields a frame of loading reads: a count and not a time, so that a load takes as many frames on any machine.
+constexpr size_t kComponentsPerFrame = 800;
 
 void RankTypes(const Registry& registry, const std::vector<std::string>& order, int TypeInfo::*rank) {
   const int count = static_cast<int>(order.size());
@@ -82,8 +96,8 @@ Runtime::Runtime(const Registry& registry, RunOptions options)
 Runtime::~Runtime() { Shutdown(); }
 
 void Runtime::Shutdown() {
+  load_.reset();  // its objects never woke
   world_->DestroyAll(DestroyReason::kQuit);
-  load_.reset();
   Assets::Unload();
   while (!systems_.empty()) {
     auto last = std::move(systems_.back());
@@ -102,25 +116,54 @@ bool Runtime::exists() { return current != nullptr; }
 
 void Runtime::LoadSceneNow(std::string_view name) {
   SceneLoad load(name);
-  SwitchScene(load);
+  BeginSwitch(load);
+  load.spawner->BuildRoots({load.scene, &load.scene->top});
+  load.spawner->Bind();
+  EndSwitch(load);
 }
 
-void Runtime::SwitchScene(SceneLoad& load) {
+void Runtime::BeginSwitch(SceneLoad& load) {
   const auto scene = std::make_shared<const SceneBlueprint>(load.Take());
+  for (const Ref<Object>& screen : std::exchange(loadingScreens_, {})) {
+    if (screen) world_->HoldCurtain(*screen);
+  }
   world_->DestroyAll(DestroyReason::kSceneUnload);
   sceneName_ = scene->name;
   sceneIndex_ = scene->index;
-  Time::state_.sceneLoadedAt = Time::exactNow();
   RankTypes(registry_, scene->createOrder, &TypeInfo::createRank);
   RankTypes(registry_, scene->startOrder, &TypeInfo::startRank);
   for (const auto& system : systems_) system->SceneChanging();
+  load.scene = scene;
+  load.spawner = std::make_unique<Spawner>();
+}
 
-  Spawner spawner;
-  spawner.BuildRoots({scene, &scene->top});
-  spawner.Bind();
-  spawner.CheckPrefabs();
-  spawner.Wake();
+void Runtime::EndSwitch(SceneLoad& load) {
+  load.spawner->CheckPrefabs();
+  world_->DropCurtains();
+  Time::state_.sceneLoadedAt = Time::exactNow();
+  load.spawner->Wake();
   for (const auto& system : systems_) system->SceneLoaded();
+}
+
+void Runtime::AdvanceLoad() {
+  // Held here, so that a load asked for meanwhile takes its place only once this stage is over.
+  std::unique_ptr<SceneLoad> load = std::move(load_);
+  try {
+    if (!load->spawner) {
+      if (load->Read(options_.headless)) BeginSwitch(*load);
+    } else if (!std::exchange(load->built, true)) {
+      load->spawner->BuildRoots({load->scene, &load->scene->top});
+    } else if (!load->bound) {
+      load->bound = load->spawner->Bind(kComponentsPerFrame);
+    } else {
+      EndSwitch(*load);
+      return;
+    }
+  } catch (...) {
+    world_->DropCurtains();
+    throw;
+  }
+  if (!load_) load_ = std::move(load);
 }
 
 void Runtime::AdvanceTime(float seconds) {
@@ -171,7 +214,7 @@ void Runtime::RunFrame(float seconds, bool draw) {
   if (draw) Draw();
   if (!Time::halted()) scheduler_->RunEndOfFrameWaiters();
   world_->DestroyDoomed();
-  if (load_ && load_->Poll(options_.headless)) SwitchScene(*std::exchange(load_, nullptr));
+  if (load_) AdvanceLoad();
   RunSystems(&System::EndFrame);
 }
 
@@ -194,6 +237,12 @@ const std::string& Scenes::activeName() { return Runtime::Get().sceneName_; }
 int Scenes::activeIndex() { return Runtime::Get().sceneIndex_; }
 void Scenes::Load(std::string_view name) { Runtime::Get().load_ = std::make_unique<SceneLoad>(name); }
 bool Scenes::loading() { return Runtime::Get().load_ != nullptr; }
+void Scenes::ShowWhileLoading(Object& screen) {
+  Runtime& runtime = Runtime::Get();
+  const auto held = [&](const Ref<Object>& other) { return other.get() == &screen; };
+  if (runtime.world().IsCurtain(screen) || std::ranges::any_of(runtime.loadingScreens_, held)) return;
+  runtime.loadingScreens_.push_back(screen);
+}
 float Scenes::loadProgress() {
   return loading() ? Runtime::Get().load_->progress(Runtime::Get().options().headless) : 0;
 }

@@ -70,7 +70,10 @@ class Runtime {
   void AdvanceTime(float seconds);
   void RunSteps();
   void RunSystems(void (System::*phase)());
-  void SwitchScene(SceneLoad& load);
+  // At the end of a frame: the next stage of the load under way.
+  void AdvanceLoad();
+  void BeginSwitch(SceneLoad& load);
+  void EndSwitch(SceneLoad& load);
   void Shutdown();
 
   const Registry& registry_;
@@ -79,6 +82,7 @@ class Runtime {
   std::unique_ptr<World> world_;
   std::vector<std::unique_ptr<System, void (*)(System*)>> systems_;
   std::unique_ptr<SceneLoad> load_;
+  std::vector<Ref<Object>> loadingScreens_;  // to hold up when the old scene goes
   std::string sceneName_;
   int sceneIndex_ = -1;
   int targetFrameRate_ = 60;

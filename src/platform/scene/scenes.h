@@ -80,6 +80,9 @@ class Scenes {
   static bool loading();
   // 0..1, while loading.
   static float loadProgress();
+  // The object, a loading screen, stays up and at work from the end of the present scene until just before the next one
+  // wakes, while that one is being put together. For the load under way, or the next one.
+  static void ShowWhileLoading(Object& screen);
   // For OnDisable and OnDestroy.
   static DestroyReason destroyReason();
   // The program ends after this frame.

@@ -96,13 +96,14 @@ void Spawner::Anchor(Object& object) {
                  anchor.rotation() * blueprint.pose.rotation);
 }
 
-void Spawner::Bind() {
+bool Spawner::Bind(size_t most) {
   while (!unanchored_.empty()) Anchor(*unanchored_.front());
   struct Binding {
     Spawner* outer;
     ~Binding() { binding = outer; }
   } restore{std::exchange(binding, this)};
-  for (const Unread& unread : unread_) {
+  for (const size_t end = read_ + std::min(most, unread_.size() - read_); read_ < end;) {
+    const Unread& unread = unread_[read_++];
     Component& component = *unread.component;
     const ReferenceOrigin origin(component.object());
     InContext([&] { return fmt::format("{}: {}: {}", unread.part->file, component.object().path(), unread.part->key); },
@@ -111,7 +112,14 @@ void Spawner::Bind() {
                 component.OnLoaded();
               });
   }
+  if (read_ < unread_.size()) return false;
   unread_.clear();
+  read_ = 0;
+  return true;
+}
+
+float Spawner::boundShare() const {
+  return unread_.empty() ? 1 : static_cast<float>(read_) / static_cast<float>(unread_.size());
 }
 
 void Spawner::CheckPrefabs() {

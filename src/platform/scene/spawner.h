@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -21,7 +22,10 @@ class Spawner {
   Object& Build(const std::shared_ptr<const Blueprint>& blueprint, Object& parent);
   // Builds each child of `top` as a root.
   void BuildRoots(const std::shared_ptr<const Blueprint>& top);
-  void Bind();
+  // Reads the fields of at most `most` more components, in the order in which they were built. True once all are read.
+  bool Bind(size_t most = SIZE_MAX);
+  // The share of the components whose fields are read.
+  float boundShare() const;
   // After Bind: tries out, asleep, each prefab that the fields name, so that a fault in one shows now and not at its
   // first use; its assets get loaded on the way.
   void CheckPrefabs();
@@ -50,6 +54,7 @@ class Spawner {
   std::vector<Object*> roots_;
   std::vector<Object*> unanchored_;
   std::vector<Unread> unread_;
+  size_t read_ = 0;  // of unread_
   std::vector<NamedPrefab> prefabs_;
 };
 

@@ -149,6 +149,23 @@ void World::Keep(Object& object) {
   object.kept_ = true;
 }
 
+void World::HoldCurtain(Object& object) {
+  if (IsCurtain(object)) return;
+  Keep(object);
+  curtains_.push_back(object);
+}
+
+bool World::IsCurtain(Object& object) const {
+  return std::ranges::find(curtains_, &object.root(), [](const Ref<Object>& curtain) { return curtain.get(); }) !=
+         curtains_.end();
+}
+
+void World::DropCurtains() {
+  destroyReason_ = DestroyReason::kSceneUnload;
+  EndBranches(std::exchange(curtains_, {}));
+  destroyReason_ = DestroyReason::kDestroyed;
+}
+
 void World::End(Component& component) {
   if (std::exchange(component.ended_, true)) return;
   if (std::exchange(component.running_, false)) Guarded(component, &Component::OnDisable);

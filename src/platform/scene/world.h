@@ -48,6 +48,11 @@ class World {
   void Doom(Object& object, float delay);
   void Doom(Component& component) { doomedComponents_.push_back(component); }
   void Keep(Object& object);
+  // A loading screen that stays up, kept, while the next scene is put together; that scene's references never find it.
+  void HoldCurtain(Object& object);
+  bool IsCurtain(Object& object) const;
+  // Ends the curtains at once, as a scene unload.
+  void DropCurtains();
   void DestroyDoomed();
   // Everything, or for a scene unload everything that is not kept.
   void DestroyAll(DestroyReason reason);
@@ -79,6 +84,7 @@ class World {
   std::vector<Sentence> delayed_;
   std::vector<Ref<Object>> doomed_;
   std::vector<Ref<Component>> doomedComponents_;
+  std::vector<Ref<Object>> curtains_;
   DestroyReason destroyReason_ = DestroyReason::kDestroyed;
 };
 

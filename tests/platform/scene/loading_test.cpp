@@ -103,5 +103,37 @@ TEST_F(Loading, ASceneOrdersItsTypesAndALoadEmptiesHandlesToAllThatIsNotKept) {
   EXPECT_FALSE(hub);
 }
 
+// Its fields are read over more frames than one, the old scene gone but for its loading screen, which nothing of the
+// new scene can bind to and which goes just before that scene wakes all at once.
+TEST_F(Loading, ALoadIsPutTogetherBehindItsLoadingScreenAndWakesAtOnce) {
+  Write("scenes/Menu/scene", R"({"objects": [{"name": "Plain", "components": {"Probe": {}}},
+    {"name": "Screen", "components": {"Probe": {}}, "children": [{"name": "Bulb", "components": {"Probe": {}}}]}]})");
+  Write("scenes/City/scene", R"({"index": 2, "objects": [{"name": "Lamp", "components": {"Probe": {"friend": "Bulb"}}},
+    {"name": "Shelf", "children": [{"name": "Deep", "children": [{"name": "Bulb", "components": {"Probe": {}}}]}]},
+    {"repeat": 1200, "name": "Crowd", "active": false, "components": {"Probe": {}}}]})");
+  Load("Menu");
+  driver().RunFrames(1);
+  Diary();
+  const Ref<Object> screen = Named("Screen");
+  Scenes::ShowWhileLoading(*screen);
+  Scenes::Load("City");
+  ASSERT_TRUE(RunUntil([] { return Scenes::activeIndex() == 2; }, 1));
+  EXPECT_EQ(Diary(), "Plain disable, Plain unload");
+  EXPECT_TRUE(screen && screen->active());
+  int frames = 0;
+  for (; Scenes::loading() && frames < 10; ++frames) {
+    EXPECT_TRUE(screen) << "up while the city is put together";
+    EXPECT_FALSE(FindByName("Lamp")) << "nothing of the city is awake";
+    driver().RunFrames(1);
+  }
+  EXPECT_FALSE(Scenes::loading());
+  EXPECT_GE(frames, 3) << "built, read in two parts, woken";
+  EXPECT_FALSE(screen);
+  EXPECT_EQ(Diary(),
+            "Screen disable, Bulb disable, Screen unload, Bulb unload, Lamp create, Lamp enable, Bulb create, "
+            "Bulb enable");
+  EXPECT_EQ(&Named("Lamp").Get<Probe>()->other->object(), Named("Shelf").Find("Deep/Bulb").get());
+}
+
 }  // namespace
 }  // namespace rb
