@@ -3,6 +3,7 @@
 #include "platform/data/expand.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/pattern.h"
+#include "platform/render/renderer.h"
 #include "platform/render/words.h"
 
 namespace rb {
@@ -175,14 +176,18 @@ std::vector<std::string> ListModels(std::string_view prefix) {
 Model::Model(Mesh built) : mesh(std::move(built)), radius(Length(mesh.extent.size()) / 2) {}
 
 std::unique_ptr<Model> Model::Load(const std::string& name) {
-  if (name.starts_with('{')) return std::make_unique<Model>(BuildPart(Json::Parse(name)));
-  if (name.starts_with('['))
-    return std::make_unique<Model>(BuildPart(Json::MakeObject({{"parts", Json::Parse(name)}})));
-  Json args;
-  for (const Word& word : SplitWords(name)) {
-    if (!word.value.empty()) args.Set(word.name, Json::TryParse(word.value).value_or(Json(word.value)));
-  }
-  return std::make_unique<Model>(BuildModel(name.substr(0, name.find(' ')), args));
+  const auto build = [&] {
+    if (name.starts_with('{')) return BuildPart(Json::Parse(name));
+    if (name.starts_with('[')) return BuildPart(Json::MakeObject({{"parts", Json::Parse(name)}}));
+    Json args;
+    for (const Word& word : SplitWords(name)) {
+      if (!word.value.empty()) args.Set(word.name, Json::TryParse(word.value).value_or(Json(word.value)));
+    }
+    return BuildModel(name.substr(0, name.find(' ')), args);
+  };
+  auto model = std::make_unique<Model>(build());
+  Renderer::CopySoon(*model);
+  return model;
 }
 
 }  // namespace rb

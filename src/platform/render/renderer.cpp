@@ -2,6 +2,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/gl/painter.h"
+#include "platform/render/gl/surfaces.h"
 #include "platform/render/light.h"
 #include "platform/render/particles.h"
 #include "platform/render/texture.h"
@@ -194,7 +195,25 @@ void Renderer::DrawPicture(bool still, bool withInterface) {
   counts_ = device.counts;
 }
 
+void Renderer::CopySoon(const Model& model) {
+  if (theSystem<Renderer> && Get().drawing_) Get().toCopy.emplace_back(&model);
+}
+
+void Renderer::CopySoon(const StaticMesh& mesh) {
+  if (theSystem<Renderer> && Get().drawing_) Get().toCopy.emplace_back(&mesh);
+}
+
+void Renderer::CopySome() {
+  constexpr auto kBudget = std::chrono::milliseconds(6);
+  const auto start = std::chrono::steady_clock::now();
+  while (!toCopy.empty() && std::chrono::steady_clock::now() - start < kBudget) {
+    std::visit([](const auto* item) { gl::Surfaces::Copy(*item); }, toCopy.front());
+    toCopy.pop_front();
+  }
+}
+
 void Renderer::Draw() {
+  CopySome();
   DrawPicture(false, true);
   // Off screen nothing else would wait for the picture, and frames would pile up.
   Window::isOpen() ? Window::Present() : glFinish();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "platform/render/bitmap.h"
@@ -13,6 +15,8 @@ namespace rb {
 
 class Camera;
 class Drawable;
+struct Model;
+struct StaticMesh;
 class Particles;
 class Texture;
 
@@ -35,6 +39,10 @@ class Renderer : public System {
   void SetFreeView(std::optional<Pose> pose) { freeView = pose; }
   // Of the last picture.
   DrawCounts counts() const { return counts_; }
+  // Just loaded, as a scene's fields are read: its copy in the driver is made over the next drawn frames, a few at a
+  // time, and not all in the first picture that shows it.
+  static void CopySoon(const Model& model);
+  static void CopySoon(const StaticMesh& mesh);
 
  private:
   friend struct Atmosphere;
@@ -67,6 +75,7 @@ class Renderer : public System {
   void Cull();
   Drawing& drawing();
   void DrawPicture(bool still, bool withInterface);
+  void CopySome();
   void Collect(const Camera* camera, Vec2 pixels);
   void CopyPicture(const Camera& camera, Texture& picture);
 
@@ -81,6 +90,7 @@ class Renderer : public System {
   std::vector<Ref<Drawable>> changed;
   std::optional<Pose> freeView;
   std::unique_ptr<Drawing> drawing_;
+  std::deque<std::variant<const Model*, const StaticMesh*>> toCopy;
   DrawCounts counts_;
 };
 

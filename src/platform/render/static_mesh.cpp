@@ -8,6 +8,7 @@
 #include "platform/base/error.h"
 
 #include "platform/data/assets.h"
+#include "platform/render/renderer.h"
 #include "platform/render/view.h"
 
 namespace rb {
@@ -83,7 +84,9 @@ StaticMesh StaticMesh::Read(const std::filesystem::path& file) {
 }
 
 std::unique_ptr<StaticMesh> StaticMesh::Load(const std::string& name) {
-  return std::make_unique<StaticMesh>(Read(Assets::Path(name + ".mesh")));
+  auto mesh = std::make_unique<StaticMesh>(Read(Assets::Path(name + ".mesh")));
+  Renderer::CopySoon(*mesh);
+  return mesh;
 }
 
 std::vector<Face> StaticMesh::ReadFaces() const {

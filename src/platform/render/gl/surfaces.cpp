@@ -73,6 +73,10 @@ bool DepthOnly(const Surfaces::Pass& pass) { return (pass.features & Shaders::kK
 
 Surfaces::Surfaces() : loose(FaceGeometry()), rows(kInstanceRows) {}
 
+void Surfaces::Copy(const Model& model) { CopyOf(model); }
+
+void Surfaces::Copy(const StaticMesh& mesh) { CopyOf(mesh); }
+
 void Surfaces::Sort(DrawList& list) {
   std::ranges::sort(list.instances, [](const DrawList::Instance& a, const DrawList::Instance& b) {
     if (a.faded || b.faded) return std::tuple(a.faded, b.distance) < std::tuple(b.faded, a.distance);

@@ -12,6 +12,9 @@ class Surfaces {
 
   // Orders the list's instances for the calls below.
   static void Sort(DrawList& list);
+  // Makes the copy in the driver now, if there is none yet, instead of at the first call that draws it.
+  static void Copy(const Model& model);
+  static void Copy(const StaticMesh& mesh);
 
   // `features` chooses the program. Faces smaller than `smallestFace` pixels in `view` are left out.
   struct Pass {
