@@ -74,6 +74,7 @@ long ResidentMB() {
 DriverOptions StartIn(const std::filesystem::path& dataFolder, std::string_view scene, std::string_view prefs = "") {
   DriverOptions options;
   options.run.dataFolder = dataFolder;
+  options.run.spreadLoads = true;  // as a window does
   options.scene = scene;
   if (!prefs.empty()) options.prefs = Json::Parse(prefs);
   return options;

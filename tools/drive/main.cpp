@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
   parser.get_option("--data-dir")->required();
   parser.add_option("--seed", options.run.seed, "Seed of the run's chance");
   parser.add_option("--pref", prefs, "Store a value first")->type_name("KEY=JSON")->allow_extra_args(false);
+  parser.add_flag("--spread-loads", options.run.spreadLoads, "Put a new scene together over frames, as a window does");
   CLI11_PARSE(parser, argc, argv);
   try {
     return rb::Drive(std::move(options), prefs);

@@ -21,16 +21,16 @@ class SceneLoad {
       : result_(
             std::async(std::launch::async, [this, name = std::string(name)] { return ReadScene(name, &progress_); })) {}
 
-  // Asked once a frame while reading. Without a window the reading takes a fixed number of frames, about as many as
-  // the worker needs when frames are drawn, so that runs repeat.
-  bool Read(bool headless) {
-    return ++frames_ >= LeastFrames(headless) &&
-           (headless || result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+  // Asked once a frame while reading. Without a window the reading takes a fixed number of frames, so that runs repeat;
+  // when the load is spread, about as many as the worker needs while frames are drawn.
+  bool Read(const RunOptions& options) {
+    return ++frames_ >= LeastFrames(options) &&
+           (options.headless || result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
   }
-  float progress(bool headless) const {
+  float progress(const RunOptions& options) const {
     if (spawner) return kReadShare + (1 - kReadShare) * (built ? spawner->boundShare() : 0);
-    const float byFrames = Clamp01(static_cast<float>(frames_ + 1) / static_cast<float>(LeastFrames(headless)));
-    return kReadShare * (headless ? byFrames : std::min<float>(byFrames, progress_));
+    const float byFrames = Clamp01(static_cast<float>(frames_ + 1) / static_cast<float>(LeastFrames(options)));
+    return kReadShare * (options.headless ? byFrames : std::min<float>(byFrames, progress_));
   }
   SceneBlueprint Take() { return result_.get(); }
 
@@ -41,7 +41,7 @@ class SceneLoad {
 
  private:
   // So that a loading screen gets drawn.
-  static int LeastFrames(bool headless) { return headless ? 8 : 3; }
+  static int LeastFrames(const RunOptions& options) { return options.headless && options.spreadLoads ? 8 : 3; }
   static constexpr float kReadShare = 0.5f;
 
   std::atomic<float> progress_ = 0;
@@ -116,6 +116,11 @@ bool Runtime::exists() { return current != nullptr; }
 
 void Runtime::LoadSceneNow(std::string_view name) {
   SceneLoad load(name);
+  SwitchAtOnce(load);
+}
+
+void Runtime::SwitchAtOnce(SceneLoad& load) {
+  loadingScreens_.clear();  // nothing to hold them up for
   BeginSwitch(load);
   load.spawner->BuildRoots({load.scene, &load.scene->top});
   load.spawner->Bind();
@@ -150,7 +155,12 @@ void Runtime::AdvanceLoad() {
   std::unique_ptr<SceneLoad> load = std::move(load_);
   try {
     if (!load->spawner) {
-      if (load->Read(options_.headless)) BeginSwitch(*load);
+      if (!load->Read(options_)) {
+      } else if (options_.headless && !options_.spreadLoads) {
+        return SwitchAtOnce(*load);
+      } else {
+        BeginSwitch(*load);
+      }
     } else if (!std::exchange(load->built, true)) {
       load->spawner->BuildRoots({load->scene, &load->scene->top});
     } else if (!load->bound) {
@@ -243,9 +253,7 @@ void Scenes::ShowWhileLoading(Object& screen) {
   if (runtime.world().IsCurtain(screen) || std::ranges::any_of(runtime.loadingScreens_, held)) return;
   runtime.loadingScreens_.push_back(screen);
 }
-float Scenes::loadProgress() {
-  return loading() ? Runtime::Get().load_->progress(Runtime::Get().options().headless) : 0;
-}
+float Scenes::loadProgress() { return loading() ? Runtime::Get().load_->progress(Runtime::Get().options()) : 0; }
 DestroyReason Scenes::destroyReason() { return World::Get().destroyReason(); }
 void Scenes::Quit() { Runtime::Get().quitRequested_ = true; }
 

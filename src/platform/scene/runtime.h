@@ -27,6 +27,9 @@ struct RunOptions {
   bool fullscreen = false;
   // No window and no sound device, and nothing that the game sees depends on real time: the driver, tests, the bake.
   bool headless = true;
+  // A new scene is put together over several frames behind the loading screen, as it always is in a window. Without one
+  // it is put together in the frame that ends its reading unless this is set, so that a seeded run plays as before.
+  bool spreadLoads = false;
 };
 
 // One run of the game: the systems, the world and the frame. There is one at a time; ending it is quitting.
@@ -72,6 +75,7 @@ class Runtime {
   void RunSystems(void (System::*phase)());
   // At the end of a frame: the next stage of the load under way.
   void AdvanceLoad();
+  void SwitchAtOnce(SceneLoad& load);
   void BeginSwitch(SceneLoad& load);
   void EndSwitch(SceneLoad& load);
   void Shutdown();

@@ -106,6 +106,9 @@ TEST_F(Loading, ASceneOrdersItsTypesAndALoadEmptiesHandlesToAllThatIsNotKept) {
 // Its fields are read over more frames than one, the old scene gone but for its loading screen, which nothing of the
 // new scene can bind to and which goes just before that scene wakes all at once.
 TEST_F(Loading, ALoadIsPutTogetherBehindItsLoadingScreenAndWakesAtOnce) {
+  options.run.spreadLoads = true;
+  StartEmpty(registry_);
+  Assets::SetRoot(dataFolder());
   Write("scenes/Menu/scene", R"({"objects": [{"name": "Plain", "components": {"Probe": {}}},
     {"name": "Screen", "components": {"Probe": {}}, "children": [{"name": "Bulb", "components": {"Probe": {}}}]}]})");
   Write("scenes/City/scene", R"({"index": 2, "objects": [{"name": "Lamp", "components": {"Probe": {"friend": "Bulb"}}},
