@@ -13,7 +13,8 @@ constexpr float kLongestStep = 4;
 
 }  // namespace
 
-Object::~Object() = default;
+// The components go first, while the name and the rest that they may read are still there.
+Object::~Object() { components_.clear(); }
 
 void Object::SetName(std::string name) { World::Get().Rename(*this, std::move(name)); }
 

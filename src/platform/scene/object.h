@@ -21,7 +21,7 @@ TypeInfo& TypeOf();
 enum class Inactive { kSkip, kInclude };
 
 // A node of the scene: a name, a tag, a layer, a pose relative to its parent, children and components.
-class Object final : public Referable {
+class alignas(64) Object final : public Referable {
  public:
   ~Object();
 
@@ -185,10 +185,8 @@ class Object final : public Referable {
   void CountWatchers(int added);
   bool blending() const;
 
-  int id_;
-  std::string name_;
-  std::string_view tag_ = kUntagged;
-  int layer_ = 0;
+  // Play is bound by memory more than by work: passing a move down, and reading a pose, touch only the first two cache
+  // lines.
   bool activeSelf_ = true;
   bool active_ = false;
   bool doomed_ = false;
@@ -197,19 +195,22 @@ class Object final : public Referable {
   // go no further down than to where it finds both a stale pose and nobody watching.
   mutable bool worldStale_ = true;
   int watchedBelow_ = 0;  // watchers here and below
-
+  int layer_ = 0;
   Object* parent_ = nullptr;
-  std::vector<Object*> children_;
-  std::vector<std::unique_ptr<Component>> components_;
   std::vector<Component*> watchers_;
+  std::vector<Object*> children_;
+  mutable Pose world_;
 
   Pose local_;
-  mutable Pose world_;
+  std::vector<std::unique_ptr<Component>> components_;
   // The local pose before the step numbered `movedInStep_`.
   Vec3 previousPosition_{0};
   Quat previousRotation_{1, 0, 0, 0};
   int64_t movedInStep_ = -1;
 
+  int id_;
+  std::string name_;
+  std::string_view tag_ = kUntagged;
   std::shared_ptr<const Blueprint> blueprint_;
   size_t slot_ = 0;  // in the world's list
 };
