@@ -1,5 +1,7 @@
 #include "platform/animation/animator.h"
 
+#include <array>
+#include <memory_resource>
 #include <string>
 #include <unordered_map>
 
@@ -39,24 +41,28 @@ std::pair<int, int> FindState(const StateMachine& machine, std::string_view name
 
 struct Animator::Parts {
   Parts(std::unique_ptr<StateMachine> own, const StateMachine& machine, float loopStart)
-      : ownMachine(std::move(own)), playback(machine, loopStart), poser(playback) {}
+      : ownMachine(std::move(own)), playback(machine, loopStart, &memory), poser(playback) {}
 
   ObjectDrive* FindDrive(const std::string& target) {
     const auto found = std::ranges::find(drives, target, &ObjectDrive::target);
     return found == drives.end() ? nullptr : &*found;
   }
 
+  // A frame is bound by memory more than by work, and a crowd runs hundreds of animators: what each frame reads of
+  // one lies together, the playback's lists in this block rather than anywhere on the heap.
+  std::array<std::byte, 320> room;
+  std::pmr::monotonic_buffer_resource memory{room.data(), room.size()};
   std::unique_ptr<StateMachine> ownMachine;  // when it was written in place
   Playback playback;
-  ModelPoser poser;
-  std::vector<ObjectDrive> drives;
-  std::vector<Ref<JointFollower>> followers;
-  std::vector<const AnimationClip::Cue*> passed;
-  bool held = false;  // disabled while its object was active
-  SequenceRef witness;
   Vec3 lastPosition{0};
   Vec3 velocity{0};  // in the parent's space
   int jumps = 0;     // counts Play and the like, which a driven field's handler may call
+  std::vector<const AnimationClip::Cue*> passed;
+  std::vector<ObjectDrive> drives;
+  std::vector<Ref<JointFollower>> followers;
+  ModelPoser poser;
+  bool held = false;  // disabled while its object was active
+  SequenceRef witness;
 };
 
 void Animator::Describe(Schema<Animator>& type) {

@@ -70,11 +70,12 @@ class Animator : public Component {
   void MoveFollowers();
   void AddFollower(JointFollower& follower);
 
-  Json machine_, clip_, overrides_, parameters_;  // as the data gave them
-  Ref<Object> model_;      // holds the ModelRenderer, when that is not the first one here or below
-  bool unscaled_ = false;  // runs while time stands still, for panels
-  bool scatter_ = false;   // loops start at a point of their own, so that a crowd is out of step
+  // What each frame reads first, beside `speed`.
   std::unique_ptr<Parts> parts_;
+  bool unscaled_ = false;                         // runs while time stands still, for panels
+  bool scatter_ = false;                          // loops start at a point of their own, so that a crowd is out of step
+  Json machine_, clip_, overrides_, parameters_;  // as the data gave them
+  Ref<Object> model_;  // holds the ModelRenderer, when that is not the first one here or below
 };
 
 }  // namespace rb

@@ -19,9 +19,15 @@ void CollectEvents(const AnimationClip& clip, float from, float to, bool fromToo
 
 }  // namespace
 
-Playback::Playback(const StateMachine& machine, float loopStart)
-    : machine_(machine), loopStart_(loopStart), layers_(machine.layers.size()) {
+Playback::Playback(const StateMachine& machine, float loopStart, std::pmr::memory_resource* memory)
+    : machine_(machine),
+      loopStart_(loopStart),
+      values_(memory),
+      clips_(memory),
+      layers_(machine.layers.size(), memory) {
+  values_.reserve(machine.parameters.size());
   for (const StateMachine::Parameter& parameter : machine.parameters) values_.push_back(parameter.initial);
+  clips_.reserve(machine.slots.size());
   for (const StateMachine::Slot& slot : machine.slots) clips_.push_back(slot.clip);
   Rewind();
 }

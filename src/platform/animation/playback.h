@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory_resource>
 #include <optional>
 #include <vector>
 
@@ -28,8 +29,9 @@ class Playback {
     const Voice& top() const { return voices[count - 1]; }
   };
 
-  // Loops start at `loopStart`.
-  Playback(const StateMachine& machine, float loopStart);
+  // Loops start at `loopStart`. The lists that every frame reads come from `memory`.
+  Playback(const StateMachine& machine, float loopStart,
+           std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
   const StateMachine& machine() const { return machine_; }
   const Layer& layer(int index) const { return layers_.at(index); }
@@ -62,9 +64,9 @@ class Playback {
 
   const StateMachine& machine_;
   float loopStart_;
-  std::vector<float> values_;
-  std::vector<const AnimationClip*> clips_;
-  std::vector<Layer> layers_;
+  std::pmr::vector<float> values_;
+  std::pmr::vector<const AnimationClip*> clips_;
+  std::pmr::vector<Layer> layers_;
   bool triggered_ = false;
   bool changed_ = true;
 };
