@@ -36,22 +36,23 @@ class EnemyAttack : public Component {
   void Melee_TwoHands_Event() { Melee_Stab_Event(); }
   void Strike(Health* struck);
 
+  // What every frame reads comes first, so that a crowd's frame touches as little memory as it can.
+  Ref<EnemyMovement> enemyMovement;
+  float reach = 0;
+  float timer = 0;                   // seconds since the last attack began
   float timeBetweenAttacks = 0.75f;  // seconds
-  int attackDamage = 3;
+  bool playerInRange = false;
+  bool paused = false;
   bool isTutorialZombie = false;  // keeps its strength when attacks are set to be weak
+  int attackDamage = 3;
+
   std::vector<Asset<AudioClip>> attackClips;
   Asset<AudioClip> meleeTouch;
-
   Ref<Object> player;
-  Ref<EnemyMovement> enemyMovement;
   Ref<EnemyHealth> enemyHealth;
   Ref<Animator> anim;
   Ref<AudioSource> enemyAudio;
   Ref<Health> targetHealth;  // of the last target that was in reach
-  float reach = 0;
-  float timer = 0;  // seconds since the last attack began
-  bool playerInRange = false;
-  bool paused = false;
 };
 
 }  // namespace rb

@@ -101,24 +101,24 @@ class EnemyMovement : public Component {
   Sequence FindTargetLoop();
   void SearchForTarget();
 
-  bool isFarmZombie = false;
-  Ref<Object> farmCenter;
-  Ref<Object> glassHospital;  // the scientist is inert while it shows
-
-  Ref<EnemyHealth> enemyHealth;
+  // What every frame reads comes first, so that a crowd's frame touches as little memory as it can.
   Ref<NavObstacle> obstacle;  // on while it is being pushed
-  Ref<Body> rigidb;
-  Ref<Animator> animMove;
   Ref<Kamikaze> kamikaze;
+  float recoilTimer = 0;  // seconds since the push
   bool isBoss = false;
-  LayerMask targetMask;
-
-  float speed = kSlowSpeed;  // of the fast gait
-  float recoilTimer = 0;     // seconds since the push
   bool isSlowWalk = false;
   bool forceAttack = false;  // chase at any distance
-  bool onceNoticeScareSound = false;
   bool paused = false;
+  bool onceNoticeScareSound = false;
+  bool isFarmZombie = false;
+
+  Ref<Object> farmCenter;
+  Ref<Object> glassHospital;  // the scientist is inert while it shows
+  Ref<EnemyHealth> enemyHealth;
+  Ref<Body> rigidb;
+  Ref<Animator> animMove;
+  LayerMask targetMask;
+  float speed = kSlowSpeed;  // of the fast gait
   AgentHold hold;
   SequenceRef search;
 };
