@@ -223,7 +223,13 @@ TEST_F(WholeStory, AFirstStartIsPlayedThroughToTheEndBonus) {
     left.erase(next);
     GoTo(piece, 300);
     if (left.empty()) break;
+    if (Fallen()) {  // struck down as he picked it up
+      PassedAnInterruption();
+      WakeAtTheSafeHouse();
+      continue;
+    }
     ASSERT_TRUE(Shows("mapPiecesPanel")) << piece << " " << Covering();
+    if (Shows("dialog_randomOffer")) Do("tap op:Exit_Dialog_RandomOffer");  // it came up over the piece
     Do("tap op:Exit_Map_Pieces_Panel");
   }
   ASSERT_TRUE(Shows("dialog_maps_collected")) << Covering();

@@ -2,6 +2,7 @@
 #include "core/pickups/pickup.h"
 #include "core/pickups/trigger_pickup_money.h"
 #include "enemies/grenade/enemy_throw_granade.h"
+#include "enemies/kinds/boss.h"
 #include "enemies/kinds/kamikaze.h"
 #include "enemies/music/combat_music_activator.h"
 #include "enemies/spawning/respawner.h"
@@ -41,6 +42,19 @@ TEST_F(Zombies, TheCityIsThinNearTheStartAndThickDowntown) {
   EXPECT_LT(countNear("SafeHouse") * 3, countNear("Square"));
   for (const Object* zombie : Named("Zombies_Espanya").children())
     EXPECT_TRUE(Away(*zombie) < 250 || !zombie->active());
+
+  // A boss outruns a player on foot and shrugs off the pipe: none waits by a door that the story sends him to.
+  constexpr float kWellAway = 120;
+  std::vector<const Object*> doors{&Named("enterBunkerTolvy")};
+  for (const char* doorways : {"Doorways", "MetroDoorways"}) {
+    for (const Object* doorway : Named(doorways).children()) doors.push_back(doorway);
+  }
+  for (const Ref<Boss>& boss : city.GetAllInChildren<Boss>(Inactive::kInclude)) {
+    for (const Object* door : doors) {
+      EXPECT_GT(Length(Flat(boss->position() - door->position())), kWellAway)
+          << boss->object().path() << " by " << door->name();
+    }
+  }
 }
 
 TEST_F(Zombies, EachKindHurtsThePlayerAndFallsToHisGun) {
