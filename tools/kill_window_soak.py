@@ -64,12 +64,14 @@ class Window:
         return False
 
     def wait_for_picture(self, seconds=30):
-        """Until the window shows more than the black of a scene being read."""
+        """Until the window shows more than the black of a scene being read: xwd gives a header, a colour map and the
+        pixels."""
         deadline = time.time() + seconds
         while time.time() < deadline and self.process.poll() is None:
-            grey = subprocess.run(["import", "-window", self.window, "-resize", "1x1!", "-depth", "8", "gray:-"],
-                                  capture_output=True).stdout
-            if grey and grey[0] > 5:
+            picture = subprocess.run(["xwd", "-silent", "-id", self.window], capture_output=True).stdout
+            header, colours = int.from_bytes(picture[:4], "big"), int.from_bytes(picture[76:80], "big")
+            pixels = picture[header + 12 * colours:]
+            if pixels.count(0) < len(pixels):
                 return True
             time.sleep(0.1)
         return False
