@@ -175,7 +175,7 @@ def play_city(game, shadow, rng):
     way = nearest_way(shadow, coins)
     if not way:
         return
-    until = time.time() + rng.uniform(0.6, 1.5) * way[0] / SPEED
+    until = time.time() + rng.uniform(0.7, 1.6) * way[0] / SPEED
     shadow.ask("key W down")
     game.key("w", "down")
     last = time.time()
