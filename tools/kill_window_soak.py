@@ -291,9 +291,9 @@ def main():
 
     for failure in failures:
         print(failure)
-    print(f"{kills} kills of the window's game ({cities} in the city, {collecting} of them after collecting), "
-          f"{len(failures)} failures; in all "
-          f"{spent} coins spent on unlocks and {earned} collected ({time.time() - started:.0f} s)")
+    print(f"{kills} kills of the window's game ({cities} in the city, {collecting} of them with coins saved before the "
+          f"kill), {len(failures)} failures; in all {spent} coins spent on unlocks and {earned} collected "
+          f"({time.time() - started:.0f} s)")
     sys.exit(1 if failures else 0)
 
 
