@@ -101,6 +101,17 @@ Json Goto(Driver& driver, const Arguments& arguments) {
   return {};
 }
 
+// way OBJECT: the corners of the walk there on the people's mesh, from the player's feet, for a script that walks by
+// other hands.
+Json Way(Driver&, const Arguments& arguments) {
+  const NavPath path =
+      NavMesh::Of(Walker::kPeople).FindPath(NeedTraveller().position(), Named(arguments.Text(0)).position());
+  if (path.corners.empty()) Fail("there is no way there");
+  Json corners = Json::MakeArray();
+  for (const Vec3 corner : path.corners) corners.Push(ToJson(corner));
+  return Json::MakeObject({{"corners", corners}, {"length", path.length()}});
+}
+
 bool IsInSight(const Object& player, const Object& enemy) {
   const float height = PlayerShooting::Instance->object().localPosition().y;
   const auto hit =
@@ -197,6 +208,7 @@ void AddPlayerCommands(CommandTable& commands) {
   commands["health"] = SetHealth;
   commands["wave"] = Wave;
   commands["goto"] = Goto;
+  commands["way"] = Way;
   commands["fight"] = Fight;
 }
 
