@@ -51,10 +51,11 @@ void DrawList::AddModel(const Model& model, const Material* material, Color tint
   if (color.a <= 0) return;
   const Mat4& root = joints[0];
   const float scale = std::max({glm::length(root[0]), glm::length(root[1]), glm::length(root[2])});
-  const float distance = glm::distance(view.position, Vec3(root * Vec4(model.mesh.extent.center(), 1)));
+  const Vec3 centre = root * Vec4(model.mesh.extent.center(), 1);
+  const float distance = glm::distance(view.position, centre);
   const float nearest = std::max(distance - model.radius * scale, view.lens.nearClip);
   instances.push_back({&model, material, static_cast<uint32_t>(rows.size()), distance,
-                       view.PixelsPerUnit(nearest) * scale, color.a < 1});
+                       view.PixelsPerUnit(nearest) * scale, color.a < 1, centre, model.radius * scale});
   rows.push_back(color);
   rows.emplace_back(finish.NightFor(lighting.night), finish.saturation, finish.glow, 0);
   for (const Mat4& joint : joints) {

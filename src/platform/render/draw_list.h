@@ -69,6 +69,8 @@ struct DrawList {
     float distance;
     float pixelsPerUnit;  // of the model's own units
     bool faded;
+    Vec3 centre;  // of a sphere round it, in the world
+    float radius;
   };
   struct Scenery {
     const StaticMesh* mesh;

@@ -31,6 +31,8 @@ layout(location = 3) in vec2 uv;
 #if INSTANCED
 layout(std140) uniform Instances { vec4 rows[INSTANCE_ROWS]; };
 #endif
+// A depth laid first must be met exactly.
+invariant gl_Position;
 #if !DEPTH
 out vec4 vColor;     // a: shine
 out vec4 vPosition;  // w: opacity

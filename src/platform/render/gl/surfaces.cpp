@@ -69,6 +69,37 @@ size_t FacesWorthDrawing(const DrawList::Instance& instance, float smallestFace)
 
 bool DepthOnly(const Surfaces::Pass& pass) { return (pass.features & Shaders::kKindMask) == Shaders::kDepth; }
 
+// In software every lamp pool and local light costs on every pixel of a surface, so a program leaves out those that
+// reach none of what it draws.
+class Reach {
+ public:
+  Reach(const DrawList& list, unsigned features) : list(list), features(features) {}
+
+  void Add(Vec3 centre, float radius) {
+    constexpr float kMargin = 1;  // for the lamp map's smoothing
+    const auto pairs = std::min<size_t>(features / Shaders::kLightPair, (list.lights.size() + 1) / 2);
+    for (size_t i = lights; i < pairs * 2 && i < list.lights.size(); ++i) {
+      const LocalLight& light = list.lights[i];
+      if (glm::distance(centre, light.position) < radius + light.range) lights = i + 1;
+    }
+    if (lamps || !(features & Shaders::kLamps)) return;
+    const Vec2 middle(centre.x, centre.z);
+    lamps = std::ranges::any_of(list.lamps, [&](const Lamp& lamp) {
+      return glm::distance(middle, Vec2(lamp.position.x, lamp.position.z)) < radius + lamp.radius + kMargin;
+    });
+  }
+  unsigned Features() const {
+    return (features % Shaders::kLightPair & ~unsigned{Shaders::kLamps}) | (lamps ? Shaders::kLamps : 0u) |
+           static_cast<unsigned>((lights + 1) / 2) * Shaders::kLightPair;
+  }
+
+ private:
+  const DrawList& list;
+  unsigned features;
+  size_t lights = 0;
+  bool lamps = false;
+};
+
 }  // namespace
 
 Surfaces::Surfaces() : loose(FaceGeometry()), rows(kInstanceRows) {}
@@ -102,16 +133,19 @@ void Surfaces::DrawGlass(const DrawList& list, const Pass& pass) {
   DrawModels(list, pass, true, true);
 }
 
-void Surfaces::DrawModels(const DrawList& list, const Pass& pass, bool faded, bool glass) {
+void Surfaces::DrawModels(const DrawList& list, const Pass& pass, bool faded, bool glass, float largerThan) {
+  const auto large = [largerThan](const DrawList::Instance& instance) {
+    return instance.model->radius * instance.pixelsPerUnit >= largerThan;
+  };
   for (auto first = list.instances.begin(), end = first; first != list.instances.end(); first = end) {
     end = first + 1;
     const Mesh& mesh = first->model->mesh;
-    if (first->faded != faded || (glass && mesh.glass.empty())) continue;
+    if (first->faded != faded || (glass && mesh.glass.empty()) || !large(*first)) continue;
     // A batch is drawn in the detail of its nearest member, so it ends where far less would do.
     const size_t count = glass ? mesh.glass.size() : FacesWorthDrawing(*first, pass.smallestFace);
     const auto room = static_cast<ptrdiff_t>(kInstanceRows / RowsOf(*first->model));
     while (end != list.instances.end() && end - first < room && end->model == first->model &&
-           end->material == first->material && end->faded == faded &&
+           end->material == first->material && end->faded == faded && large(*end) &&
            (glass || FacesWorthDrawing(*end, pass.smallestFace) * 2 >= count)) {
       ++end;
     }
@@ -124,7 +158,9 @@ void Surfaces::DrawBatch(const DrawList& list, const Pass& pass, std::span<const
   if (count == 0) return;
   const Model& model = *batch[0].model;
   const Material* material = batch[0].material;
-  unsigned features = pass.features | Shaders::kInstanced;
+  Reach reach(list, pass.features);
+  for (const DrawList::Instance& instance : batch) reach.Add(instance.centre, instance.radius);
+  unsigned features = reach.Features() | Shaders::kInstanced;
   if (!model.mesh.textures.empty() && !DepthOnly(pass)) {
     const bool replaced = material && material->mainTexture;
     if (replaced) Uploaded(*material->mainTexture);
@@ -142,31 +178,44 @@ void Surfaces::DrawBatch(const DrawList& list, const Pass& pass, std::span<const
 void Surfaces::DrawScenery(const DrawList& list, const Pass& pass, bool glass) {
   for (const DrawList::Scenery& scenery : list.scenery) {
     scenery.mesh->FindCells(pass.view, list.view, scenery.distance, pass.smallestFace, cells);
-    indices.clear();
+    for (Group& group : groups) group.indices.clear();
+    int order = 0;
+    const bool patterned = !scenery.mesh->textures.empty() && !DepthOnly(pass);
     // What is likely to cover goes first, so that covered pixels are not shaded: near cells, then within a cell walls
     // before floors, and small faces, which lie on large ones, before those.
     constexpr int kWallsFirst[] = {StaticMesh::kAnyDirection, 0, 1, 4, 5, 2, 3};
     for (const StaticMesh::SeenCell& cell : cells) {
+      Reach reach(list, pass.features);
+      if (!glass) reach.Add(cell.cell->extent.center(), glm::length(cell.cell->extent.size()) / 2);
+      // Glass is blended, so its order must not change.
+      const unsigned features = (glass ? pass.features : reach.Features()) | (patterned ? Shaders::kPatterned : 0u);
+      auto group = std::ranges::find(groups, features, &Group::features);
+      if (group == groups.end()) group = groups.insert(group, Group{features, 0, {}});
+      if (group->indices.empty()) group->order = order++;
+      std::vector<uint32_t>* indices = &group->indices;
       for (const int direction : kWallsFirst) {
         for (const int kind : {StaticMesh::kPlain, StaticMesh::kTextured, StaticMesh::kGlass}) {
           if (glass != (kind == StaticMesh::kGlass)) continue;
           const StaticMesh::Run run = scenery.mesh->RunToDraw(cell, kind, direction);
-          for (uint32_t face = run.first + run.count; face-- > run.first;) AppendQuad(indices, face);
+          for (uint32_t face = run.first + run.count; face-- > run.first;) AppendQuad(*indices, face);
         }
       }
     }
-    if (indices.empty()) continue;
-    const bool patterned = !scenery.mesh->textures.empty() && !DepthOnly(pass);
-    const auto& program = Device::Get().shaders.Use(pass.features | (patterned ? Shaders::kPatterned : 0u));
-    glUniform4f(program.draw, 0, glass ? kGlassOpacity : 1, 0, 0);
+    // The group of the nearest cell goes first.
+    std::ranges::sort(groups, {}, &Group::order);
     CopyOf(*scenery.mesh).geometry.Bind(sceneryIndices);
-    sceneryIndices.Fill(GL_ELEMENT_ARRAY_BUFFER, indices);
-    // A software driver prepares triangles on this thread and fills them on others, once they are flushed.
-    constexpr size_t kPortion = 1800 * 6;
-    const size_t portion = Device::Get().software ? kPortion : indices.size();
-    for (size_t first = 0; first < indices.size(); first += portion) {
-      Device::Get().DrawIndexed(first, std::min(portion, indices.size() - first));
-      if (Device::Get().software) glFlush();
+    for (const Group& group : groups) {
+      if (group.indices.empty()) continue;
+      const auto& program = Device::Get().shaders.Use(group.features);
+      glUniform4f(program.draw, 0, glass ? kGlassOpacity : 1, 0, 0);
+      sceneryIndices.Fill(GL_ELEMENT_ARRAY_BUFFER, group.indices);
+      // A software driver prepares triangles on this thread and fills them on others, once they are flushed.
+      constexpr size_t kPortion = 1800 * 6;
+      const size_t portion = Device::Get().software ? kPortion : group.indices.size();
+      for (size_t first = 0; first < group.indices.size(); first += portion) {
+        Device::Get().DrawIndexed(first, std::min(portion, group.indices.size() - first));
+        if (Device::Get().software) glFlush();
+      }
     }
   }
 }

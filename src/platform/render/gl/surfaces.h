@@ -23,20 +23,31 @@ class Surfaces {
     float smallestFace;
   };
   void DrawOpaque(const DrawList& list, const Pass& pass);
+  // The depth of the opaque models that look at least `pixels` in radius.
+  void DrawModelDepth(const DrawList& list, const Pass& pass, float pixels) {
+    DrawModels(list, pass, false, false, pixels);
+  }
   void DrawFaded(const DrawList& list, const Pass& pass);
   void DrawGlass(const DrawList& list, const Pass& pass);
 
  private:
-  void DrawModels(const DrawList& list, const Pass& pass, bool faded, bool glass);
+  void DrawModels(const DrawList& list, const Pass& pass, bool faded, bool glass, float largerThan = 0);
   void DrawBatch(const DrawList& list, const Pass& pass, std::span<const DrawList::Instance> batch, size_t first,
                  size_t count, float opacity);
   void DrawScenery(const DrawList& list, const Pass& pass, bool glass);
+
+  // Faces drawn by one program, nearest first.
+  struct Group {
+    unsigned features;
+    int order;  // of its first face in this picture
+    std::vector<uint32_t> indices;
+  };
 
   Geometry loose;
   Buffer instanceBlock;
   std::vector<Vec4> rows;
   Buffer sceneryIndices;
-  std::vector<uint32_t> indices;
+  std::vector<Group> groups;
   std::vector<StaticMesh::SeenCell> cells;
 };
 
