@@ -6,8 +6,8 @@ namespace rb {
 namespace {
 
 constexpr Quality kLevels[] = {
-    {0.5f, 0.55f, 6, 1, false, false},
-    {0.64f, 0.7f, 5, 2, false, false},
+    {0.44f, 0.5f, 6, 1, false, false},
+    {0.5f, 0.6f, 6, 2, false, false},
     {1, 1, 1, 6, true, true},
     {1, 1, 3, 4, false, true},
 };
