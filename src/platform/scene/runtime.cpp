@@ -155,10 +155,8 @@ void Runtime::AdvanceLoad() {
   std::unique_ptr<SceneLoad> load = std::move(load_);
   try {
     if (!load->spawner) {
-      if (!load->Read(options_)) {
-      } else if (options_.headless && !options_.spreadLoads) {
-        return SwitchAtOnce(*load);
-      } else {
+      if (load->Read(options_)) {
+        if (options_.headless && !options_.spreadLoads) return SwitchAtOnce(*load);
         BeginSwitch(*load);
       }
     } else if (!std::exchange(load->built, true)) {
