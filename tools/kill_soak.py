@@ -147,14 +147,29 @@ def check_start(game, city, data, price, pickups, expected, before):
     return faults, spent, earned, balance + spent - earned, saved
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+def finish(failures, kills, spent, earned, started):
+    """Prints each failure and the tally, and ends with a status that says whether any came."""
+    for failure in failures:
+        print(failure)
+    print(f"{kills}, {len(failures)} failures; in all {spent} coins spent on unlocks and {earned} collected "
+          f"({time.time() - started:.0f} s)")
+    sys.exit(1 if failures else 0)
+
+
+def options(description, longest, longest_help):
+    """What every kill soak is told: the build, how many kills, the seed, how long to play and how long a save lives."""
+    parser = argparse.ArgumentParser(description=description)
     parser.add_argument("build")
     parser.add_argument("--kills", type=int, default=300)
     parser.add_argument("--seed", type=int, default=1)
-    parser.add_argument("--longest", type=float, default=1.0, help="longest wait before a kill, in seconds")
-    parser.add_argument("--monkey-share", type=float, default=0.2, help="share of rounds of random input")
+    parser.add_argument("--longest", type=float, default=longest, help=longest_help)
     parser.add_argument("--save-life", type=int, default=12, help="kills on one save before a new one is begun")
+    return parser
+
+
+def main():
+    parser = options(__doc__.splitlines()[0], 1.0, "longest wait before a kill, in seconds")
+    parser.add_argument("--monkey-share", type=float, default=0.2, help="share of rounds of random input")
     arguments = parser.parse_args()
     rng = random.Random(arguments.seed)
     build = os.path.abspath(arguments.build)
@@ -206,12 +221,8 @@ def main():
                 midway += game.kill() < len(actions)
                 kills += 1
 
-    for failure in failures:
-        print(failure)
-    print(f"{kills} kills ({midway} before the round's input was done, {monkeyed} in random input), "
-          f"{len(failures)} failures; in all "
-          f"{spent} coins spent on unlocks and {earned} collected ({time.time() - started:.0f} s)")
-    sys.exit(1 if failures else 0)
+    finish(failures, f"{kills} kills ({midway} before the round's input was done, {monkeyed} in random input)",
+           spent, earned, started)
 
 
 if __name__ == "__main__":

@@ -11,7 +11,6 @@ first pickup.
 A round fails when the game opens no window, dies by itself, sets a damaged save aside, or the sum is off.
 Usage: xvfb-run -a -s "-screen 0 1280x720x24" kill_window_soak.py BUILD_FOLDER [--kills N] [--seed S]
 """
-import argparse
 import ctypes
 import ctypes.util
 import math
@@ -201,13 +200,8 @@ def play_city(game, shadow, rng):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("build")
-    parser.add_argument("--kills", type=int, default=300)
-    parser.add_argument("--seed", type=int, default=1)
-    parser.add_argument("--longest", type=float, default=6.0, help="longest play before a kill, in seconds")
+    parser = kill_soak.options(__doc__.splitlines()[0], 6.0, "longest play before a kill, in seconds")
     parser.add_argument("--city-share", type=float, default=0.3, help="share of rounds in the city")
-    parser.add_argument("--save-life", type=int, default=12, help="kills on one save before a new one is begun")
     parser.add_argument("--verbose", action="store_true", help="say what each start found")
     arguments = parser.parse_args()
     hold_display()
@@ -289,12 +283,8 @@ def main():
                 if kills % 25 == 0:
                     print(f"{kills} kills, {len(failures)} failures ({time.time() - started:.0f} s)", flush=True)
 
-    for failure in failures:
-        print(failure)
-    print(f"{kills} kills of the window's game ({cities} in the city, {collecting} of them with coins saved before the "
-          f"kill), {len(failures)} failures; in all {spent} coins spent on unlocks and {earned} collected "
-          f"({time.time() - started:.0f} s)")
-    sys.exit(1 if failures else 0)
+    kill_soak.finish(failures, f"{kills} kills of the window's game ({cities} in the city, {collecting} of them with "
+                     f"coins saved before the kill)", spent, earned, started)
 
 
 if __name__ == "__main__":
