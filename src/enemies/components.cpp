@@ -18,6 +18,7 @@
 #include "enemies/navigation/nav_mesh_helper.h"
 #include "enemies/spawning/enemy_manager.h"
 #include "enemies/spawning/respawner.h"
+#include "enemies/spawning/rise_from_grave.h"
 #include "enemies/spawning/zombie_spawner.h"
 #include "enemies/vehicles/automatic_zombie_vehicle_gun.h"
 #include "enemies/vehicles/enemy_car_movement.h"
@@ -53,6 +54,7 @@ void RegisterEnemies(Registry& registry) {
   registry.Add<ZombieEnabler>("ZombieEnabler");
   registry.Add<ZombieSpawner>("ZombieSpawner");
   registry.Add<EnemyManager>("EnemyManager");
+  registry.Add<RiseFromGrave>("RiseFromGrave");
   registry.Add<CombatMusicActivator>("CombatMusicActivator");
   registry.Add<EnemyCarMovement>("EnemyCarMovement");
   registry.Add<AutomaticZombieVehicleGun>("AutomaticZombieVehicleGun");

@@ -6,6 +6,7 @@
 #include "enemies/kinds/kamikaze.h"
 #include "enemies/music/combat_music_activator.h"
 #include "enemies/spawning/respawner.h"
+#include "enemies/spawning/rise_from_grave.h"
 #include "enemies/surroundings.h"
 #include "enemies/zombie/enemy_movement.h"
 #include "garage/achievements/achievement_controller.h"
@@ -243,6 +244,19 @@ TEST_F(Zombies, TheCemeteryHoldsItsOwnDeadAndItsBroodWhichDieForGood) {
   EXPECT_EQ(held().size(), placed) << "no grave opens with nobody near";
 
   Do("place Cemetery_Gate");
+  Events("sounds");
+  ASSERT_TRUE(RunUntil([&] { return held().size() == placed + 1; }, 7));
+  const Ref<RiseFromGrave> risen = graveyard.GetInChildren<RiseFromGrave>();
+  ASSERT_TRUE(risen && risen->rising());
+  EXPECT_EQ(std::ranges::count(Events("sounds"), "cars/skid_dirt"), 1);
+  const Vec3 grave = risen->position();
+  Run(1.1f);
+  EXPECT_TRUE(risen->rising());
+  EXPECT_LT(Distance(risen->position(), grave), 0.3f) << "out of the ground before it walks";
+  Run(0.4f);
+  EXPECT_FALSE(risen->rising());
+  Run(2);
+  EXPECT_GT(Distance(risen->position(), grave), 1) << "then after the player";
   ASSERT_TRUE(RunUntil([&] { return held().size() == placed + 2; }, 13));
   EXPECT_EQ(awake(), static_cast<long>(placed + 2));
   Do("place SafeHouse");
@@ -258,6 +272,17 @@ TEST_F(Zombies, TheCemeteryHoldsItsOwnDeadAndItsBroodWhichDieForGood) {
   const Ref<Object> victim = &held().front()->object();
   Shoot(*victim);
   ASSERT_TRUE(RunUntil([&] { return !victim; }, 10)) << "not kept to come back";
+
+  // With the street's zombies gone, the cemetery's alone still call up the combat music.
+  for (Object* zombie : enemies::FindAllZombies()) {
+    if (!ZombieEnabler::Holds(*zombie)) Destroy(zombie);
+  }
+  Run(1.1f);
+  const long near =
+      std::ranges::count_if(held(), [](const EnemyHealth* one) { return !one->isDead && Away(one->object()) < 50; });
+  ASSERT_GT(near, 0);
+  const Respawner& counts = *Respawner::Instance;
+  EXPECT_EQ(counts.slowZombiesActivatingMusic + counts.fastZombiesActivatingMusic, near);
 
   Start("A_MainMap", R"({"Tutorial_Passed": "tp", "Plane_Crash_Done": "pc", "Multiplayer_Gameplay": "mu"})");
   Run(0.1f);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "platform/scene/component.h"
 
 namespace rb {
@@ -49,6 +52,10 @@ class ZombieEnabler : public DistanceSwitch {
 
   // Under a switch that holds its own zombies.
   static bool Holds(const Object& zombie);
+  // Those of its own that it has taken so far; none for a bare one.
+  std::span<const Ref<Object>> held() const {
+    return holdsOwn ? std::span<const Ref<Object>>(zombies) : std::span<const Ref<Object>>();
+  }
 
  private:
   void OnStart() override;

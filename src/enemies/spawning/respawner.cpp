@@ -9,6 +9,7 @@
 #include "enemies/zombie/enemy_movement.h"
 #include "multiplayer/bots/bot_spawner.h"
 #include "platform/math/random.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/schema.h"
 
 namespace rb {
@@ -45,6 +46,7 @@ void Respawner::OnCreate() {
 }
 
 void Respawner::OnStart() {
+  keepers = FindAll<ZombieEnabler>(Inactive::kInclude);
   for (Object* zombie : enemies::FindAllZombies()) {
     if (!RoamsAlone(*zombie)) continue;
     if (enemies::InMatch()) {
@@ -92,7 +94,19 @@ void Respawner::Pass() {
     const bool fuseIsLit = entry.kamikazeScript && entry.kamikazeScript->IsActivated();
     if (!fuseIsLit) Switch(*entry.zombie, distance);
   }
+  CountHeld();
   SwitchBots();
+}
+
+void Respawner::CountHeld() {
+  std::erase(keepers, nullptr);
+  for (const ZombieEnabler* keeper : keepers) {
+    for (const Object* zombie : keeper->held()) {
+      if (!zombie || DistanceTo(*zombie) >= musicActivationDistance) continue;
+      const BaseHealth* health = zombie->Get<BaseHealth>();
+      if (!health || !health->isDead) ++(this->*MusicCountOf(*zombie));
+    }
+  }
 }
 
 void Respawner::SwitchBots() {

@@ -48,6 +48,8 @@ class Respawner : public DistanceSwitch {
 
   static int Respawner::*MusicCountOf(const Object& zombie);
   static void Transfer(const Object& zombie, Roll& from, Roll& to);
+  // Those that a cemetery's switch holds are near the player as often as any: they count for the music too.
+  void CountHeld();
   void SwitchBots();
   void WaitToReturn(Ref<Object> zombie, float seconds);
 
@@ -59,6 +61,7 @@ class Respawner : public DistanceSwitch {
   Roll zombies;
   Roll waitingForRespawnZombies;
   std::vector<Ref<Object>> bots;
+  std::vector<Ref<ZombieEnabler>> keepers;  // the switches that hold zombies of their own
 };
 
 }  // namespace rb
