@@ -219,6 +219,9 @@ TEST_F(Matches, CoOpWavesGrowAndAGiveUpReturnsToTheFirst) {
   EXPECT_EQ(Prefs::GetInt("COOP_MAX_WAVE"), 2);
   EXPECT_EQ(Match().currentWave, 2);
   EXPECT_EQ(TextOf("dialog_multiplayerCoOpEndRanking/Card/Content/You/Team/Value"), "18");
+  EXPECT_EQ(TextOf("dialog_multiplayerCoOpEndRanking/Card/Content/You/Place"), "1ST PLACE");  // all 18 his
+  EXPECT_TRUE(Named("dialog_multiplayerCoOpEndRanking/Card/Content/You/Badges/Winner").active());
+  EXPECT_FALSE(Named("dialog_multiplayerCoOpEndRanking/Card/Content/You/Badges/Other").active());
   Run(12);  // the cut cooldown does not finish a second time
   EXPECT_EQ(ScoreManager::score, coins + 18);
   EXPECT_TRUE(MultiplayerStats::LoadStats().gamesStats.empty());

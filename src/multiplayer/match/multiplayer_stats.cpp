@@ -85,6 +85,8 @@ void MultiplayerStats::Describe(Schema<MultiplayerStats>& type) {
       .Field("topCoOpRankPlayerBonus", &MultiplayerStats::topCoOpRankPlayerBonus)
       .Field("topCoOpRankTeamScore", &MultiplayerStats::topCoOpRankTeamScore)
       .Field("topCoOpPlayersLeft", &MultiplayerStats::topCoOpPlayersLeft)
+      .Optional("topCoOpRankPlayerPlace", &MultiplayerStats::topCoOpRankPlayerPlace)
+      .Optional("topCoOpRankPlayerBadges", &MultiplayerStats::topCoOpRankPlayerBadges)
       .Field("topCoOpRankNames", &MultiplayerStats::topCoOpRankNames)
       .Field("topCoOpRankScores", &MultiplayerStats::topCoOpRankScores)
       .Optional("topCoOpRankPlaces", &MultiplayerStats::topCoOpRankPlaces)
@@ -296,12 +298,7 @@ void MultiplayerStats::FillMultiplayerEndScreen() {
   topRankPlayerName->SetText(Upper(PlayerName()));
   topRankPlayerScore->SetNumber(kills);
   topRankPlayerBonus->SetNumber(kills);
-  const int place = FillRanking(topRankNames, topRankScores, topRankPlaces);
-  if (topRankPlayerPlace) topRankPlayerPlace->SetText(Ordinal(place) + " PLACE");
-  if (topRankPlayerBadges && topRankPlayerBadges->childCount() > 0) {
-    const int badge = std::min(place, topRankPlayerBadges->childCount()) - 1;
-    for (int i = 0; i < topRankPlayerBadges->childCount(); ++i) topRankPlayerBadges->child(i)->SetActive(i == badge);
-  }
+  ShowPlace(FillRanking(topRankNames, topRankScores, topRankPlaces), topRankPlayerPlace, topRankPlayerBadges);
   SaveStats(10, kills, MultiplayerController::Instance->continueCounter, true);
 }
 
@@ -312,7 +309,15 @@ void MultiplayerStats::FillMultiplayerCoOpEndScreen() {
   topCoOpRankPlayerBonus->SetNumber(kills);
   topCoOpRankTeamScore->SetNumber(TeamScore());
   topCoOpPlayersLeft->SetNumber(BotSpawner::Instance->BotCount() + 1);
-  FillRanking(topCoOpRankNames, topCoOpRankScores, topCoOpRankPlaces);
+  ShowPlace(FillRanking(topCoOpRankNames, topCoOpRankScores, topCoOpRankPlaces), topCoOpRankPlayerPlace,
+            topCoOpRankPlayerBadges);
+}
+
+void MultiplayerStats::ShowPlace(int place, Text* label, Object* badges) {
+  if (label) label->SetText(Ordinal(place) + " PLACE");
+  if (!badges || badges->childCount() == 0) return;
+  const int badge = std::min(place, badges->childCount()) - 1;
+  for (int i = 0; i < badges->childCount(); ++i) badges->child(i)->SetActive(i == badge);
 }
 
 void MultiplayerStats::AddBotToFakeStatsGenerator(const std::string& name) { fakeScoreBotsNames_.push_back(name); }

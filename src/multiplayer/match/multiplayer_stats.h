@@ -90,6 +90,8 @@ class MultiplayerStats : public Component {
   int FillRanking(const std::vector<Ref<Text>>& names, const std::vector<Ref<Text>>& scores,
                   const std::vector<Ref<Text>>& places) const;
   static const std::string& PlayerName();
+  // "2ND PLACE", and the one badge of the row that stands for it; the last badge stands for every place beyond.
+  static void ShowPlace(int place, Text* label, Object* badges);
 
   Ref<Object> multiplayerScorePanel;
   Ref<Object> scoresPanel;
@@ -104,6 +106,8 @@ class MultiplayerStats : public Component {
   std::vector<Ref<Text>> topRankNames, topRankScores, topRankPlaces;
   Ref<Text> topCoOpRankPlayerName, topCoOpRankPlayerScore, topCoOpRankPlayerBonus, topCoOpRankTeamScore,
       topCoOpPlayersLeft;
+  Ref<Text> topCoOpRankPlayerPlace;     // among the team, by kills
+  Ref<Object> topCoOpRankPlayerBadges;  // as in Deathmatch
   std::vector<Ref<Text>> topCoOpRankNames, topCoOpRankScores, topCoOpRankPlaces;
 
   std::vector<std::string> fakeScoreBotsNames_;
