@@ -250,6 +250,8 @@ TEST_F(Zombies, TheCemeteryHoldsItsOwnDeadAndItsBroodWhichDieForGood) {
   ASSERT_TRUE(risen && risen->rising());
   EXPECT_EQ(std::ranges::count(Events("sounds"), "cars/skid_dirt"), 1);
   const Vec3 grave = risen->position();
+  mapManager::Instance->pause->Pause();
+  mapManager::Instance->pause->Resume();  // the end of a pause does not cut the climb short
   Run(1.1f);
   EXPECT_TRUE(risen->rising());
   EXPECT_LT(Distance(risen->position(), grave), 0.3f) << "out of the ground before it walks";

@@ -1,6 +1,7 @@
 #include "enemies/spawning/rise_from_grave.h"
 
 #include "core/damage/base_health.h"
+#include "enemies/surroundings.h"
 #include "enemies/zombie/enemy_attack.h"
 #include "enemies/zombie/enemy_movement.h"
 #include "platform/animation/animator.h"
@@ -30,12 +31,22 @@ void RiseFromGrave::OnCreate() {
 }
 
 void RiseFromGrave::OnStart() {
-  if (const Ref<EnemyMovement> movement = Get<EnemyMovement>()) movement->Pause();
-  if (const Ref<EnemyAttack> attack = Get<EnemyAttack>()) attack->Pause();
+  enemies::FollowZombiePause(this);
+  Hold();
   if (const Ref<AudioSource> source = Get<AudioSource>()) {
     for (const Asset<AudioClip>& sound : sounds) source->PlayOneShot(sound);
   }
   if (dust) dust->Show();
+}
+
+void RiseFromGrave::Hold() const {
+  if (const Ref<EnemyMovement> movement = Get<EnemyMovement>()) movement->Pause();
+  if (const Ref<EnemyAttack> attack = Get<EnemyAttack>()) attack->Pause();
+}
+
+// Its handler comes after those of the movement and the attack, which it follows.
+void RiseFromGrave::Resume() {
+  if (rising_) Hold();
 }
 
 // A frame's count and not a sequence, so that a switch-off by distance halts the climb instead of ending it.

@@ -17,12 +17,16 @@ class RiseFromGrave : public Component {
   static void Describe(Schema<RiseFromGrave>& type);
 
   bool rising() const { return rising_; }
+  // The game's pause holds the climb; the end of a pause must not let the zombie loose before it is out.
+  void Pause() {}
+  void Resume();
 
  private:
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
   void Stand();
+  void Hold() const;
 
   Asset<AnimationClip> climb;
   std::vector<Asset<AudioClip>> sounds;
