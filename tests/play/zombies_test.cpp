@@ -255,8 +255,11 @@ TEST_F(Zombies, TheCemeteryHoldsItsOwnDeadAndItsBroodWhichDieForGood) {
   Run(1.1f);
   EXPECT_TRUE(risen->rising());
   EXPECT_LT(Distance(risen->position(), grave), 0.3f) << "out of the ground before it walks";
+  const Object& bar = *risen->object().Find("HealthBar");
+  EXPECT_FALSE(bar.active()) << "no bar floats over the grave";
   Run(0.4f);
   EXPECT_FALSE(risen->rising());
+  EXPECT_TRUE(bar.active()) << "in view, once it stands";
   Run(2);
   EXPECT_GT(Distance(risen->position(), grave), 1) << "then after the player";
   ASSERT_TRUE(RunUntil([&] { return held().size() == placed + 2; }, 13));

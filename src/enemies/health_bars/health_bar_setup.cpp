@@ -16,8 +16,9 @@ constexpr float kBarCullDistance = 180;
 }  // namespace
 
 void HealthBarEnabler::OnCreate() { renderer = Get<ModelRenderer>(); }
-void HealthBarEnabler::OnEnable() { Show(renderer->visible()); }
-void HealthBarEnabler::OnStart() { Show(renderer->visible()); }
+void HealthBarEnabler::OnEnable() { Refresh(); }
+void HealthBarEnabler::OnStart() { Refresh(); }
+void HealthBarEnabler::Refresh() { Show(renderer->visible()); }
 
 void HealthBarEnabler::Show(bool shown) {
   if (isActive && healthBar) healthBar->SetActive(shown);
@@ -53,6 +54,16 @@ void HealthBarSetup::EnableHealthBarEnabler() {
 
 void HealthBarSetup::DisableHealthBarEnabler() {
   if (healthBarEnabler) healthBarEnabler->isActive = false;
+}
+
+void HealthBarSetup::Hold(bool held) {
+  if (held) {
+    DisableHealthBarEnabler();
+    object().Hide();
+  } else if (healthBarEnabler) {
+    EnableHealthBarEnabler();
+    healthBarEnabler->Refresh();
+  }
 }
 
 void HealthBarManagement::Describe(Schema<HealthBarManagement>& type) {

@@ -13,6 +13,9 @@ class HealthBarEnabler : public Component {
   void OnVisible() override { Show(true); }
   void OnInvisible() override { Show(false); }
 
+  // Shows the bar as the body is seen now.
+  void Refresh();
+
   Ref<Object> healthBar;
   bool isActive = true;  // otherwise it leaves the bar alone
 
@@ -35,6 +38,8 @@ class HealthBarSetup : public Component {
   void SetMainCamera();
   void EnableHealthBarEnabler();
   void DisableHealthBarEnabler();
+  // Hides the bar whatever is seen, as over a zombie still under the ground; let go, it follows the body again.
+  void Hold(bool held);
 
  private:
   void OnCreate() override;

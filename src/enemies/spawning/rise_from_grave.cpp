@@ -1,6 +1,7 @@
 #include "enemies/spawning/rise_from_grave.h"
 
 #include "core/damage/base_health.h"
+#include "enemies/health_bars/health_bar_setup.h"
 #include "enemies/surroundings.h"
 #include "enemies/zombie/enemy_attack.h"
 #include "enemies/zombie/enemy_movement.h"
@@ -37,6 +38,11 @@ void RiseFromGrave::OnStart() {
     for (const Asset<AudioClip>& sound : sounds) source->PlayOneShot(sound);
   }
   if (dust) dust->Show();
+  HoldBar(true);
+}
+
+void RiseFromGrave::HoldBar(bool held) const {
+  if (const Ref<HealthBarSetup> bar = object().GetInChildren<HealthBarSetup>(Inactive::kInclude)) bar->Hold(held);
 }
 
 void RiseFromGrave::Hold() const {
@@ -64,6 +70,7 @@ void RiseFromGrave::Stand() {
   }
   const Ref<BaseHealth> health = Get<BaseHealth>();
   if (health && health->isDead) return;  // shot on the way up: its death has taken over
+  HoldBar(false);
   if (const Ref<EnemyMovement> movement = Get<EnemyMovement>()) movement->Resume();
   if (const Ref<EnemyAttack> attack = Get<EnemyAttack>()) attack->Resume();
 }

@@ -27,6 +27,7 @@ class RiseFromGrave : public Component {
   void OnFrame() override;
   void Stand();
   void Hold() const;
+  void HoldBar(bool held) const;
 
   Asset<AnimationClip> climb;
   std::vector<Asset<AudioClip>> sounds;
