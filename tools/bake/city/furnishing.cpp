@@ -57,13 +57,19 @@ void Furnisher::AddRow(std::string_view model, float step, Vec2 from, Vec2 to) {
   }
 }
 
+// Each model that `mark` names, [name, x, z], leaves an anchor at x, z in its frame wherever it was drawn: the first
+// "name_1", and so on across the grids.
 void Furnisher::AddGrid(const Json& grid) {
   const Area area = Area::Read(grid.Need("in"));
   const Vec2 counts = glm::max(Vec2(1), glm::round(area.size() / ReadPoint(grid.Need("step"))));
   for (float row = 0.5f; row < counts.y; ++row) {
     for (float column = 0.5f; column < counts.x; ++column) {
       const Spot spot{area.low + area.size() * Vec2(column, row) / counts, NumberOr(grid["yaw"], 0)};
-      scenery_.Place(grid.Need("model").AsString(), PoseOf(spot));
+      const std::string drawn = scenery_.Place(grid.Need("model").AsString(), PoseOf(spot));
+      if (const Json& mark = grid["mark"][drawn]; !mark.isNull()) {
+        const std::string& name = mark[0].AsString();
+        AddAnchor(fmt::format("{}_{}", name, ++marks_[name]), spot.Apply(Spot{ReadPoint(mark, 1), 0}));
+      }
     }
   }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <string>
 
 #include "bake/city/area.h"
 #include "bake/city/scenery.h"
@@ -29,6 +31,7 @@ class Furnisher {
   Scenery& scenery_;
   Spot origin_;
   Heights floor_;
+  std::map<std::string, int> marks_;  // how many anchors each mark has left
 };
 
 }  // namespace rb

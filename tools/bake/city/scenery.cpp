@@ -41,7 +41,7 @@ Json SceneObject(std::string name) { return Json::MakeObject({{"name", std::move
 
 }  // namespace
 
-void Scenery::Place(std::string_view words, const Pose& pose) {
+std::string Scenery::Place(std::string_view words, const Pose& pose) {
   const std::vector<std::string_view> pieces = Split(words, ' ');
   const std::string model(rng.Pick(Split(pieces[0], '|')));
   Json arguments;
@@ -51,6 +51,7 @@ void Scenery::Place(std::string_view words, const Pose& pose) {
     arguments.Set(piece.substr(0, equals), ReadArgument(rng.Pick(Split(piece.substr(equals + 1), '|'))));
   }
   Add(Build(model, arguments), pose);
+  return model;
 }
 
 void Scenery::Place(const std::string& model, const Json& offered, const Pose& pose) {

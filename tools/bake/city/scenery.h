@@ -30,8 +30,8 @@ class Scenery {
   Scenery(uint64_t seed, std::string floor) : rng(seed), defaultFloor_(std::move(floor)) {}
 
   // `words` is a model below models/city/ and its arguments, "street/stall color=red|blue text=HOT+DOGS": a bar
-  // separates choices to draw from, a plus is a space.
-  void Place(std::string_view words, const Pose& pose);
+  // separates choices to draw from, a plus is a space. Gives the model drawn.
+  std::string Place(std::string_view words, const Pose& pose);
   // The model takes those of `offered` that it has a parameter for.
   void Place(const std::string& model, const Json& offered, const Pose& pose);
   bool Takes(const std::string& model, std::string_view parameter) const;
