@@ -9,6 +9,7 @@
 #include "platform/animation/model_poser.h"
 #include "platform/animation/object_drive.h"
 #include "platform/animation/playback.h"
+#include "platform/base/prefetch.h"
 #include "platform/math/random.h"
 #include "platform/scene/schema.h"
 
@@ -208,6 +209,8 @@ void Animator::OnLateFrame() {
     if (object().active()) object().Send(cue->operation);
   }
 }
+
+void Animator::Prefetch() const { PrefetchLines(parts_.get(), parts_ ? sizeof(Parts) : 0); }
 
 void Animator::MeasureMovement(float seconds) {
   Playback& playback = parts().playback;

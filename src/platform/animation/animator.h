@@ -55,6 +55,7 @@ class Animator : public Component {
   void OnLoaded() override;
   void OnEnable() override;
   void OnLateFrame() override;
+  void Prefetch() const override;
   void OnDisable() override;
 
   // For calls in data.

@@ -106,6 +106,9 @@ class Component : public Referable {
   virtual void OnStep();
   virtual void OnFrame();
   virtual void OnLateFrame();
+  // A few components before its turn in a phase: asks for the memory that it will read there, so that a crowd's
+  // fetches overlap instead of stalling one after another. Only a hint; it must change nothing.
+  virtual void Prefetch() const {}
   virtual void OnDisable() {}
   // Only after OnCreate. Scenes::destroyReason() tells why.
   virtual void OnDestroy() {}

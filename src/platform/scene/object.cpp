@@ -1,6 +1,7 @@
 #include "platform/scene/object.h"
 
 #include "platform/base/error.h"
+#include "platform/base/prefetch.h"
 #include "platform/scene/event.h"
 #include "platform/scene/type_info.h"
 #include "platform/scene/world.h"
@@ -111,6 +112,23 @@ void Object::SetLocalPose(const Pose& pose) {
   if (jumped || (!Time::inStep() && turned)) previousRotation_ = pose.rotation;
   local_ = pose;
   NoteMoved();
+}
+
+void Object::Prefetch(int stage) const {
+  const auto bytesTo = [](const Object& object, const void* field) {
+    return static_cast<size_t>(static_cast<const char*>(field) - reinterpret_cast<const char*>(&object));
+  };
+  switch (stage) {
+    case 0:
+      return PrefetchLines(this, bytesTo(*this, &movedInStep_ + 1));
+    case 1:
+      PrefetchLines(watchers_.data(), watchers_.size() * sizeof(Component*));
+      return PrefetchLines(children_.data(), children_.size() * sizeof(Object*));
+    default:
+      for (const Component* watcher : watchers_) PrefetchLines(watcher, sizeof(Component));
+      for (const Object* child : children_)
+        PrefetchLines(child, bytesTo(*child, &child->world_));  // what NoteMoved reads
+  }
 }
 
 void Object::NoteMoved() {

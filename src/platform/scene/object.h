@@ -94,6 +94,10 @@ class alignas(64) Object final : public Referable {
   void SetPosition(Vec3 position);
   void SetRotation(Quat rotation);
   void SetPose(Vec3 position, Quat rotation);
+  // Asks for what a move of it will read, one link further along at each stage from 0 to kPrefetchStages - 1: itself
+  // (its pose among it), its lists, then its children and watchers. For a loop over many objects, some turns ahead.
+  static constexpr int kPrefetchStages = 3;
+  void Prefetch(int stage) const;
   void Move(Vec3 worldOffset) { SetPosition(position() + worldOffset); }
   // By Euler angles about its own axes.
   void Rotate(Vec3 angles) { SetLocalRotation(local_.rotation * Euler(angles)); }

@@ -1,5 +1,6 @@
 #include "platform/scene/world.h"
 
+#include "platform/base/prefetch.h"
 #include "platform/scene/event.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/scheduler.h"
@@ -126,7 +127,15 @@ void World::RunPhase(Phase phase) {
   auto& list = phases_[phase];
   size_t kept = 0;
   const size_t count = list.size();  // what is listed during the pass waits for the next
+  // A crowd's components lie all over memory, and after a picture is drawn none of them is in the cache. Each is asked
+  // for some turns before it runs, and then its object and what else it will read.
+  constexpr size_t kPrefetchDistance = 4;
   for (size_t i = 0; i < count; ++i) {
+    if (i + 2 * kPrefetchDistance < count) PrefetchLines(list[i + 2 * kPrefetchDistance].get(), 2 * kCacheLine);
+    if (const Component* next = i + kPrefetchDistance < count ? list[i + kPrefetchDistance].get() : nullptr) {
+      next->object_->Prefetch(0);
+      next->Prefetch();
+    }
     Component* component = list[i];
     if (!component) continue;
     if (!component->running_ || component->type_->idlePhases & Bit(phase)) {
