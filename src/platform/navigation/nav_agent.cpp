@@ -2,6 +2,7 @@
 
 #include <DetourPathCorridor.h>
 
+#include "platform/base/prefetch.h"
 #include "platform/navigation/navigation.h"
 #include "platform/scene/schema.h"
 
@@ -52,6 +53,24 @@ void NavAgent::OnDisable() {
   velocity_ = Vec3(0);
   status_ = PathStatus::kComplete;
   seated_ = hasPath_ = pending_ = stopped_ = cornersKnown_ = false;
+}
+
+void NavAgent::PrefetchSteer(int stage) const {
+  if (stage == 0) return PrefetchLines(this, sizeof(NavAgent));
+  if (!corridor_) return;
+  if (stage == 1) {
+    object().Prefetch(0);
+    PrefetchLines(corridor_.get(), sizeof(dtPathCorridor));
+  } else if (stage == 2) {
+    PrefetchLines(corridor_->getPath(), std::min(corridor_->getPathCount(), 16) * sizeof(dtPolyRef));
+  } else if (seated_ && hasPath_ && !cornersKnown_) {  // FindCorner will walk the corridor
+    mesh_->Prefetch({corridor_->getPath(), static_cast<size_t>(corridor_->getPathCount())}, stage - 3);
+  }
+}
+
+void NavAgent::PrefetchAdvance(int stage) const {
+  object().Prefetch(stage);
+  if (stage < 2 && seated_ && corridor_->getPathCount() > 0) mesh_->PrefetchGround(corridor_->getFirstPoly(), stage);
 }
 
 Vec3 NavAgent::footing() const { return ToVec3(corridor_->getPos()); }
@@ -120,12 +139,18 @@ int NavAgent::Plan() {
 // The corners follow from the corridor alone, so one that stands still, as a pack round its prey does, keeps them.
 void NavAgent::FindCorner() {
   if (!std::exchange(cornersKnown_, true)) {
-    constexpr int kAhead = 4;
+    // Only two corners are used, and each further one lengthens the walk along the corridor. Three points, the start
+    // among them, give those two, unless points too near the start were dropped from a list that was cut short.
+    constexpr int kAsked = 3, kAhead = 4;
     Vec3 corners[kAhead];
     unsigned char flags[kAhead];
     dtPolyRef polygons[kAhead];
-    cornerCount_ =
-        corridor_->findCorners(&corners[0].x, flags, polygons, kAhead, mesh_->query_.get(), mesh_->filter_.get());
+    const auto find = [&](int most) {
+      return corridor_->findCorners(&corners[0].x, flags, polygons, most, mesh_->query_.get(), mesh_->filter_.get());
+    };
+    cornerCount_ = find(kAsked);
+    if (cornerCount_ < 2 && (cornerCount_ == 0 || !(flags[cornerCount_ - 1] & DT_STRAIGHTPATH_END)))
+      cornerCount_ = find(kAhead);
     secondCorner_ = cornerCount_ > 1 ? corners[1] : Vec3(0);
     const Vec3 next = cornerCount_ > 0 ? corners[0] : ToVec3(corridor_->getTarget());
     if (std::exchange(corner_, next) != next) {

@@ -56,6 +56,11 @@ class NavAgent : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  // Ask for what Seat and Steer, or Advance, will read, one link further along at each stage from 0 to the count less
+  // one. For the navigation's loops over all agents, some turns ahead.
+  static constexpr int kSteerPrefetchStages = 5, kAdvancePrefetchStages = 3;
+  void PrefetchSteer(int stage) const;
+  void PrefetchAdvance(int stage) const;
   // Follows a move of the object that the agent did not make. False when it is off the mesh.
   bool Seat();
   // Gives the effort that the search took.

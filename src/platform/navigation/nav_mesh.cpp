@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/base/error.h"
+#include "platform/base/prefetch.h"
 #include "platform/navigation/navigation.h"
 
 namespace rb {
@@ -17,6 +18,8 @@ constexpr int kSearchNodes = 32000;
 constexpr int kHopelessSearchNodes = 200;
 constexpr int kMostCorners = 256;
 constexpr float kEdgeReach = 50;
+// Most agents find their next corners within so many polygons.
+constexpr size_t kPrefetchedPolygons = 12;
 
 template <class T>
 T Take(std::string_view& bytes) {
@@ -121,6 +124,30 @@ NavMesh::Route NavMesh::Search(Spot from, Vec3 to) const {
     query_->closestPointOnPoly(route.polygons.back(), &goal.point.x, &route.end.x, nullptr);
   }
   return route;
+}
+
+void NavMesh::Prefetch(std::span<const uint32_t> polygons, int stage) const {
+  for (const uint32_t polygon : polygons.first(std::min(polygons.size(), kPrefetchedPolygons))) {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    mesh_->getTileAndPolyByRefUnsafe(polygon, &tile, &poly);
+    if (stage == 0) {
+      PrefetchLines(poly, sizeof(dtPoly));
+      continue;
+    }
+    if (poly->firstLink != DT_NULL_LINK) PrefetchLines(&tile->links[poly->firstLink], sizeof(dtLink) * poly->vertCount);
+    for (int corner = 0; corner < poly->vertCount; ++corner) PrefetchLines(&tile->verts[poly->verts[corner] * 3], 12);
+  }
+}
+
+void NavMesh::PrefetchGround(uint32_t polygon, int stage) const {
+  const dtMeshTile* tile = nullptr;
+  const dtPoly* poly = nullptr;
+  mesh_->getTileAndPolyByRefUnsafe(polygon, &tile, &poly);
+  const dtPolyDetail& detail = tile->detailMeshes[poly - tile->polys];
+  if (stage == 0) return PrefetchLines(&detail, sizeof detail);
+  PrefetchLines(&tile->detailTris[detail.triBase * 4], detail.triCount * 4);
+  PrefetchLines(&tile->detailVerts[detail.vertBase * 3], detail.vertCount * 3 * sizeof(float));
 }
 
 std::span<const Vec3> NavMesh::Straighten(Vec3 from, Vec3 to, std::span<const uint32_t> polygons) const {

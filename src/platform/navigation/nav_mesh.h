@@ -75,6 +75,10 @@ class NavMesh {
   // Where something that stands at or near the point belongs.
   Spot Locate(Vec3 point) const;
   Route Search(Spot from, Vec3 to) const;
+  // Ask for what a walk along the first of `polygons` reads (at stage 0 the polygons, at 1 their edges and corners),
+  // and what finding the height of the ground in one reads (at stage 0 where its detail lies, at 1 the detail).
+  void Prefetch(std::span<const uint32_t> polygons, int stage) const;
+  void PrefetchGround(uint32_t polygon, int stage) const;
   // The corners, good until the next call.
   std::span<const Vec3> Straighten(Vec3 from, Vec3 to, std::span<const uint32_t> polygons) const;
 

@@ -48,7 +48,14 @@ void Navigation::Frame() {
 
   seated_.clear();
   crowd_.members.clear();
-  for (NavAgent* agent : agents_) {
+  // Each stage a few agents before the last.
+  constexpr size_t kPrefetchDistance = 3;
+  for (size_t i = 0; i < agents_.size(); ++i) {
+    for (int stage = 0; stage < NavAgent::kSteerPrefetchStages; ++stage) {
+      const size_t ahead = i + (NavAgent::kSteerPrefetchStages - stage) * kPrefetchDistance;
+      if (ahead < agents_.size()) agents_[ahead]->PrefetchSteer(stage);
+    }
+    NavAgent* agent = agents_[i];
     if (!agent->Seat()) continue;
     seated_.push_back(agent);
     const Vec3 wanted = agent->Steer(deltaTime);
@@ -61,6 +68,10 @@ void Navigation::Frame() {
     crowd_.members.push_back({obstacle->position(), obstacle->radius, false});
   crowd_.Resolve(deltaTime);
   for (size_t i = 0; i < seated_.size(); ++i) {
+    for (int stage = 0; stage < NavAgent::kAdvancePrefetchStages; ++stage) {
+      const size_t ahead = i + (NavAgent::kAdvancePrefetchStages - stage) * kPrefetchDistance;
+      if (ahead < seated_.size()) seated_[ahead]->PrefetchAdvance(stage);
+    }
     const Crowd::Member& member = crowd_.members[i];
     const float speed = Length(member.wanted);
     const Vec3 wanted = speed > seated_[i]->speed ? member.wanted * (seated_[i]->speed / speed) : member.wanted;
