@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/base/prefetch.h"
 #include "platform/physics/bullet_math.h"
 
 namespace rb::physics {
@@ -53,8 +54,11 @@ class PieceTree {
       if (node->isleaf()) {
         visit(*static_cast<Piece*>(node->data));
       } else {
-        stack_.push_back(node->childs[0]);
-        stack_.push_back(node->childs[1]);
+        // The tree lies all over memory: both children are asked for at once, not one after the other.
+        for (const btDbvtNode* child : node->childs) {
+          PrefetchLines(child, sizeof(btDbvtNode));
+          stack_.push_back(child);
+        }
       }
     }
   }
