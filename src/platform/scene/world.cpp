@@ -129,7 +129,7 @@ void World::RunPhase(Phase phase) {
   const size_t count = list.size();  // what is listed during the pass waits for the next
   // A crowd's components lie all over memory, and after a picture is drawn none of them is in the cache. Each is asked
   // for some turns before it runs, and then its object and what else it will read.
-  constexpr size_t kPrefetchDistance = 4;
+  constexpr size_t kPrefetchDistance = 8;
   for (size_t i = 0; i < count; ++i) {
     if (i + 2 * kPrefetchDistance < count) PrefetchLines(list[i + 2 * kPrefetchDistance].get(), 2 * kCacheLine);
     if (const Component* next = i + kPrefetchDistance < count ? list[i + kPrefetchDistance].get() : nullptr) {
