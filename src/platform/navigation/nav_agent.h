@@ -58,7 +58,7 @@ class NavAgent : public Component {
 
   // Ask for what Seat and Steer, or Advance, will read, one link further along at each stage from 0 to the count less
   // one. For the navigation's loops over all agents, some turns ahead.
-  static constexpr int kSteerPrefetchStages = 5, kAdvancePrefetchStages = 3;
+  static constexpr int kSteerPrefetchStages = 5, kAdvancePrefetchStages = Object::kPrefetchStages;
   void PrefetchSteer(int stage) const;
   void PrefetchAdvance(int stage) const;
   // Follows a move of the object that the agent did not make. False when it is off the mesh.
