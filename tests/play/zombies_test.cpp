@@ -148,6 +148,55 @@ TEST_F(Zombies, AShotPushesOneBackAndItComesOnAgain) {
   EXPECT_TRUE(RunUntil([] { return PlayerLost() > 0; }, 20));
 }
 
+// A boss outruns him, so it gives up a chase at its leash's end and goes home when he wakes after a fall, and a hit
+// that set one after him for good holds only while he lives: or where he fell, or where he wakes, it would be waiting.
+TEST_F(Zombies, ABossFollowsNoFurtherThanItsLeashAndLetsAFallenPlayerGo) {
+  StartOnFoot();
+  MakePlayerTough();
+  const auto setOnHim = [](const Object& boss) {
+    HealthOf(boss).chanceForRetaliation = 1;
+    Shoot(boss, 1);
+  };
+  const Ref<Object> leashed = AddEnemy("boss", {-30, 0, 0}, R"("components": {"EnemyMovement": {"leash": 12}})");
+  Run(0.1f);
+  const Vec3 lair = leashed->position();
+  setOnHim(*leashed);
+  float farthest = 0, nearest = kInfinity;
+  bool wentBack = false;
+  (void)RunUntil(
+      [&] {
+        const float fromLair = Length(Flat(leashed->position() - lair));
+        farthest = std::max(farthest, fromLair);
+        nearest = std::min(nearest, Away(*leashed));
+        wentBack |= farthest > 12 && fromLair < 4;
+        return false;
+      },
+      6);
+  EXPECT_LT(farthest, 15);
+  EXPECT_GT(nearest, 12);
+  EXPECT_TRUE(wentBack);
+  Destroy(leashed);
+
+  // He falls with one over him that keeps to its spot, and another, free, on its way to him from beyond its sight.
+  const Ref<Object> free = AddEnemy("boss", {80, 0, 0});
+  const Ref<Object> waiting = AddEnemy("boss", {-16, 0, 0}, R"("components": {"EnemyMovement": {"leash": 40}})");
+  Run(0.1f);
+  const Vec3 spot = waiting->position();
+  setOnHim(*free);
+  ASSERT_TRUE(RunUntil([&] { return Away(*waiting) < 5; }, 6));
+  EXPECT_LT(Away(*free), 75) << "it came for him";
+  PlayerHealth::Instance->TakeDamage(1e5f, "ZombieTag", nullptr, {}, Vec3(0), true);
+  ASSERT_TRUE(RunUntil([] { return Named("continueWastedPanel").active(); }, 5));
+  Do("tap op:Start_Wasted_Finish");
+  ASSERT_TRUE(RunUntil([] { return !PlayerHealth::Instance->isDead; }, 20));
+  Run(1);
+  driver().Execute("tap op:Close");  // the advertisement that may follow a death
+  ASSERT_FALSE(Time::halted());
+  const Vec3 freeWhenHeWoke = free->position();
+  EXPECT_TRUE(RunUntil([&] { return Length(Flat(waiting->position() - spot)) < 4; }, 5)) << "it went home";
+  EXPECT_LT(Distance(free->position(), freeWhenHeWoke), 4) << "it let him go";
+}
+
 TEST_F(Zombies, AStreetZombieReturnsOnceThePlayerIsFarEvenAfterHeWasIndoors) {
   StartOnFoot();
   const Ref<Object> zombie = AddEnemy("zombie", {0, 0, 20});

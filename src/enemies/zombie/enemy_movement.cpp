@@ -43,6 +43,8 @@ constexpr float kFarSearch = 200;
 constexpr float kNearSearch = 15;
 constexpr float kLockedOn = 4;  // a target this near is never traded for another
 
+constexpr float kBackHome = 3;  // one that gave up a chase takes up another this near to its lair
+
 bool RidesMetro(const Object& traveller) { return traveller.parent() && traveller.parent()->name() == "WagonPos"; }
 
 }  // namespace
@@ -55,6 +57,7 @@ void EnemyMovement::Describe(Schema<EnemyMovement>& type) {
       .Field("isFarmZombie", &EnemyMovement::isFarmZombie)
       .Optional("farmCenter", &EnemyMovement::farmCenter)
       .Optional("glassHospital", &EnemyMovement::glassHospital)
+      .Optional("leash", &EnemyMovement::leash)
       .Shown("target", &EnemyMovement::target)
       .Shown("dist", &EnemyMovement::dist)
       .Shown("speed", &EnemyMovement::speed)
@@ -91,12 +94,15 @@ void EnemyMovement::OnEnable() {
   Slow_Move_Start();
   timer = wanderTimer;
   pursuit.Forget();
+  // Switched off on its way home, it lost its path: it sets out again.
+  if (std::exchange(homing, false)) sawPlayerFall = true;
   if (!enemies::InCoOp()) return;
   StopSequence(search);
   search = Run(FindTargetLoop());
 }
 
 void EnemyMovement::OnStart() {
+  lair = position();
   if (!enemies::InCoOp()) SetTarget(*player, false);
   // Each zombie keeps a beat of its own, so that a pack does not ask for its paths in one frame.
   const mapManager& hub = *mapManager::Instance;
@@ -164,9 +170,11 @@ void EnemyMovement::OnFrame() {
   RecoverFromPush();
   timer += Time::delta();
   if (target != player) ForgetFallenTarget();
+  // One that a hit set after the player for good lets him go when he falls, or it would be waiting where he wakes.
+  if (target == player && forceAttack && !enemies::PlayerIsAlive() && !enemies::InCoOp()) forceAttack = false;
   if (target && SeesTarget()) {
     dist = Distance(position(), target->position());
-    Act();
+    if (!GoesHome()) Act();
   }
   pursuit.destinationUpdateTimer += Time::delta();
 }
@@ -265,6 +273,33 @@ void EnemyMovement::Wander(bool early) {
 void EnemyMovement::StepWithin(float radius) {
   if (const auto point = NavMeshHelper::Instance->RandomNavSphere(position(), radius)) nav->SetDestination(*point);
   timer = 0;
+}
+
+bool EnemyMovement::GoesHome() {
+  if (leash <= 0 || !alive()) return false;
+  if (!enemies::PlayerIsAlive()) {
+    sawPlayerFall = true;
+    return false;
+  }
+  const float away = Length(Flat(position() - lair));
+  if (!homing) {
+    // Those that were about him when he fell go home when he wakes, or where he fell a crowd would wait for him.
+    const bool sentHome = std::exchange(sawPlayerFall, false) && away >= kBackHome;
+    if (away <= leash && !sentHome) return false;
+    homing = true;
+    forceAttack = false;
+    pursuit.Forget();
+    if (nav->enabled()) nav->SetDestination(lair);
+  }
+  // Home, or as near as the way goes.
+  if (away < kBackHome || !nav->enabled() || (!nav->pathPending() && !nav->hasPath())) {
+    if (away > leash) lair = position();  // cut off from it: this is home now
+    homing = false;
+    timer = 0;
+    return false;
+  }
+  if (nav->running() && !nav->isStopped()) SetFastMove();
+  return true;
 }
 
 // Targets.

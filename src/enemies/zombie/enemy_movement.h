@@ -41,6 +41,9 @@ class EnemyMovement : public Component {
   Ref<Object> target;
   Ref<Health> targetHealth;
   Pursuit pursuit;
+  // How far from where it first stood it follows anyone; beyond that it gives up and goes back, as it does when the
+  // player wakes after a fall. 0: it follows without end and stays where it lost him.
+  float leash = 0;
   bool isFastZombie = false;
   bool canMove = true;  // false while it rides a vehicle
 
@@ -98,6 +101,8 @@ class EnemyMovement : public Component {
 
   void RecoverFromPush();
   void ForgetFallenTarget();
+  // On its way back to its lair, which it does instead of anything else.
+  bool GoesHome();
   Sequence FindTargetLoop();
   void SearchForTarget();
 
@@ -111,7 +116,10 @@ class EnemyMovement : public Component {
   bool paused = false;
   bool onceNoticeScareSound = false;
   bool isFarmZombie = false;
+  bool homing = false;
+  bool sawPlayerFall = false;
 
+  Vec3 lair{0};
   Ref<Object> farmCenter;
   Ref<Object> glassHospital;  // the scientist is inert while it shows
   Ref<EnemyHealth> enemyHealth;
