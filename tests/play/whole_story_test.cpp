@@ -15,6 +15,8 @@ constexpr std::array<std::string_view, 4> kStations{"Orvik", "Tolvy", "Centrum",
 
 class WholeStory : public StoryTest {
  protected:
+  // How often he fell on the way, for whoever weighs how hard the streets are on a newcomer.
+  void TearDown() override { RecordProperty("falls", falls); }
   void Press(std::string_view key, float seconds = 0.2f) {
     Do(fmt::format("key '{}' down", key));
     Run(seconds);
@@ -221,15 +223,20 @@ TEST_F(WholeStory, AFirstStartIsPlayedThroughToTheEndBonus) {
         left, {}, [&](const std::string& piece) { return Distance(Named(piece).position(), at); });
     const std::string piece = *next;
     left.erase(next);
+    if (!FindByName(piece)) continue;  // he came by it on his way to another
     GoTo(piece, 300);
-    if (left.empty()) break;
-    if (Fallen()) {  // struck down as he picked it up
+    if (Prefs::GetInt("COUNT_MAP") == ScoreManager::kMapPieces) break;
+    if (Fallen()) {  // struck down as he came to it, or as he picked it up
       PassedAnInterruption();
       WakeAtTheSafeHouse();
+      if (FindByName(piece)) left.push_back(piece);
       continue;
     }
+    if (Shows("dialog_randomOffer")) {  // it came up over the piece, or a step short of it
+      Do("tap op:Exit_Dialog_RandomOffer");
+      if (FindByName(piece)) GoTo(piece, 30);
+    }
     ASSERT_TRUE(Shows("mapPiecesPanel")) << piece << " " << Covering();
-    if (Shows("dialog_randomOffer")) Do("tap op:Exit_Dialog_RandomOffer");  // it came up over the piece
     Do("tap op:Exit_Map_Pieces_Panel");
   }
   ASSERT_TRUE(Shows("dialog_maps_collected")) << Covering();

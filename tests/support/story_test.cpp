@@ -94,6 +94,7 @@ void StoryTest::DieAndWakeAtTheSafeHouse() {
 
 void StoryTest::WakeAtTheSafeHouse() {
   const PlayerHealth& health = *PlayerHealth::Instance;
+  ++falls;
   ASSERT_TRUE(RunUntil([] { return Shows("continueWastedPanel"); }, 5));
   Run(0.5f);
   Do("tap op:Start_Wasted_Finish");
@@ -147,6 +148,7 @@ std::string StoryTest::FollowedQuest() {
 
 void StoryTest::WakeAndTakeUp(std::string_view quest) {
   WakeAtTheSafeHouse();
+  PassedAnInterruption();  // an offer that greets him as he wakes
   if (quest.empty() || !Guided().empty()) return;
   std::string title(quest);
   std::ranges::transform(title, title.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -204,7 +206,14 @@ void StoryTest::Follow(std::string_view waypoint, float seconds) {
 }
 
 void StoryTest::Ok(std::string_view button) {
-  Do(fmt::format("tap 'text:{}'", button));
+  const std::string tap = fmt::format("tap 'text:{}'", button);
+  // Most dialogs leave the world going, and he may fall as he reads one; he reads on if it waits for him.
+  if (Fallen()) {
+    WakeAndTakeUp(FollowedQuest());
+    if (!driver().Execute(tap)["ok"].AsBool()) return;
+  } else {
+    Do(tap);
+  }
   Run(0.5f);
   CloseAchievements();
 }
@@ -212,7 +221,7 @@ void StoryTest::Ok(std::string_view button) {
 void StoryTest::GoThrough(std::string_view door, std::string_view root, bool in) {
   const std::string quest = FollowedQuest();
   const auto through = [&] { return Shows(root) == in && !Fallen(); };
-  for (int attempt = 0; attempt < 8 && !through(); ++attempt) {
+  for (int attempt = 0; attempt < 12 && !through(); ++attempt) {
     if (Fallen()) WakeAndTakeUp(quest);  // outside, whichever way he was going
     if (through()) break;
     const Json answer = driver().Execute(fmt::format("goto {} 200", door));

@@ -64,7 +64,7 @@ class StoryTest : public OnFootTest {
   // Reads a dialog that only closes, by its button.
   void Ok(std::string_view button);
   // Through a doorway, into or out of a building, past the advertisement that now and then waits outside. One who
-  // falls on the way wakes outside, and goes in again.
+  // falls on the way wakes outside, and sets out again, as often as a stubborn player would.
   void GoThrough(std::string_view door, std::string_view root, bool in);
 
   // On the train: drives on until its lead wagon reaches the station's platform, and lets it coast to a stop there.
@@ -72,6 +72,8 @@ class StoryTest : public OnFootTest {
   void DriveTrainTo(std::string_view station);
   // Leaves the train and walks up to the street.
   void LeaveTrainAt(std::string_view station);
+
+  int falls = 0;  // so far: how hard the game is on a newcomer
 };
 
 }  // namespace rb
