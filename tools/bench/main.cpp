@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <numeric>
@@ -58,6 +59,13 @@ double Percentile(std::vector<double> samples, size_t percent) {
   return std::round(samples[(samples.size() - 1) * percent / 100] * 100) / 100;
 }
 
+// The processor time of all the process's threads, the driver's that fill the picture too.
+double ProcessorMs() {
+  timespec time{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 rusage Usage() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -98,7 +106,7 @@ Json Measure(const Scenario& scenario, const BenchOptions& bench, const std::fil
   if (!bench.noDrawing) driver.runtime().Draw();
   Journal::SetRecording(false);  // what the driver notes for its scripts is not the game's cost
 
-  std::vector<double> simulation, drawing, whole, calls, triangles, allocated;
+  std::vector<double> simulation, drawing, drawingCpu, whole, calls, triangles, allocated;
   driver.beforeFrame = [&] {
     allocations = 0;
     watch.Lap();
@@ -106,8 +114,10 @@ Json Measure(const Scenario& scenario, const BenchOptions& bench, const std::fil
   driver.onFrame = [&] {
     const double simulated = watch.Lap();
     const size_t simulationAllocations = allocations;
+    const double cpuBefore = ProcessorMs();
     if (!bench.noDrawing) driver.runtime().Draw();
     drawing.push_back(watch.Lap());
+    drawingCpu.push_back(ProcessorMs() - cpuBefore);
     simulation.push_back(simulated);
     whole.push_back(simulated + drawing.back());
     calls.push_back(Renderer::Get().counts().calls);
@@ -123,6 +133,7 @@ Json Measure(const Scenario& scenario, const BenchOptions& bench, const std::fil
                            {"simMs99", Percentile(simulation, 99)},
                            {"drawMs", Percentile(drawing, 50)},
                            {"drawMs99", Percentile(drawing, 99)},
+                           {"drawCpuMs", Percentile(drawingCpu, 50)},
                            {"frameMs", Percentile(whole, 50)},
                            {"frameMs99", Percentile(whole, 99)},
                            {"calls", static_cast<int>(Percentile(calls, 50))},
