@@ -37,6 +37,11 @@ struct Renderer::Drawing {
     current.CopyTo(Fitted(resolved, current.size));
     return *resolved;
   }
+  // Of a picture not drawn straight into the output.
+  const gl::Texture2d& ReadableTexture() {
+    const gl::Canvas readable = Readable();
+    return (resolved && readable.frame == resolved->frame ? *resolved : *world).color;
+  }
 };
 
 Renderer::Renderer() {
@@ -190,8 +195,7 @@ void Renderer::DrawPicture(bool still, bool withInterface) {
     }
   }
   if (freeView) paint(nullptr);
-  if (!direct && drawn) state.Readable().CopyTo(output);
-  state.painter.PaintScreen(output, !drawn, covered && drawn);
+  state.painter.PaintScreen(output, !drawn, !direct && drawn ? &state.ReadableTexture() : nullptr);
   counts_ = device.counts;
 }
 

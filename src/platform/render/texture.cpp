@@ -1,5 +1,7 @@
 #include "platform/render/texture.h"
 
+#include <atomic>
+
 #include "platform/render/gl/painter.h"
 #include "platform/render/model.h"
 #include "platform/render/pattern.h"
@@ -9,6 +11,11 @@ namespace rb {
 namespace {
 
 constexpr int kLargest = 4096;
+
+uint64_t NextVersion() {
+  static std::atomic<uint64_t> last = 0;
+  return ++last;
+}
 
 Portrait ReadPortrait(std::string_view text) {
   Portrait portrait;
@@ -73,14 +80,17 @@ Bitmap Portrait::Draw() const {
   return gl::Painter::Get().Snapshot(list);
 }
 
-Texture::Texture(Bitmap image, Kind kind) : kind_(kind), size_(image.width, image.height), image_(std::move(image)) {}
+Texture::Texture(Bitmap image, Kind kind)
+    : kind_(kind), size_(image.width, image.height), image_(std::move(image)), version_(NextVersion()) {}
 
-Texture::Texture(Portrait subject) : kind_(Kind::kPicture), size_(subject.size), undrawn(std::move(subject)) {
+Texture::Texture(Portrait subject)
+    : kind_(Kind::kPicture), size_(subject.size), undrawn(std::move(subject)), version_(NextVersion()) {
   const Asset<Model> checked(undrawn->model);
 }
 
 std::unique_ptr<Texture> Texture::MakeTarget(glm::ivec2 size) {
   auto target = std::make_unique<Texture>(Bitmap(), Kind::kTarget);
+  target->version_ = 0;
   target->size_ = glm::clamp(size, glm::ivec2(1), glm::ivec2(kLargest));
   return target;
 }
@@ -93,7 +103,10 @@ std::unique_ptr<Texture> Texture::Load(const std::string& name) {
 }
 
 const Bitmap& Texture::image() const {
-  if (undrawn) image_ = std::exchange(undrawn, std::nullopt)->Draw();
+  if (undrawn) {
+    image_ = std::exchange(undrawn, std::nullopt)->Draw();
+    version_ = NextVersion();
+  }
   return image_;
 }
 
@@ -102,6 +115,7 @@ void Texture::SetBitmap(Bitmap image) {
   image_ = std::move(image);
   size_ = {image_.width, image_.height};
   changed = {0, size_.y};
+  version_ = NextVersion();
 }
 
 void Texture::Update(int x, int y, const Bitmap& part) {
@@ -109,6 +123,7 @@ void Texture::Update(int x, int y, const Bitmap& part) {
   const Rows rows{std::max(y, 0), std::min(y + part.height, size_.y)};
   changed =
       changed.end > changed.first ? Rows{std::min(changed.first, rows.first), std::max(changed.end, rows.end)} : rows;
+  version_ = NextVersion();
 }
 
 Bitmap Texture::ReadBack() const { return kind_ == Kind::kTarget ? gl::CanvasOf(*this).Read() : image(); }

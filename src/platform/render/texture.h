@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +64,8 @@ class Texture {
 
   // For the renderer.
   Rows TakeChangedRows() const { return std::exchange(changed, {}); }
+  // Another number whenever the pixels change, unique among all textures; a target's is unknown, and stays 0.
+  uint64_t version() const { return version_; }
   mutable std::shared_ptr<gl::TextureCopy> copy;
 
  private:
@@ -71,6 +74,7 @@ class Texture {
   mutable Bitmap image_;
   mutable std::optional<Portrait> undrawn;
   mutable Rows changed;
+  mutable uint64_t version_;
 };
 
 }  // namespace rb

@@ -143,6 +143,33 @@ TEST_F(Rendering, TheInterfaceHidesOnlyWhatItsOpaqueShapesCover) {
   }
 }
 
+// The interface is kept from one picture to the next: each change in it shows at once, and where a shape has gone the
+// world shows again.
+TEST_F(Rendering, TheInterfaceShowsEachChangeAtOnceAtEveryQuality) {
+  SKIP_UNLESS_DRAWING();
+  struct Painter : OverlayPainter {
+    void PaintScreen(Overlay& overlay) override {
+      if (shown) overlay.Fill({{0, 0}, {40, 40}}, color);
+      overlay.Fill({{120, 80}, {160, 120}}, Color(1, 1, 1));
+    }
+    bool shown = true;
+    Color color{1, 0, 0};
+  } painter;
+  for (int level = Quality::kLowest; level <= Quality::kDefault; ++level) {
+    Quality::SetLevel(level);
+    painter.shown = true;
+    painter.color = Color(1, 0, 0);
+    EXPECT_EQ(Renderer::Get().Capture().at(20, 100), kRed) << level;
+    Runtime::Get().Draw();  // as a window draws
+    painter.color = Color(0, 1, 0);
+    const Bitmap changed = Renderer::Get().Capture();
+    EXPECT_EQ(changed.at(20, 100), kGreen) << level;
+    EXPECT_EQ(changed.at(140, 20), (Pixel{255, 255, 255, 255})) << level;
+    painter.shown = false;
+    EXPECT_EQ(Renderer::Get().Capture().at(20, 100), kBlue) << level;
+  }
+}
+
 TEST_F(Rendering, AShadowStaysOnTheGroundWhenItsOwnerLeavesIt) {
   SKIP_UNLESS_DRAWING();
   Spawn(R"({"name": "Ground", "position": [0, -4.5, 0], "components": {"BoxCollider": {"size": [40, 1, 40]},

@@ -156,7 +156,18 @@ void Device::SetScreen(const Overlay& overlay, glm::ivec2 pixels) {
   screenToClip = glm::scale(glm::translate(Mat4(1), Vec3(-1, -1, 0)), Vec3(2.0f / Vec2(pixels), 1));
   screenBatches.clear();
   covering = false;
-  if (overlay.batches().empty()) return;
+  if (!screenPicture || screenPicture->size != pixels) {
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    screenPicture = std::make_unique<Target>(pixels, false);
+    // Laid over the window pixel for pixel.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, bound);
+    screenTiles.Forget();
+  }
+  screenTiles.Update(overlay, pixels);
+  if (overlay.batches().empty()) return RedrawScreenPicture();
   // Shapes add their points in turn, so a point's place in the list says how near its shape lies. The cover lies half
   // a step behind the shape itself, which thus passes the depth test where shapes beneath fail it.
   const auto count = static_cast<float>(overlay.points().size() + 1);
@@ -197,28 +208,7 @@ void Device::SetScreen(const Overlay& overlay, glm::ivec2 pixels) {
   screenGeometry.vertices.Fill(GL_ARRAY_BUFFER, screenPoints);
   screenGeometry.Bind(screenIndexBuffer);
   screenIndexBuffer.Fill(GL_ELEMENT_ARRAY_BUFFER, screenIndices);
-}
-
-void Device::DrawScreenBatches(bool cover) {
-  if (screenBatches.empty()) return;
-  screenGeometry.Bind(screenIndexBuffer);
-  glDepthRangef(0, kScreenDepth);
-  for (const ScreenBatch& entry : screenBatches) {
-    const Overlay::Batch& batch = *entry.batch;
-    if (cover && entry.coverCount == 0) continue;
-    const bool textured = batch.texture && !cover;
-    if (textured) Uploaded(*batch.texture);
-    const auto& program = shaders.Use(Shaders::kOverlay | (textured ? Shaders::kMainTexture : 0u));
-    glUniformMatrix4fv(program.matrix, 1, GL_FALSE, &screenToClip[0][0]);
-    if (batch.clipped) {
-      const glm::ivec2 low = glm::round(batch.clip.low), high = glm::round(batch.clip.high);
-      glEnable(GL_SCISSOR_TEST);
-      glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
-    }
-    cover ? DrawIndexed(entry.firstCover, entry.coverCount) : DrawIndexed(batch.first, batch.count);
-    glDisable(GL_SCISSOR_TEST);
-  }
-  glDepthRangef(0, 1);
+  RedrawScreenPicture();
 }
 
 // Depth only.
@@ -227,17 +217,91 @@ void Device::DrawScreenCover() {
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  DrawScreenBatches(true);
+  screenGeometry.Bind(screenIndexBuffer);
+  glDepthRangef(0, kScreenDepth);
+  glUniformMatrix4fv(shaders.Use(Shaders::kOverlay).matrix, 1, GL_FALSE, &screenToClip[0][0]);
+  for (const ScreenBatch& entry : screenBatches) {
+    const Overlay::Batch& batch = *entry.batch;
+    if (entry.coverCount == 0) continue;
+    if (batch.clipped) {
+      const glm::ivec2 low = glm::round(batch.clip.low), high = glm::round(batch.clip.high);
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    }
+    DrawIndexed(entry.firstCover, entry.coverCount);
+    glDisable(GL_SCISSOR_TEST);
+  }
+  glDepthRangef(0, 1);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
-// Blended in order, each shape where no opaque one above it covers it.
-void Device::DrawScreen() {
-  (covering ? glEnable : glDisable)(GL_DEPTH_TEST);
+// Cleared and drawn again where the interface changed, each shape blended over those before it. This comes before the
+// world, which a software driver prepares while it fills this.
+void Device::RedrawScreenPicture() {
+  const std::vector<Overlay::Area>& changed = screenTiles.changed();
+  if (changed.empty()) return;
+  Canvas(*screenPicture).Bind();
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
-  DrawScreenBatches(false);
+  glEnable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 0);
+  for (const Overlay::Area& area : changed) {
+    const glm::ivec2 low(area.low), high(area.high);
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  if (!screenBatches.empty()) screenGeometry.Bind(screenIndexBuffer);
+  for (size_t i = 0; i < screenBatches.size(); ++i) {
+    const Overlay::Batch& batch = *screenBatches[i].batch;
+    const Overlay::Area reach = screenTiles.reach()[i];
+    bool prepared = false;
+    for (const Overlay::Area& area : changed) {
+      const Vec2 low = glm::max(area.low, reach.low), high = glm::min(area.high, reach.high);
+      if (low.x >= high.x || low.y >= high.y) continue;
+      if (!std::exchange(prepared, true)) {
+        if (batch.texture) Uploaded(*batch.texture);
+        const auto& program = shaders.Use(Shaders::kOverlay | (batch.texture ? Shaders::kMainTexture : 0u));
+        glUniformMatrix4fv(program.matrix, 1, GL_FALSE, &screenToClip[0][0]);
+      }
+      const glm::ivec2 from = glm::floor(low), to = glm::ceil(high);
+      glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+      DrawIndexed(batch.first, batch.count);
+    }
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glFlush();
+}
+
+void Device::DrawScreen(Canvas canvas, const Texture2d* under) {
   glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  canvas.Bind();
+  std::vector<Overlay::Point> corners;
+  const Vec2 size(screenPicture->size);
+  const auto addArea = [&](Overlay::Area area) {
+    for (const Vec2 corner : {area.low, Vec2(area.low.x, area.high.y), area.high, Vec2(area.high.x, area.low.y)})
+      corners.push_back({Vec3(corner, 0), corner / size, {255, 255, 255, 255}});
+  };
+  if (under) {
+    addArea({Vec2(0), size});
+    glActiveTexture(GL_TEXTURE0 + kScreenUnit);
+    glBindTexture(GL_TEXTURE_2D, screenPicture->color);
+    glActiveTexture(GL_TEXTURE0 + kMainUnit);
+    glBindTexture(GL_TEXTURE_2D, *under);
+    glDisable(GL_BLEND);
+  } else {
+    for (const Overlay::Area& area : screenTiles.shown()) addArea(area);
+    if (corners.empty()) return;
+    glBindTexture(GL_TEXTURE_2D, screenPicture->color);
+    glEnable(GL_BLEND);
+  }
+  const auto& program = shaders.Use(under ? Shaders::kEnlarged : Shaders::kPicture);
+  glUniformMatrix4fv(program.matrix, 1, GL_FALSE, &screenToClip[0][0]);
+  overlayGeometry.vertices.Fill(GL_ARRAY_BUFFER, corners);
+  DrawQuads(overlayGeometry, 0, corners.size() / 4);
+  glEnable(GL_BLEND);
 }
 
 const Texture2d& Uploaded(const Texture& texture) {

@@ -7,6 +7,7 @@
 #include "platform/render/gl/objects.h"
 #include "platform/render/gl/shaders.h"
 #include "platform/render/renderer.h"
+#include "platform/render/screen_tiles.h"
 
 namespace rb::gl {
 
@@ -22,13 +23,14 @@ class Device {
   void DrawSprites(const SpriteList& sprites, unsigned kind);
   void DrawOverlay(const Overlay& overlay, const Mat4& toClip);
 
-  // The interface over the whole picture, in layers that come nearer shape by shape, drawn in the depth range
-  // [0, kScreenDepth]. Its opaque plain shapes, laid into the depth buffer before the world, keep whatever lies under
-  // them from being shaded: the world and the shapes beneath.
+  // The interface over the whole picture. Its opaque plain shapes, laid into the depth buffer before the world in the
+  // depth range [0, kScreenDepth], keep the world under them from being shaded. The interface itself is kept in a
+  // picture of its own, drawn again only where it changes, and laid over the world where it has shapes.
   static constexpr float kScreenDepth = 1.0f / 16;
   void SetScreen(const Overlay& overlay, glm::ivec2 pixels);
   void DrawScreenCover();
-  void DrawScreen();
+  // Over the canvas, or over `under`, enlarged to fill it.
+  void DrawScreen(Canvas canvas, const Texture2d* under = nullptr);
 
   Shaders shaders;
   DrawCounts counts;
@@ -47,7 +49,7 @@ class Device {
     const Overlay::Batch* batch;
     uint32_t firstCover, coverCount;
   };
-  void DrawScreenBatches(bool cover);
+  void RedrawScreenPicture();
   const Overlay* screen = nullptr;
   Mat4 screenToClip{1};
   std::vector<Overlay::Point> screenPoints;
@@ -55,6 +57,8 @@ class Device {
   std::vector<ScreenBatch> screenBatches;
   bool covering = false;  // the cover is large enough to be worth its depth test
   Geometry screenGeometry;
+  ScreenTiles screenTiles;
+  std::unique_ptr<Target> screenPicture;
   Buffer screenIndexBuffer;
   Handle patterns{glGenTextures, glDeleteTextures};
 };

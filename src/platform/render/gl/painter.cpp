@@ -207,17 +207,14 @@ void Painter::SetScreen(const Overlay& overlay, glm::ivec2 pixels) {
   Device::Get().SetScreen(overlay, pixels);
 }
 
-void Painter::PaintScreen(Canvas canvas, bool clear, bool covered) {
+void Painter::PaintScreen(Canvas canvas, bool clear, const Texture2d* world) {
   canvas.Bind();
-  glClearColor(0, 0, 0, 1);
-  if (!covered) {
-    glEnable(GL_DEPTH_TEST);
-    SetState(false, true, false);
-    glClear(GL_DEPTH_BUFFER_BIT | (clear ? GL_COLOR_BUFFER_BIT : 0));
-    Device::Get().DrawScreenCover();
+  if (clear && !world) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
   }
   SetState(true, false, false);
-  Device::Get().DrawScreen();
+  Device::Get().DrawScreen(canvas, world);
 }
 
 Bitmap Painter::Snapshot(DrawList& list) {

@@ -17,8 +17,8 @@ class Painter {
   void Paint(DrawList& list, Canvas canvas, const Quality& quality, bool clear = true, bool covered = false);
   // The interface for the next PaintScreen, sized for a canvas of `pixels`.
   void SetScreen(const Overlay& overlay, glm::ivec2 pixels);
-  // `covered` if the canvas's depth holds the cover that Paint laid.
-  void PaintScreen(Canvas canvas, bool clear, bool covered);
+  // With `world`, which is enlarged to fill the canvas under the interface.
+  void PaintScreen(Canvas canvas, bool clear, const Texture2d* world = nullptr);
   // A picture on its own, with smooth edges and its top row first.
   Bitmap Snapshot(DrawList& list);
 

@@ -196,6 +196,27 @@ void main() {
 }
 )";
 
+constexpr const char* kPictureFragment = R"(
+in vec2 vUv;
+uniform lowp sampler2D mainTexture;
+out vec4 result;
+
+void main() { result = texelFetch(mainTexture, ivec2(gl_FragCoord.xy), 0); }
+)";
+
+// Enlarging a smaller world and laying the interface over it in one pass costs a software driver far less than two.
+constexpr const char* kEnlargedFragment = R"(
+in vec2 vUv;
+uniform lowp sampler2D mainTexture;
+uniform lowp sampler2D screenTexture;
+out vec4 result;
+
+void main() {
+  vec4 screen = texelFetch(screenTexture, ivec2(gl_FragCoord.xy), 0);
+  result = screen + texture(mainTexture, vUv) * (1.0 - screen.a);
+}
+)";
+
 Shaders::Program Build(unsigned features) {
   using enum Shaders::Feature;
   const unsigned kind = features & kKindMask;
@@ -212,10 +233,12 @@ Shaders::Program Build(unsigned features) {
   for (const auto& [name, on] : switches) head += fmt::format("#define {} {:d}\n", name, on);
   head += fmt::format("#define LIGHTS {}\n{}", features / kLightPair * 2, kCommon);
 
-  const GLuint program = kind == kSurface   ? Link(head + kSurfaceVertex, head + kSurfaceFragment)
-                         : kind == kDepth   ? Link(head + kSurfaceVertex, head + kDepthFragment)
-                         : kind == kOverlay ? Link(head + kOverlayVertex, head + kOverlayFragment)
-                                            : Link(head + kSpriteVertex, head + kSpriteFragment);
+  const GLuint program = kind == kSurface    ? Link(head + kSurfaceVertex, head + kSurfaceFragment)
+                         : kind == kDepth    ? Link(head + kSurfaceVertex, head + kDepthFragment)
+                         : kind == kOverlay  ? Link(head + kOverlayVertex, head + kOverlayFragment)
+                         : kind == kPicture  ? Link(head + kOverlayVertex, head + kPictureFragment)
+                         : kind == kEnlarged ? Link(head + kOverlayVertex, head + kEnlargedFragment)
+                                             : Link(head + kSpriteVertex, head + kSpriteFragment);
   glUseProgram(program);
   for (const auto& [name, binding] : {std::pair{"View", kViewBinding}, {"Instances", kInstanceBinding}}) {
     const GLuint index = glGetUniformBlockIndex(program, name);
@@ -224,7 +247,8 @@ Shaders::Program Build(unsigned features) {
   for (const auto& [name, unit] : {std::pair{"mainTexture", kMainUnit},
                                    {"patterns", kPatternUnit},
                                    {"lampTexture", kLampUnit},
-                                   {"shadowTexture", kShadowUnit}}) {
+                                   {"shadowTexture", kShadowUnit},
+                                   {"screenTexture", kScreenUnit}}) {
     glUniform1i(glGetUniformLocation(program, name), unit);
   }
   return {program, glGetUniformLocation(program, "draw"), glGetUniformLocation(program, "matrix")};

@@ -9,7 +9,7 @@ namespace rb::gl {
 constexpr int kMaxLocalLights = 6;
 constexpr int kInstanceRows = 1024;  // the 16 KB that every driver allows a uniform block
 
-enum TextureUnit { kMainUnit, kPatternUnit, kLampUnit, kShadowUnit };
+enum TextureUnit { kMainUnit, kPatternUnit, kLampUnit, kShadowUnit, kScreenUnit };
 enum BlockBinding { kViewBinding, kInstanceBinding };
 
 // The uniform block `View` of the shaders, member for member.
@@ -37,6 +37,8 @@ class Shaders {
     kOverlay = 3,
     kLampSplat = 4,
     kDepth = 5,
+    kPicture = 6,   // a premultiplied texture as it stands, on the overlay's corners
+    kEnlarged = 7,  // the screen's picture over the main texture, which fills the canvas
     kKindMask = 7,
     kInstanced = 8,
     kPatterned = 16,
