@@ -12,6 +12,7 @@
 #include "bench/scenarios.h"
 #include "drive/driver.h"
 #include "platform/base/error.h"
+#include "platform/base/prefetch.h"
 #include "platform/data/journal.h"
 #include "platform/render/quality.h"
 #include "platform/render/renderer.h"
@@ -38,6 +39,7 @@ struct BenchOptions {
   int firstPicturePipe = -1;
   bool json = false;
   bool noDrawing = false;
+  bool cold = false;
   int quality = -1;
 };
 
@@ -95,6 +97,8 @@ void Play(Driver& driver, const std::vector<std::string>& commands) {
   }
 }
 
+constexpr size_t kEvictedBytes = size_t{64} << 20;  // twice the largest last-level cache in sight
+
 Json Measure(const Scenario& scenario, const BenchOptions& bench, const std::filesystem::path& dataFolder) {
   const DriverOptions options = StartIn(dataFolder, scenario.scene, scenario.prefs);
   Stopwatch watch;
@@ -106,8 +110,11 @@ Json Measure(const Scenario& scenario, const BenchOptions& bench, const std::fil
   if (!bench.noDrawing) driver.runtime().Draw();
   Journal::SetRecording(false);  // what the driver notes for its scripts is not the game's cost
 
+  // Drawing a picture leaves nothing of the simulation's in the caches; without drawing, this does the same.
+  std::vector<char> evictor(bench.cold && bench.noDrawing ? kEvictedBytes : 0);
   std::vector<double> simulation, drawing, drawingCpu, whole, calls, triangles, allocated;
   driver.beforeFrame = [&] {
+    for (size_t i = 0; i < evictor.size(); i += kCacheLine) ++evictor[i];
     allocations = 0;
     watch.Lap();
   };
@@ -314,6 +321,7 @@ int main(int argc, char** argv) {
   parser.add_option("scenario", bench.names, "Which to run; all by default")->check(CLI::IsMember(known));
   parser.add_flag("--json", bench.json, "Print JSON instead of a table");
   parser.add_flag("--no-drawing", bench.noDrawing, "Only simulate");
+  parser.add_flag("--cold", bench.cold, "Without drawing, empty the caches before each frame as a picture does");
   parser.add_option("--quality", bench.quality, "Quality level")->check(CLI::Range(0, 3));
   parser.add_option("--first-picture", bench.firstPicturePipe)->group("");
   parser.add_option("--data-dir", dataFolder)->group("");
