@@ -7,11 +7,13 @@
 #include "enemies/music/combat_music_activator.h"
 #include "enemies/spawning/respawner.h"
 #include "enemies/spawning/rise_from_grave.h"
+#include "enemies/spawning/zombie_spawner.h"
 #include "enemies/surroundings.h"
 #include "enemies/zombie/enemy_movement.h"
 #include "garage/achievements/achievement_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/physics/body.h"
 #include "platform/physics/queries.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/slider.h"
@@ -148,6 +150,50 @@ TEST_F(Zombies, AShotPushesOneBackAndItComesOnAgain) {
   EXPECT_TRUE(RunUntil([] { return PlayerLost() > 0; }, 20));
 }
 
+// Whatever took it off its way, one after a player who stands still sets out for him again: or it would walk on to the
+// end of its errand, or stand without a path, beside him for as long as he kept still.
+TEST_F(Zombies, OneThatLostItsWaySetsOutAgainForAStillPlayer) {
+  const std::vector<std::pair<std::string_view, std::function<void(Object&)>>> detours = {
+      {"a wander step out of his sight",
+       [this](Object& runner) {
+         const Vec3 at = runner.position();
+         runner.SetPosition(Player().position() + Vec3(60, 0, 0));
+         Run(0.1f);
+         runner.SetPosition(at);
+       }},
+      {"switched off and on",
+       [this](Object& runner) {
+         runner.Hide();
+         Run(0.1f);
+         runner.Show();
+       }},
+  };
+  for (const auto& [detour, take] : detours) {
+    SCOPED_TRACE(detour);
+    StartOnFoot();
+    MakePlayerTough();
+    const Ref<Object> runner = AddEnemy("runner", {25, 0, 0});
+    Run(1.5f);
+    take(*runner);
+    EXPECT_TRUE(RunUntil([] { return PlayerLost() > 0; }, 6));
+  }
+}
+
+// Pushed and killed before it found its feet, a zombie out of its target's sight gets no legs back: the living would
+// shove its corpse about.
+TEST_F(Zombies, OneKilledWhilePushedStaysOffItsLegs) {
+  StartOnFoot();
+  const Ref<Object> zombie = AddEnemy("zombie", {60, 0, 0});
+  Run(0.2f);
+  zombie->Get<NavAgent>()->SetEnabled(false);  // as a shot pushes it
+  zombie->Get<NavObstacle>()->SetEnabled(true);
+  zombie->Get<Body>()->SetKinematic(false);
+  Shoot(*zombie);
+  Run(2.5f);
+  EXPECT_FALSE(zombie->Get<NavObstacle>()->enabled()) << "it lies still";
+  EXPECT_FALSE(zombie->Get<NavAgent>()->enabled());
+}
+
 // A boss outruns him, so it gives up a chase at its leash's end and goes home when he wakes after a fall, and a hit
 // that set one after him for good holds only while he lives: or where he fell, or where he wakes, it would be waiting.
 TEST_F(Zombies, ABossFollowsNoFurtherThanItsLeashAndLetsAFallenPlayerGo) {
@@ -224,6 +270,26 @@ TEST_F(Zombies, AStreetZombieReturnsOnceThePlayerIsFarEvenAfterHeWasIndoors) {
   Do("place Arena_1");
   EXPECT_TRUE(RunUntil([] { return PlayerLost() > 0; }, 20));
   EXPECT_EQ(zombie->Find("Body")->localPosition(), Vec3(0));
+}
+
+TEST_F(Zombies, OneWaitingToReturnIsListedOnceAndOnlyWhenItsTimeComes) {
+  StartOnFoot();
+  const Ref<Object> zombie = AddEnemy("zombie", {0, 0, 20});
+  Respawner& pool = *Spawn(R"({"components": {"Respawner": {"player": "Player", "minRespawnTimeInSeconds": 4,
+                                                          "maxRespawnTimeInSeconds": 5}}})")
+                         ->Get<Respawner>();
+  Run(1.1f);
+  Shoot(*zombie);
+  ASSERT_TRUE(RunUntil([&] { return !zombie->active(); }, 6));
+  pool.AddZombieToEnabler(*zombie);
+  Run(1.1f);
+  EXPECT_FALSE(zombie->active()) << "not under the player's eyes";
+
+  Do("place Square");
+  ASSERT_TRUE(RunUntil([&] { return zombie->active(); }, 6));
+  Do("place Arena_1");
+  Run(1.1f);
+  EXPECT_EQ(pool.slowZombiesActivatingMusic, 1);
 }
 
 TEST_F(Zombies, ThePlainSwitchTakesOnlyZombiesThatStandInAPlace) {
@@ -475,6 +541,24 @@ TEST_F(Zombies, AThrowerStopsAtRangeAndItsGrenadeGoesOffOnce) {
   EXPECT_TRUE(Logged("Player_killed_GrenadeZombie"));
 }
 
+// One that stood to throw at a player who is suddenly far goes about its errands, and does not walk on the spot.
+TEST_F(Zombies, AThrowerLeftBehindWandersOff) {
+  StartOnFoot();
+  MakePlayerTough();
+  const Ref<Object> thrower = AddEnemy("thrower", {15, 0, 0});
+  ASSERT_TRUE(RunUntil(
+      [] {
+        const Ref<EnemyThrowGranade> grenade = FindFirst<EnemyThrowGranade>();
+        return grenade && grenade->isThrown();
+      },
+      8));
+  Run(0.1f);
+  ASSERT_TRUE(thrower->Get<NavAgent>()->isStopped());
+  Player().SetPosition(Player().position() - Vec3(60, 0, 0));
+  const Vec3 stood = thrower->position();
+  EXPECT_TRUE(RunUntil([&] { return Distance(thrower->position(), stood) > 1; }, 4));
+}
+
 TEST_F(Zombies, APauseHoldsZombiesFusesAndGrenades) {
   StartOnFoot();
   MakePlayerTough();
@@ -546,6 +630,23 @@ TEST_F(Zombies, BarsShowOverThoseInView) {
   Run(2);
   EXPECT_EQ(overlaid(), 0u);
   EXPECT_FALSE(Named("BossBar").GetInChildren<Slider>());
+}
+
+// A wave is dropped asleep: one with nobody near does not go looking for anyone until the wave is woken.
+TEST_F(Zombies, AWaveZombieWithNobodyNearWaitsForItsWave) {
+  Start("A_MainMap", R"({"Tutorial_Passed": "tp", "Plane_Crash_Done": "pc", "Multiplayer_Gameplay": "mu",
+                         "Multiplayer_Gameplay_CoOp": "mucoop"})");
+  ZombieSpawner& spawner = *ZombieSpawner::Instance;
+  ASSERT_TRUE(RunUntil([&] { return !spawner.zombies().empty(); }, 5));  // the wave is dropped, the dialog opens
+  spawner.InstantiateZombiesNearPoint(1, Player().position() - Vec3(225, 0, 0), 3, true);
+  const Ref<Object> zombie = spawner.zombies().back();
+  ASSERT_GT(Away(*zombie), 215);
+  const NavAgent& agent = *zombie->Get<NavAgent>();
+  const Vec3 dropped = zombie->position();
+  Run(2.5f);
+  EXPECT_FALSE(agent.hasPath() || agent.pathPending());
+  EXPECT_LT(Distance(zombie->position(), dropped), 0.1f);
+  EXPECT_TRUE(RunUntil([&] { return agent.hasPath(); }, 5)) << "it goes looking once its wave is woken";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "core/damage/base_health.h"
 #include "core/layers.h"
 #include "core/tags.h"
+#include "enemies/grenade/grenade_zombie.h"
+#include "enemies/kinds/boss.h"
 #include "enemies/kinds/kamikaze.h"
 #include "enemies/navigation/nav_mesh_helper.h"
 #include "enemies/surroundings.h"
@@ -21,6 +23,12 @@ bool RoamsAlone(const Object& zombie) {
   if (!zombie.HasTag(tags::kZombie)) return true;
   const bool inGroup = zombie.parent() && zombie.parent()->HasTag(tags::kZombieGroup);
   return !inGroup && !enemies::NameHas(zombie, {"TUTORIAL", "SCIENTIST"});
+}
+
+// A zombie is registered as the kind its tag names, and counts as one only when it bears that kind's part too.
+template <class Kind>
+Ref<Kind> KindOf(const Object& zombie, std::string_view tag) {
+  return zombie.HasTag(tag) ? zombie.Get<Kind>() : nullptr;
 }
 
 }  // namespace
@@ -58,9 +66,9 @@ void Respawner::OnStart() {
 }
 
 int Respawner::*Respawner::MusicCountOf(const Object& zombie) {
-  if (zombie.HasTag(tags::kKamikaze)) return &Respawner::kamikazeActivatingMusic;
-  if (zombie.HasTag(tags::kBoss)) return &Respawner::bossActivatingMusic;
-  if (zombie.HasTag(tags::kGrenadeZombie)) return &Respawner::grenadeZombiesActivatingMusic;
+  if (KindOf<Kamikaze>(zombie, tags::kKamikaze)) return &Respawner::kamikazeActivatingMusic;
+  if (KindOf<Boss>(zombie, tags::kBoss)) return &Respawner::bossActivatingMusic;
+  if (KindOf<GrenadeZombie>(zombie, tags::kGrenadeZombie)) return &Respawner::grenadeZombiesActivatingMusic;
   const EnemyMovement* movement = zombie.Get<EnemyMovement>();
   return movement && movement->isFastZombie ? &Respawner::fastZombiesActivatingMusic
                                             : &Respawner::slowZombiesActivatingMusic;
@@ -68,8 +76,12 @@ int Respawner::*Respawner::MusicCountOf(const Object& zombie) {
 
 void Respawner::AddZombieToEnabler(Object& zombie) {
   if (!tags::IsZombie(zombie.tag())) return;
+  // One waiting to return stays hidden until its time comes, and is listed again then.
+  const auto waits = [&](const ZombieScripts& entry) { return entry.zombie == &zombie; };
+  if (std::ranges::any_of(waitingForRespawnZombies, waits)) return;
   RemoveZombieFromEnabler(zombie);
-  zombies.push_back({zombie, zombie.Get<BaseHealth>(), zombie.Get<Kamikaze>(), MusicCountOf(zombie)});
+  zombies.push_back(
+      {zombie, zombie.Get<BaseHealth>(), KindOf<Kamikaze>(zombie, tags::kKamikaze), MusicCountOf(zombie)});
 }
 
 void Respawner::RemoveZombieFromEnabler(Object& zombie) {

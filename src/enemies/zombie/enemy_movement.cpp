@@ -93,7 +93,7 @@ void EnemyMovement::OnEnable() {
   if (isScientist) Slow_Move_Scientist_Start();
   Slow_Move_Start();
   timer = wanderTimer;
-  pursuit.Forget();
+  pursuit.Forget();  // switched off, the agent lost its path: a still target must not keep it from a new one
   // Switched off on its way home, it lost its path: it sets out again.
   if (std::exchange(homing, false)) sawPlayerFall = true;
   if (!enemies::InCoOp()) return;
@@ -187,7 +187,7 @@ void EnemyMovement::RecoverFromPush() {
   recoilTimer = 0;
   obstacle->SetEnabled(false);
   rigidb->SetKinematic(true);
-  nav->SetEnabled(alive());
+  nav->SetEnabled(alive());  // a corpse keeps no legs, or the living would shove it about
   pursuit.immediatePathRecalc = true;
   OnRecovered();
 }
@@ -200,6 +200,7 @@ void EnemyMovement::Act() {
   } else if ((dist < kSightRange || forceAttack) && !RidesMetro(*target)) {
     Chase();
   } else {
+    // An agent still waiting for its path has none yet, and would read as arrived.
     Wander(!nav->pathPending() && nav->remainingDistance() < kWanderArrival);
   }
 }
@@ -256,6 +257,7 @@ void EnemyMovement::Scream() {
 void EnemyMovement::Wander(bool early) {
   if ((early || timer >= wanderTimer) && nav->enabled() && bothAlive() && !(kamikaze && kamikaze->IsActivated())) {
     if (isGrenadeZombie) {
+      // One that stood to throw walks again, or it would tread on the spot.
       animMove->SetBool("isNotMoving", false);
       nav->SetStopped(false);
     }
@@ -265,7 +267,7 @@ void EnemyMovement::Wander(bool early) {
     } else {
       StepWithin(wanderRadius);
     }
-    pursuit.Forget();
+    pursuit.Forget();  // the path is the errand's now: the next chase asks for one even if the target stood still
   }
   SetSlowMove();
 }
@@ -338,6 +340,7 @@ void EnemyMovement::SearchForTarget() {
   if (!target || dist > kFarSearch || (targetHealth && targetHealth->GetCurrentHealth() <= 0)) {
     candidate = FindTarget(kSightRange);
     if (!candidate) candidate = FindTarget(kFarSearch);
+    // Not while its wave sleeps: the agent would walk off on its own.
     if (!candidate && nav->running() && !paused) StepWithin(wanderRadius);
   } else if (const Ref<Object> near = FindTarget(kNearSearch)) {
     if (dist > kLockedOn && dist > Distance(position(), near->position())) candidate = near;
