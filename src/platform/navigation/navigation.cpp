@@ -67,15 +67,23 @@ void Navigation::Frame() {
   for (const NavObstacle* obstacle : obstacles_)
     crowd_.members.push_back({obstacle->position(), obstacle->radius, false});
   crowd_.Resolve(deltaTime);
-  for (size_t i = 0; i < seated_.size(); ++i) {
-    for (int stage = 0; stage < NavAgent::kAdvancePrefetchStages; ++stage) {
-      const size_t ahead = i + (NavAgent::kAdvancePrefetchStages - stage) * kPrefetchDistance;
-      if (ahead < seated_.size()) seated_[ahead]->PrefetchAdvance(stage);
-    }
+  // One that stands, wants to stay and is not pushed would not move, and its object is neither read nor fetched: in a
+  // pack round its prey that is most of them.
+  moving_.clear();
+  for (uint32_t i = 0; i < seated_.size(); ++i) {
     const Crowd::Member& member = crowd_.members[i];
+    if (member.wanted != Vec3(0) || member.push != Vec3(0) || member.velocity != Vec3(0)) moving_.push_back(i);
+  }
+  for (size_t k = 0; k < moving_.size(); ++k) {
+    for (int stage = 0; stage < NavAgent::kAdvancePrefetchStages; ++stage) {
+      const size_t ahead = k + (NavAgent::kAdvancePrefetchStages - stage) * kPrefetchDistance;
+      if (ahead < moving_.size()) seated_[moving_[ahead]]->PrefetchAdvance(stage);
+    }
+    NavAgent& agent = *seated_[moving_[k]];
+    const Crowd::Member& member = crowd_.members[moving_[k]];
     const float speed = Length(member.wanted);
-    const Vec3 wanted = speed > seated_[i]->speed ? member.wanted * (seated_[i]->speed / speed) : member.wanted;
-    seated_[i]->Advance(wanted, member.push, deltaTime);
+    const Vec3 wanted = speed > agent.speed ? member.wanted * (agent.speed / speed) : member.wanted;
+    agent.Advance(wanted, member.push, deltaTime);
   }
 }
 

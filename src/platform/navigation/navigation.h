@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,7 @@ class Navigation : public System {
 
   std::unique_ptr<NavMesh> meshes_[2] = {std::make_unique<NavMesh>(), std::make_unique<NavMesh>()};
   std::vector<NavAgent*> agents_, seated_;
+  std::vector<uint32_t> moving_;  // of `seated_`, those that may move this frame
   std::vector<NavObstacle*> obstacles_;
   std::vector<Ref<NavAgent>> requests_;
   Crowd crowd_;
