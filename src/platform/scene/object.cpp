@@ -71,6 +71,7 @@ void Object::SetParent(Object* parent, Keep keep) {
               Pose{.scale = frame.scale}.Unapply(world.scale)};
   }
   std::erase(parent_->children_, this);
+  parent_->ForgetQuietChildren();
   parent_->CountWatchers(-watchedBelow_);
   parent_ = parent;
   parent_->children_.push_back(this);
@@ -92,6 +93,7 @@ int Object::siblingIndex() const {
 
 void Object::SetSiblingIndex(int index) {
   auto& siblings = parent_->children_;
+  parent_->ForgetQuietChildren();
   std::erase(siblings, this);
   siblings.insert(siblings.begin() + std::clamp(index, 0, parent_->childCount()), this);
 }
@@ -137,16 +139,34 @@ void Object::NoteMoved() {
   for (Component* watcher : watchers_) {
     if (watcher->running_) watcher->OnMoved();
   }
-  for (Object* child : children_) child->NoteMoved();
+  // A figure's effects and markers mostly lie stale and unwatched between its moves: those are not fetched again.
+  const uint32_t skipped = quietChildren_, changes = childrenChanges_;
+  uint32_t quiet = 0;
+  for (size_t i = 0; i < children_.size(); ++i) {
+    const uint32_t bit = i < 32 ? 1u << i : 0;
+    if (skipped & bit) {
+      quiet |= bit;
+      continue;
+    }
+    Object& child = *children_[i];
+    child.NoteMoved();
+    if (child.watchedBelow_ == 0) quiet |= bit;
+  }
+  // Unless a watcher changed something on the way.
+  quietChildren_ = changes == childrenChanges_ ? quiet : 0;
 }
 
 void Object::CountWatchers(int added) {
-  for (Object* object = this; object; object = object->parent_) object->watchedBelow_ += added;
+  for (Object* object = this; object; object = object->parent_) {
+    object->watchedBelow_ += added;
+    object->ForgetQuietChildren();
+  }
 }
 
 const Pose& Object::RefreshWorld() const {
   world_ = parent_ && parent_->parent_ ? parent_->pose() * local_ : local_;
   worldStale_ = false;
+  if (parent_ && watchedBelow_ == 0) parent_->ForgetQuietChildren();
   return world_;
 }
 

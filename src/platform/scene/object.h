@@ -187,6 +187,11 @@ class alignas(64) Object final : public Referable {
   void NoteReparented();
   // Adds to the count of watchers here and below, for this object and all above it.
   void CountWatchers(int added);
+  // Its children were reordered, or one of them may have a fresh pose or a watcher.
+  void ForgetQuietChildren() const {
+    quietChildren_ = 0;
+    ++childrenChanges_;
+  }
   bool blending() const;
 
   // Play is bound by memory more than by work: passing a move down, and reading a pose, touch only the first two cache
@@ -204,6 +209,10 @@ class alignas(64) Object final : public Referable {
   std::vector<Component*> watchers_;
   std::vector<Object*> children_;
   mutable Pose world_;
+  // One bit for each of the first 32 children that a move left stale with nobody watching below, so that the next
+  // move need not fetch it. Cleared whenever that might no longer hold; `childrenChanges_` counts the clearings.
+  mutable uint32_t quietChildren_ = 0;
+  mutable uint32_t childrenChanges_ = 0;
 
   Pose local_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -48,6 +48,7 @@ Object& World::NewObject(std::string name, Object& parent) {
   object.slot_ = objects_.size() - 1;
   object.parent_ = &parent;
   parent.children_.push_back(&object);
+  parent.ForgetQuietChildren();
   named_[object.name_].push_back(&object);
   return object;
 }
@@ -213,6 +214,7 @@ void World::Delete(Object& branch) {
   Unname(branch);
   branch.parent_->CountWatchers(-branch.watchedBelow_);
   std::erase(branch.parent_->children_, &branch);
+  branch.parent_->ForgetQuietChildren();
   objects_.back()->slot_ = branch.slot_;
   std::swap(objects_[branch.slot_], objects_.back());
   objects_.pop_back();

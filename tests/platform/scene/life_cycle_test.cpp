@@ -177,6 +177,34 @@ TEST_F(LifeCycle, AMoveReachesTheWatchersBelowItAndNoOthers) {
   EXPECT_EQ(middle.position(), kUp);
 }
 
+// A move passes by children that the last one left stale and unwatched: each way of making one fresh or watched again
+// must bring it back into the next move.
+TEST_F(LifeCycle, AChildThatAMovePassedByFollowsOnceReadWatchedOrReordered) {
+  Object& parent = *CreateObject("Parent");
+  Object& read = *CreateObject("Read", &parent);
+  const Object& below = *CreateObject("Below", &read);
+  Probe& later = NewProbe("Later", &parent);
+  Object& last = *CreateObject("Last", &parent);
+  parent.SetLocalPosition(kRight);
+  parent.SetLocalPosition(kRight * 2.f);
+  EXPECT_EQ(below.position(), kRight * 2.f);
+  parent.SetLocalPosition(kRight * 3.f);
+  EXPECT_EQ(below.position(), kRight * 3.f);
+  EXPECT_EQ(read.position(), kRight * 3.f);
+
+  later.Watch();
+  parent.SetLocalPosition(kUp);
+  EXPECT_EQ(later.moves, 1);
+  last.SetSiblingIndex(0);
+  EXPECT_EQ(last.position(), kUp);
+  parent.SetLocalPosition(kUp * 2.f);
+  EXPECT_EQ(std::pair(last.position(), later.moves), std::pair(kUp * 2.f, 2));
+  Object& added = *CreateObject("Added", &parent);
+  EXPECT_EQ(added.position(), kUp * 2.f);
+  parent.SetLocalPosition(kForward);
+  EXPECT_EQ(std::tuple(added.position(), read.position(), below.position()), std::tuple(kForward, kForward, kForward));
+}
+
 TEST_F(LifeCycle, ThePictureBlendsBetweenStepsButNotAcrossATeleport) {
   Probe& probe = NewProbe("Mover");
   Object& rider = *CreateObject("Rider", &probe.object());
