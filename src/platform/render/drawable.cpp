@@ -18,6 +18,19 @@ void Drawable::ForgetSphere() {
   if (renderer.Holds(*this)) renderer.spheres[slot].known = false;
 }
 
+void Drawable::MoveSphere(Vec3 centre, float radius) {
+  Renderer& renderer = Renderer::Get();
+  if (!renderer.Holds(*this)) return;
+  renderer.spheres[slot].centre = centre;
+  renderer.spheres[slot].radius = radius;
+}
+
+bool Drawable::Cull(std::span<const View>) {
+  Renderer& renderer = Renderer::Get();
+  if (renderer.Holds(*this)) renderer.spheres[slot].quiet = true;
+  return false;
+}
+
 bool Drawable::IsIn(const View& view, int layer, Vec3 centre, float radius) {
   const float limit = view.layerDistances[layer];
   if (limit > 0 && Distance(centre, view.position) - radius > limit) return false;

@@ -42,6 +42,14 @@ void ModelRenderer::Restate() {
   ForgetSphere();
 }
 
+// The renderer keeps its sphere: most of a city stands still and most of the rest is out of sight, and the test for
+// being in view then reaches neither this nor the object.
+void ModelRenderer::OnMoved() {
+  if (boundsStale) return;
+  const Bounds at = BoundsAt(object().pose());
+  MoveSphere(at.centre, at.radius);
+}
+
 Pose ModelRenderer::LocalJointPose(int joint) const {
   const std::vector<Joint>& joints = model_->mesh.joints;
   const int parent = joints.at(joint).parent;
@@ -67,7 +75,7 @@ bool ModelRenderer::IsSeen(const View& view, const Bounds& at, float margin) con
 
 bool ModelRenderer::Cull(std::span<const View> views) {
   const bool restated = model_ && std::exchange(boundsStale, false);
-  if (restated) bounds = BoundsAt(object().pose());
+  const Bounds bounds = model_ ? BoundsAt(object().pose()) : Bounds();
   visible_ = model_ && std::ranges::any_of(views, [&](const View& view) { return IsSeen(view, bounds, 0); });
   if (restated) KeepSphere({bounds.centre, bounds.radius, cullDistance_, bounds.layer, true, visible_});
   if (visible_ && shadow.x > 0) groundShadow.Follow(position(), views);

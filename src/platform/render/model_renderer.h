@@ -50,8 +50,6 @@ class ModelRenderer : public Drawable {
   void SetCullDistance(float distance);
 
  private:
-  // Where it stands is kept between frames: most of a city stands still, and the test for being in view need not
-  // reach the object or the model again.
   struct Bounds {
     Vec3 centre{0};
     float radius = 0;
@@ -61,7 +59,7 @@ class ModelRenderer : public Drawable {
   void OnCreate() override { WatchMovement(); }
   void OnEnable() override;
   void OnDisable() override;
-  void OnMoved() override { Restate(); }
+  void OnMoved() override;
   void OnLayerChanged() override { Restate(); }
   void Restate();
   bool Cull(std::span<const View> views) override;
@@ -73,8 +71,7 @@ class ModelRenderer : public Drawable {
   // What the test for being in view reads lies together, after the public fields.
   Asset<Model> model_;
   float cullDistance_ = 0;
-  Bounds bounds;
-  bool boundsStale = true;
+  bool boundsStale = true;  // the renderer is to be told its sphere afresh
   bool visible_ = false;
   bool toldVisible = false;
   std::vector<Pose> pose_;

@@ -107,7 +107,9 @@ void Renderer::Cull() {
   for (const Camera* camera : shown) views.push_back(camera->ViewFrom(camera->object().pose()));
   changed.clear();
   for (size_t i = 0; i < drawables.size(); ++i) {
-    if (Sphere& sphere = spheres[i]; sphere.known) {
+    Sphere& sphere = spheres[i];
+    if (sphere.quiet) continue;
+    if (sphere.known) {
       const bool seen = std::ranges::any_of(views, [&](const View& view) { return sphere.SeenBy(view); });
       if (!std::exchange(sphere.seen, seen) && !seen) continue;
     }

@@ -65,6 +65,7 @@ class Renderer : public System {
     int layer = 0;
     bool known = false;  // false asks the drawable each frame
     bool seen = false;   // at the last test
+    bool quiet = false;  // the drawable has nothing to do in the test and is never asked
     bool SeenBy(const View& view) const;
   };
 

@@ -206,6 +206,15 @@ TEST_F(Rendering, VisibilityIsToldWithoutDrawingAndToDisabledComponents) {
   EXPECT_EQ(after([&] { thing.SetParent(&holder); }), "");
   EXPECT_EQ(after([&] { holder.SetPosition({0, 0, -100}); }), "-");
   EXPECT_EQ(after([&] { holder.SetPosition({0, 0, 0}); }), "+");
+  // Its sphere told afresh out of sight, it is no longer asked, yet the sphere goes with it and grows with it.
+  EXPECT_EQ(after([&] { holder.SetPosition({100, 0, 0}); }), "-");
+  EXPECT_EQ(after([&] { thing.Get<ModelRenderer>()->SetCullDistance(0); }), "");
+  EXPECT_EQ(after([&] { thing.SetLocalScale(Vec3(60)); }), "+");
+  EXPECT_EQ(after([&] {
+              thing.SetLocalScale(Vec3(1));
+              holder.SetPosition({0, 0, 0});
+            }),
+            "");
   EXPECT_EQ(after([&] { thing.Get<ModelRenderer>()->SetCullDistance(30); }), "-");
   EXPECT_EQ(after([&] { thing.Get<ModelRenderer>()->SetCullDistance(0); }), "+");
   EXPECT_EQ(after([&] { camera->layerCullDistances[0] = 40; }), "-");
