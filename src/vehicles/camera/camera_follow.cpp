@@ -14,6 +14,7 @@ constexpr float kTurnRate = 5;  // a second
 constexpr float kCloseHeight = 0.99f;
 constexpr float kWallGap = 1.5f;     // kept between the camera and a wall behind it
 constexpr float kElbowRoom = 0.65f;  // on every other side: the corners of the near plane
+constexpr float kSureMiss = 0.05f;   // beyond any error of the test for overlap
 constexpr float kRetreatRate = 4;    // a second, once a wall is out of the way
 
 // The desert road runs along yaw 270.
@@ -105,8 +106,11 @@ void VehicleCamera::StandBehind(Vec3 feet, float above) {
         std::max(overRoof, 0.0f) * Clamp01((hull->size().z / 2 + 2 * kWallGap - clearDistance) / kWallGap);
     eye.y += std::min(lift, std::max(room(eye, kUp, lift + kElbowRoom) - kElbowRoom, 0.0f));
   }
-  for (const Vec3 side : {object().right(), -object().right(), kUp, -kUp}) {
-    eye -= side * std::max(kElbowRoom - room(eye, side, kElbowRoom), 0.0f);
+  // In the open nothing is within reach of the corners, and no ray need be cast to find that out.
+  if (CheckSphere(eye, kElbowRoom + kSureMiss, lineOfSightMask, Triggers::kIgnore)) {
+    for (const Vec3 side : {object().right(), -object().right(), kUp, -kUp}) {
+      eye -= side * std::max(kElbowRoom - room(eye, side, kElbowRoom), 0.0f);
+    }
   }
   object().SetPosition(eye);
 }
