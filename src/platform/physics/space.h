@@ -65,7 +65,7 @@ class Space {
 
   PhysicsSystem& system_;
   std::array<LayerMask, Layers::kCount> meets_;
-  PieceTree meshes_, shapes_;
+  PieceTree meshes_{PieceTree::Changes::kSeldom}, shapes_;
   std::vector<Ref<Collider>> moved_;
 };
 

@@ -38,6 +38,56 @@ TEST_F(Queries, RaysMeetEveryShapeExactlyAndSkipTheOneTheyStartIn) {
   }
 }
 
+// Scenery keeps a copy of its tree for rays, made again when it changes; separate boxes do not.
+TEST_F(Queries, RaysThroughAHeapOfSolidsMeetWhatTheSameBoxesApartWouldAndFollowItsMoves) {
+  std::string solids, blocks;
+  for (int i = 0; i < 64; ++i) {
+    const Vec3 at(i % 4 * 2.5f + std::sin(i * 1.3f), 5 + i / 4 % 4 * 2.5f + std::cos(i * 0.7f), i / 16 * 2.5f);
+    const Vec3 size(1 + i % 3 * 0.5f, 1 + i % 5 * 0.3f, 1 + i % 2);
+    solids += fmt::format(R"({}{{"at": [{}, {}, {}], "size": [{}, {}, {}]}})", i ? ", " : "", at.x, at.y, at.z, size.x,
+                          size.y, size.z);
+    blocks += fmt::format(
+        R"({}{{"name": "Block", "position": [{}, {}, {}], "components": {{"BoxCollider": {{"size": [{}, {}, {}]}}}}}})",
+        i ? ", " : "", at.x, at.y, at.z, size.x, size.y, size.z);
+  }
+  const Ref<Object> heap =
+      Spawn(fmt::format(R"({{"name": "Heap", "components": {{"MeshCollider": {{"solids": [{}]}}}}}})", solids));
+  const Ref<Object> apart = Spawn(fmt::format(R"({{"name": "Apart", "active": false, "children": [{}]}})", blocks));
+  const auto cast = [] {
+    std::vector<std::optional<RayHit>> hits;
+    const Vec3 middle(4, 9, 3);
+    for (int i = 0; i < 300; ++i) {
+      const float height = 1 - (i + 0.5f) / 150, around = i * 2.39996f;
+      const Vec3 from = middle + 20.0f * Vec3(std::cos(around) * std::sqrt(1 - height * height), height,
+                                              std::sin(around) * std::sqrt(1 - height * height));
+      const Vec3 towards = middle + Vec3(std::sin(i * 0.9f), std::cos(i * 1.7f), std::sin(i * 2.3f)) * 4.0f;
+      hits.push_back(Raycast(from, towards - from, 40));
+    }
+    return hits;
+  };
+  const std::vector<std::optional<RayHit>> together = cast();
+  heap->Hide();
+  apart->Show();
+  const std::vector<std::optional<RayHit>> separate = cast();
+  int onHeap = 0;
+  for (size_t i = 0; i < together.size(); ++i) {
+    SCOPED_TRACE(i);
+    const std::string name = NameHit(together[i]);
+    onHeap += name == "Heap";
+    ASSERT_EQ(NameHit(separate[i]), name == "Heap" ? "Block" : name);
+    if (!together[i]) continue;
+    EXPECT_NEAR(together[i]->distance, separate[i]->distance, 1e-3);
+    EXPECT_LT(Distance(together[i]->normal, separate[i]->normal), 1e-3);
+  }
+  EXPECT_GT(onHeap, 100);
+  apart->Hide();
+  heap->Show();
+  EXPECT_EQ(NameHit(Raycast({0, 20, 0}, -kUp)), "Heap");
+  heap->SetPosition({30, 0, 0});
+  EXPECT_EQ(NameHit(Raycast({0, 20, 0}, -kUp)), "Floor");
+  EXPECT_EQ(NameHit(Raycast({30, 20, 0}, -kUp)), "Heap");
+}
+
 TEST_F(Queries, HonourMasksAndTriggersAndReportTheCollidersOwnObject) {
   Spawn(R"({"name": "Truck", "position": [0, 1, 10], "components": {"Body": {"kinematic": true}}, "children": [
     {"name": "Aura", "components": {"SphereCollider": {"radius": 3, "trigger": true}}},
