@@ -83,8 +83,25 @@ void Space::NoteMoved(Collider& collider) {
   moved_.emplace_back(collider);
 }
 
+// What each moved collider reads lies all over memory: the next ones are asked for a few turns ahead, one link further
+// along at each stage.
+void Space::PrefetchMoved(size_t next) const {
+  constexpr size_t kAhead = 4;
+  if (const Collider* collider = next + 2 * kAhead < moved_.size() ? moved_[next + 2 * kAhead].get() : nullptr)
+    PrefetchLines(collider, sizeof(Collider));
+  if (const Collider* collider = next + kAhead < moved_.size() ? moved_[next + kAhead].get() : nullptr) {
+    collider->object().Prefetch(0);
+    PrefetchLines(collider->pieces_.data(), collider->pieces_.size() * sizeof(Piece));
+  }
+  if (const Collider* collider = next + 1 < moved_.size() ? moved_[next + 1].get() : nullptr) {
+    for (const Piece& piece : collider->pieces_) PrefetchLines(piece.leaf, sizeof(btDbvtNode));
+  }
+}
+
 void Space::CatchUp() {
-  for (const Ref<Collider>& collider : moved_) {
+  for (size_t next = 0; next < moved_.size(); ++next) {
+    PrefetchMoved(next);
+    const Ref<Collider>& collider = moved_[next];
     if (!collider || !std::exchange(collider->stale_, false)) continue;
     const Pose pose = collider->CenteredPose();
     for (size_t i = 0; i < collider->pieces_.size(); ++i) {

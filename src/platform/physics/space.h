@@ -61,6 +61,7 @@ class Space {
  private:
   PieceTree& TreeOf(const Piece& piece) { return piece.ofMesh ? meshes_ : shapes_; }
   static void Attach(Collider& collider);
+  void PrefetchMoved(size_t next) const;
   void Detach(Collider& collider);
 
   PhysicsSystem& system_;
