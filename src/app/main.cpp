@@ -5,6 +5,7 @@
 
 #include "app/options.h"
 #include "platform/base/error.h"
+#include "platform/base/large_pages.h"
 #include "platform/base/log.h"
 
 namespace rb {
@@ -45,6 +46,7 @@ void Play(LaunchOptions options) {
 }  // namespace rb
 
 int main(int argc, char** argv) {
+  rb::StartWithLargePages(argv);
   rb::LaunchOptions options;
   options.run.headless = false;
   options.run.seed = std::random_device()();

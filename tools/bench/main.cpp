@@ -12,6 +12,7 @@
 #include "bench/scenarios.h"
 #include "drive/driver.h"
 #include "platform/base/error.h"
+#include "platform/base/large_pages.h"
 #include "platform/base/prefetch.h"
 #include "platform/data/journal.h"
 #include "platform/render/quality.h"
@@ -311,6 +312,7 @@ std::string Listing() {
 
 int main(int argc, char** argv) {
   using namespace rb;
+  StartWithLargePages(argv);
   BenchOptions bench;
   std::filesystem::path dataFolder;
   std::vector<std::string> known;

@@ -1,0 +1,25 @@
+#include "platform/base/large_pages.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace rb {
+
+void StartWithLargePages(char** argv) {
+  constexpr std::string_view kSetting = "glibc.malloc.hugetlb";
+  const char* given = std::getenv("GLIBC_TUNABLES");
+  const std::string tunables = given ? given : "";
+  if (tunables.find(kSetting) != std::string::npos) return;
+  // "[always]" gives them unasked, "[never]" not at all.
+  std::string policy;
+  std::getline(std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled"), policy);
+  if (policy.find("[madvise]") == std::string::npos) return;
+  const std::string wanted = (tunables.empty() ? "" : tunables + ":") + std::string(kSetting) + "=1";
+  if (setenv("GLIBC_TUNABLES", wanted.c_str(), 1) != 0) return;
+  execv("/proc/self/exe", argv);
+}
+
+}  // namespace rb
