@@ -73,11 +73,14 @@ class NavAgent : public Component {
   Vec3 footing() const;
   void Place();
 
+  // Read first, and by every frame's loop over all agents: where it was last put, how fast it goes and how long ago it
+  // last moved.
+  Vec3 placedAt_{kInfinity};
+  Vec3 velocity_{0};
+  float sinceMoved_ = 0;  // seconds
   std::unique_ptr<dtPathCorridor> corridor_;
   NavMesh* mesh_ = nullptr;
-  Vec3 placedAt_{kInfinity};
   Vec3 destination_{0};
-  Vec3 velocity_{0};
   Vec3 heading_{0};
   Vec3 corner_{0};
   Vec3 secondCorner_{0};

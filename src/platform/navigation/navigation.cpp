@@ -3,6 +3,7 @@
 #include "platform/base/error.h"
 #include "platform/data/assets.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 
 namespace rb {
@@ -10,6 +11,13 @@ namespace {
 
 // Polygons searched in one frame: about a third of a millisecond. A wave that all asks at once is served over a few.
 constexpr int kEffortPerFrame = 1000;
+
+// Beyond this from the camera an agent moves in one frame of each few, by all the time since its last move, while the
+// steps that it then takes are too small to see from there: most of a crowded city's agents are that far and idle.
+constexpr float kNear = 100;
+constexpr float kUnseenStep = 1.f / 300;  // of the distance: two or three pixels
+constexpr uint32_t kFarTurns = 4;
+constexpr float kLongestWait = 0.1f;  // seconds, whatever the frame rate
 
 }  // namespace
 
@@ -41,29 +49,50 @@ void Navigation::ServeRequests() {
   requests_.erase(requests_.begin(), requests_.begin() + static_cast<ptrdiff_t>(served));
 }
 
+bool Navigation::Moves(size_t index) const {
+  const NavAgent& agent = *agents_[index];
+  if (!eye_ || (frame_ + index) % kFarTurns == 0 || agent.sinceMoved_ >= kLongestWait) return true;
+  const float distance = LengthSquared(agent.placedAt_ - *eye_), step = LengthSquared(agent.velocity_ * kLongestWait);
+  return distance < kNear * kNear || step > distance * (kUnseenStep * kUnseenStep);
+}
+
 void Navigation::Frame() {
   const float deltaTime = Time::delta();
   if (deltaTime <= 0) return;
   ServeRequests();
+  const Ref<Camera> camera = Camera::Main();
+  eye_ = camera ? std::optional(camera->object().position()) : std::nullopt;
+  ++frame_;
 
   seated_.clear();
+  elapsed_.clear();
   crowd_.members.clear();
-  // Each stage a few agents before the last.
+  waiting_.clear();
+  // Each stage a few agents before the last; after the first, only for those that move.
   constexpr size_t kPrefetchDistance = 3;
   for (size_t i = 0; i < agents_.size(); ++i) {
     for (int stage = 0; stage < NavAgent::kSteerPrefetchStages; ++stage) {
       const size_t ahead = i + (NavAgent::kSteerPrefetchStages - stage) * kPrefetchDistance;
-      if (ahead < agents_.size()) agents_[ahead]->PrefetchSteer(stage);
+      if (ahead < agents_.size() && (stage == 0 || Moves(ahead))) agents_[ahead]->PrefetchSteer(stage);
     }
     NavAgent* agent = agents_[i];
+    agent->sinceMoved_ += deltaTime;
+    if (!Moves(i)) {
+      // Still there for those that move, as something that does not give way.
+      if (agent->seated_) waiting_.push_back({agent->placedAt_ - kUp * agent->baseOffset, agent->radius, false});
+      continue;
+    }
+    const float elapsed = std::exchange(agent->sinceMoved_, 0.f);
     if (!agent->Seat()) continue;
     seated_.push_back(agent);
-    const Vec3 wanted = agent->Steer(deltaTime);
+    elapsed_.push_back(elapsed);
+    const Vec3 wanted = agent->Steer(elapsed);
     // A truck does not make way for a pedestrian, nor a standing figure for anyone.
     const bool movable = agent->walker == Walker::kPeople && agent->speed > 0;
     crowd_.members.push_back(
         {agent->footing(), agent->radius, movable, agent->velocity_, agent->remainingDistance(), wanted});
   }
+  crowd_.members.insert(crowd_.members.end(), waiting_.begin(), waiting_.end());
   for (const NavObstacle* obstacle : obstacles_)
     crowd_.members.push_back({obstacle->position(), obstacle->radius, false});
   crowd_.Resolve(deltaTime);
@@ -83,7 +112,7 @@ void Navigation::Frame() {
     const Crowd::Member& member = crowd_.members[moving_[k]];
     const float speed = Length(member.wanted);
     const Vec3 wanted = speed > agent.speed ? member.wanted * (agent.speed / speed) : member.wanted;
-    agent.Advance(wanted, member.push, deltaTime);
+    agent.Advance(wanted, member.push, elapsed_[moving_[k]]);
   }
 }
 

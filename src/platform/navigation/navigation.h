@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/navigation/crowd.h"
@@ -34,13 +35,19 @@ class Navigation : public System {
   void SceneChanging() override;
   void Frame() override;
   void ServeRequests();
+  // Whether the agent at `index` of `agents_` moves in this frame.
+  bool Moves(size_t index) const;
 
   std::unique_ptr<NavMesh> meshes_[2] = {std::make_unique<NavMesh>(), std::make_unique<NavMesh>()};
   std::vector<NavAgent*> agents_, seated_;
+  std::vector<float> elapsed_;    // for each of `seated_`, the seconds since it last moved
   std::vector<uint32_t> moving_;  // of `seated_`, those that may move this frame
   std::vector<NavObstacle*> obstacles_;
   std::vector<Ref<NavAgent>> requests_;
   Crowd crowd_;
+  std::vector<Crowd::Member> waiting_;  // the far agents that do not move in this frame
+  std::optional<Vec3> eye_;             // of the main camera
+  uint32_t frame_ = 0;
 };
 
 }  // namespace rb

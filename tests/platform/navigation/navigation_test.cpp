@@ -21,9 +21,9 @@ class NavigationTest : public GameTest {
     GetSystem<Navigation>().SetMesh(Walker::kPeople, BuildNavMesh(geometry, {}));
   }
 
-  NavAgent& AgentAt(Vec3 at) {
-    return *Spawn(fmt::format(R"({{"position": [{}, {}, {}], "components": {{"NavAgent": {{"speed": 6}}}}}})", at.x,
-                              at.y, at.z))
+  NavAgent& AgentAt(Vec3 at, float speed = 6) {
+    return *Spawn(fmt::format(R"({{"position": [{}, {}, {}], "components": {{"NavAgent": {{"speed": {}}}}}}})", at.x,
+                              at.y, at.z, speed))
                 ->Get<NavAgent>();
   }
 };
@@ -114,6 +114,42 @@ TEST_F(NavigationTest, APackSettlesRoundItsPreyWithoutOverlapOrJitter) {
   EXPECT_GT(nearestPair, 0.8f);
   EXPECT_NEAR(nearestToPrey, 1.1f, 0.25f);
   EXPECT_LT(travelled / 40, 0.5f) << "units a second, for each";
+}
+
+TEST_F(NavigationTest, FarFromTheCameraAnAgentMovesInTurnsWhileItsStepsAreTooSmallToSee) {
+  const auto walk = [&](bool watchedFromAfar, float speed) {
+    NavAgent& agent = AgentAt({5, 0, 0}, speed);
+    Object* eye = watchedFromAfar ? Spawn(R"({"position": [0, 10, -105], "components": {"Camera": {}}})") : nullptr;
+    const Vec3 end(5 + 3.5f * speed, 0, 0);
+    agent.SetDestination(end);
+    driver().RunFrames(30);  // up to speed
+    int moves = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+      const Vec3 before = agent.position();
+      driver().RunFrames(1);
+      moves += agent.position() != before;
+    }
+    const float start = Time::now();
+    EXPECT_TRUE(RunUntil([&] { return !agent.hasPath(); }, 10));
+    const float took = Time::now() - start;
+    EXPECT_LT(Distance(agent.position(), end), 0.1f);
+    if (eye) eye->SetPosition({20, 10, 0});
+    agent.SetDestination({5, 0, 0});
+    driver().RunFrames(2);
+    const Vec3 before = agent.position();
+    driver().RunFrames(1);
+    EXPECT_NE(agent.position(), before) << "every frame once the camera is near";
+    Destroy(agent.object());
+    if (eye) Destroy(*eye);
+    driver().RunFrames(1);
+    return std::pair(moves, took);
+  };
+  const auto [everyFrame, inTime] = walk(false, 1);
+  const auto [inTurns, inTurnsTime] = walk(true, 1);
+  EXPECT_EQ(everyFrame, 12);
+  EXPECT_EQ(inTurns, 3);
+  EXPECT_NEAR(inTurnsTime, inTime, 0.1f);
+  EXPECT_EQ(walk(true, 6).first, 12) << "a runner is seen to jump";
 }
 
 }  // namespace
