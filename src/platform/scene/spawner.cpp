@@ -90,7 +90,11 @@ void Spawner::Anchor(Object& object) {
   if (!pending) return;
   const Blueprint& blueprint = *object.blueprint_;
   Object& anchor = InContext([&] { return fmt::format("{}: {}: at", blueprint.file, object.path()); },
-                             [&]() -> Object& { return FindReferredObject(blueprint.anchor, *object.parent_); });
+                             [&]() -> Object& {
+                               Object& found = FindReferredObject(blueprint.anchor, *object.parent_);
+                               if (&found == &object) Fail("\"{}\" is the object itself", blueprint.anchor);
+                               return found;
+                             });
   Anchor(anchor);
   object.SetPose(anchor.position() + anchor.rotation() * blueprint.pose.position,
                  anchor.rotation() * blueprint.pose.rotation);

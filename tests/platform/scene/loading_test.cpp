@@ -74,6 +74,7 @@ TEST_F(Loading, AFaultNamesTheFileAndTheObject) {
       {R"("components": {"NeedyProbe": {"needed": "Twin"}}, "children": [{"repeat": 2, "name": "Twin"}])", "could be"},
       {R"("tag": "Playr")", "unknown tag"},
       {R"("layer": "Nowhere")", "unknown layer"},
+      {R"("at": "Culprit")", "is the object itself"},
       {R"("prefab": "missing")", "prefabs/missing.json is missing"}};
   for (const auto& [data, message] : cases) {
     Write("scenes/Bad/place", fmt::format(R"({{"name": "Culprit", {}}})", data));
