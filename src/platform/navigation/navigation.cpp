@@ -3,7 +3,7 @@
 #include "platform/base/error.h"
 #include "platform/data/assets.h"
 #include "platform/navigation/nav_agent.h"
-#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
 
 namespace rb {
@@ -60,8 +60,7 @@ void Navigation::Frame() {
   const float deltaTime = Time::delta();
   if (deltaTime <= 0) return;
   ServeRequests();
-  const Ref<Camera> camera = Camera::Main();
-  eye_ = camera ? std::optional(camera->object().position()) : std::nullopt;
+  eye_ = Renderer::eye();
   ++frame_;
 
   seated_.clear();

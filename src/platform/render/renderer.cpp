@@ -76,7 +76,11 @@ void Renderer::Remove(Drawable& drawable) {
   spheres.pop_back();
 }
 
-void Renderer::BeginFrame() { Runtime::Get().SetScreenSize(Window::size()); }
+void Renderer::BeginFrame() {
+  Runtime::Get().SetScreenSize(Window::size());
+  const Ref<Camera> main = Camera::Main();
+  eye_ = main ? std::optional(main->object().position()) : std::nullopt;
+}
 
 void Renderer::LateFrame() {
   Cull();

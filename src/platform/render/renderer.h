@@ -39,6 +39,8 @@ class Renderer : public System {
   void SetFreeView(std::optional<Pose> pose) { freeView = pose; }
   // Of the last picture.
   DrawCounts counts() const { return counts_; }
+  // Where the main camera stood as the frame began; none without one. For what may do less far from it.
+  static std::optional<Vec3> eye() { return Get().eye_; }
   // Just loaded, as a scene's fields are read: its copy in the driver is made over the next drawn frames, a few at a
   // time, and not all in the first picture that shows it.
   static void CopySoon(const Model& model);
@@ -93,6 +95,7 @@ class Renderer : public System {
   std::unique_ptr<Drawing> drawing_;
   std::deque<std::variant<const Model*, const StaticMesh*>> toCopy;
   DrawCounts counts_;
+  std::optional<Vec3> eye_;
 };
 
 }  // namespace rb
