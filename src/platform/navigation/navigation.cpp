@@ -14,7 +14,7 @@ constexpr int kEffortPerFrame = 1000;
 
 // Beyond this from the camera an agent moves in one frame of each few, by all the time since its last move, while the
 // steps that it then takes are too small to see from there: most of a crowded city's agents are that far and idle.
-constexpr float kNear = 100;
+constexpr float kNear = 50;               // as far as a zombie sees
 constexpr float kUnseenStep = 1.f / 300;  // of the distance: two or three pixels
 constexpr uint32_t kFarTurns = 4;
 constexpr float kLongestWait = 0.1f;  // seconds, whatever the frame rate
