@@ -148,7 +148,14 @@ TEST_F(Matches, TheBoardShowsTheTopAndThePlayerBelowItAndDistantPlayersScore) {
       }
       return sum;
     };
-    ASSERT_TRUE(RunUntil([&] { return credited() > 0; }, 5.1f));
+    // The match's own bots join the draw as they wander off; only these are drawn here.
+    const auto onlyThese = [&] {
+      for (const std::string& other : std::vector(Board().fakeScoreBotsNames())) {
+        if (std::ranges::find(names, other) == names.end()) Board().RemoveBotFromFakeStatsGenerator(other);
+      }
+      return credited() > 0;
+    };
+    ASSERT_TRUE(RunUntil(onlyThese, 5.1f));
     EXPECT_LE(credited(), most);
   }
 }
