@@ -307,12 +307,13 @@ namespace {
 
 class StreetProps : public OnFootTest {
  protected:
-  // Something of the player's that a car's props take for his car, with a bumper as the car has, rolled forward from
-  // `from`.
+  // Something of the player's that a car's props take for his car, rolled forward from `from`. A drum is thrown the
+  // harder the more colliders are near it, and the car has three: this has two.
   Object& Ram(const Object& at, Vec3 from) {
     Object& ram = *Spawn(R"({"name": "Ram", "tag": "bike", "layer": "PlayerCar", "components": {
       "BoxCollider": {"center": [0, 0.8, 0], "size": [2, 1.6, 4]}, "Body": {"kinematic": true, "mass": 1200}},
-      "children": [{"name": "Bumper", "position": [0, 0.5, 2.1], "components": {"BoxCollider": {"size": [2, 0.4, 0.2]}}}]})");
+      "children": [{"name": "Bumper", "position": [0, 0.5, 2.1],
+                    "components": {"BoxCollider": {"size": [2, 0.4, 0.2]}}}]})");
     ram.SetPosition(at.position() + from);
     return ram;
   }

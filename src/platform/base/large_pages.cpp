@@ -1,5 +1,6 @@
 #include "platform/base/large_pages.h"
 
+#include <sys/auxv.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -9,6 +10,8 @@
 namespace rb {
 
 void StartWithLargePages(char** argv) {
+  // A program started with raised rights may have the setting taken from it again, and would start for ever.
+  if (getauxval(AT_SECURE) != 0) return;
   constexpr std::string_view kSetting = "glibc.malloc.hugetlb";
   const char* given = std::getenv("GLIBC_TUNABLES");
   const std::string tunables = given ? given : "";

@@ -43,6 +43,7 @@ NavAgent::~NavAgent() = default;
 
 void NavAgent::OnEnable() {
   if (!corridor_) (corridor_ = std::make_unique<dtPathCorridor>())->init(kLongestCorridor);
+  sinceMoved_ = 0;
   GetSystem<Navigation>().Add(*this);
   Seat();
 }

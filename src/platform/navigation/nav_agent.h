@@ -73,8 +73,8 @@ class NavAgent : public Component {
   Vec3 footing() const;
   void Place();
 
-  // Read first, and by every frame's loop over all agents: where it was last put, how fast it goes and how long ago it
-  // last moved.
+  // First, so that the loop over all agents, which reads these of each to tell whether it moves in this frame, finds
+  // them in one cache line: where it was last put, how fast it goes and how long ago it last moved.
   Vec3 placedAt_{kInfinity};
   Vec3 velocity_{0};
   float sinceMoved_ = 0;  // seconds

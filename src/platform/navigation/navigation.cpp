@@ -14,10 +14,10 @@ constexpr int kEffortPerFrame = 1000;
 
 // Beyond this from the camera an agent moves in one frame of each few, by all the time since its last move, while the
 // steps that it then takes are too small to see from there: most of a crowded city's agents are that far and idle.
-constexpr float kNear = 50;               // as far as a zombie sees
-constexpr float kUnseenStep = 1.f / 300;  // of the distance: two or three pixels
+constexpr float kNear = 50;               // units
+constexpr float kUnseenStep = 1.f / 300;  // of the distance: two or three pixels of a picture 720 high
 constexpr uint32_t kFarTurns = 4;
-constexpr float kLongestWait = 0.1f;  // seconds, whatever the frame rate
+constexpr float kLongestWait = 0.1f;  // seconds: at a low frame rate it moves in more frames
 
 }  // namespace
 
@@ -51,7 +51,7 @@ void Navigation::ServeRequests() {
 
 bool Navigation::Moves(size_t index) const {
   const NavAgent& agent = *agents_[index];
-  if (!eye_ || (frame_ + index) % kFarTurns == 0 || agent.sinceMoved_ >= kLongestWait) return true;
+  if (!eye_ || (frame_ + index) % kFarTurns == 0 || agent.sinceMoved_ + delta_ > kLongestWait) return true;
   const float distance = LengthSquared(agent.placedAt_ - *eye_), step = LengthSquared(agent.velocity_ * kLongestWait);
   return distance < kNear * kNear || step > distance * (kUnseenStep * kUnseenStep);
 }
@@ -61,6 +61,7 @@ void Navigation::Frame() {
   if (deltaTime <= 0) return;
   ServeRequests();
   eye_ = Renderer::eye();
+  delta_ = deltaTime;
   ++frame_;
 
   seated_.clear();

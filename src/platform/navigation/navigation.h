@@ -47,6 +47,7 @@ class Navigation : public System {
   Crowd crowd_;
   std::vector<Crowd::Member> waiting_;  // the far agents that do not move in this frame
   std::optional<Vec3> eye_;             // of the main camera
+  float delta_ = 0;                     // of this frame
   uint32_t frame_ = 0;
 };
 

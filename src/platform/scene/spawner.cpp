@@ -93,14 +93,20 @@ void Spawner::Anchor(Object& object) {
                              [&]() -> Object& {
                                Object& found = FindReferredObject(blueprint.anchor, *object.parent_);
                                if (&found == &object) Fail("\"{}\" is the object itself", blueprint.anchor);
+                               if (found.IsWithin(object)) Fail("\"{}\" hangs under the object", blueprint.anchor);
+                               if (std::ranges::count(anchoring_, &found) > 0)
+                                 Fail("\"{}\" is placed at this object, in the end", blueprint.anchor);
                                return found;
                              });
+  anchoring_.push_back(&object);
   Anchor(anchor);
+  anchoring_.pop_back();
   object.SetPose(anchor.position() + anchor.rotation() * blueprint.pose.position,
                  anchor.rotation() * blueprint.pose.rotation);
 }
 
 bool Spawner::Bind(size_t most) {
+  anchoring_.clear();  // after a fault in the last
   while (!unanchored_.empty()) Anchor(*unanchored_.front());
   struct Binding {
     Spawner* outer;

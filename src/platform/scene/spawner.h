@@ -53,6 +53,7 @@ class Spawner {
 
   std::vector<Object*> roots_;
   std::vector<Object*> unanchored_;
+  std::vector<Object*> anchoring_;  // whose anchors are being placed, the outermost first
   std::vector<Unread> unread_;
   size_t read_ = 0;  // of unread_
   std::vector<NamedPrefab> prefabs_;

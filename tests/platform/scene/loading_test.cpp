@@ -75,6 +75,8 @@ TEST_F(Loading, AFaultNamesTheFileAndTheObject) {
       {R"("tag": "Playr")", "unknown tag"},
       {R"("layer": "Nowhere")", "unknown layer"},
       {R"("at": "Culprit")", "is the object itself"},
+      {R"("at": "Mark", "children": [{"name": "Mark"}])", "hangs under the object"},
+      {R"("children": [{"name": "A", "at": "B"}, {"name": "B", "at": "A"}])", "in the end"},
       {R"("prefab": "missing")", "prefabs/missing.json is missing"}};
   for (const auto& [data, message] : cases) {
     Write("scenes/Bad/place", fmt::format(R"({{"name": "Culprit", {}}})", data));
