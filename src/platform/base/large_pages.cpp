@@ -22,6 +22,13 @@ void StartWithLargePages(char** argv) {
   if (policy.find("[madvise]") == std::string::npos) return;
   const std::string wanted = (tunables.empty() ? "" : tunables + ":") + std::string(kSetting) + "=1";
   if (setenv("GLIBC_TUNABLES", wanted.c_str(), 1) != 0) return;
+  // Started by its own path, the program keeps its name in the process list.
+  char path[4096];
+  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (length > 0) {
+    path[length] = '\0';
+    execv(path, argv);
+  }
   execv("/proc/self/exe", argv);
 }
 
