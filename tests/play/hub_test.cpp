@@ -228,6 +228,12 @@ TEST_F(CityHub, AGainShowsForOneSecondFromTheFirstOfTwo) {
   EXPECT_EQ(Label("money_update_label_main/Value").text(), "+20");
   Run(0.6f);
   EXPECT_FALSE(Shown("money_update_label_main"));
+
+  // The end of a match stops the hub's sequences just after it gives the coins.
+  UpdateIndicator::Instance->ShowMoneyUpdate("+3");
+  mapManager::Instance->StopAllSequences();
+  Run(1.1f);
+  EXPECT_FALSE(Shown("money_update_label_main"));
 }
 
 TEST_F(CityHub, EverySoundHasItsClip) {

@@ -203,6 +203,19 @@ TEST_F(Matches, CoOpWavesGrowAndAGiveUpReturnsToTheFirst) {
   EXPECT_EQ(TextOf("dialog_wave/Card/Content/Players/Value"), std::to_string(BotSpawner::Instance->BotCount() + 1));
   EXPECT_THAT(TextOf("MatchWave/Number"), HasSubstr(">1<"));
   EXPECT_FALSE(VehicleCamera::Instance->isCameraActive);  // the camera flies in
+  // It lands where the follow camera takes over, and never at his feet.
+  const Object& eye = Named("Cam_Moto");
+  float lowest = kInfinity;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        lowest = std::min(lowest, eye.position().y - Named("Player").position().y);
+        return VehicleCamera::Instance->isCameraActive;
+      },
+      3.2f));
+  const Vec3 landed = eye.position();
+  Run(0.1f);
+  EXPECT_GT(lowest, 1);
+  EXPECT_LT(glm::distance(eye.position(), landed), 0.5f);
   ASSERT_TRUE(RunUntil([] { return !Dialogs().dialog_wave->active(); }, 3.2f));
   EXPECT_TRUE(VehicleCamera::Instance->isCameraActive);
   EXPECT_EQ(Count("multiplayer_wave_start"), 1);

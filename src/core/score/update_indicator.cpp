@@ -2,6 +2,7 @@
 
 #include "platform/scene/schema.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 
 namespace rb {
@@ -39,7 +40,9 @@ void UpdateIndicator::Show(Object* popup, std::initializer_list<Object*> inItsWa
   }
   if (!popup) return;
   popup->Show();
-  Run(HideSoon(popup));
+  // Hosted by the popup itself, so that stopping the hub's sequences at the end of a match does not leave it shown.
+  if (Component* host = popup->Get<Rect>().get()) host->Run(HideSoon(popup));
+  else Run(HideSoon(popup));
 }
 
 Sequence UpdateIndicator::HideSoon(Ref<Object> popup) {

@@ -443,9 +443,11 @@ Sequence MultiplayerController::AnimatePlayerCamera() {
   const Object& player = *currentPlayerCoOpPosition;
   const Vec3 startPosition = player.position() + kFlyInOffset;
   const Quat startRotation = player.rotation() * Euler(55, -90, 0);
-  const Vec3 endPosition = player.position();
-  const Quat endRotation = player.rotation();
   VehicleCamera& follow = *VehicleCamera::Instance;
+  // It lands where the follow camera takes over, not at his feet, which would show the underside of the ground.
+  const Pose end = follow.ChasePose(player.pose());
+  const Vec3 endPosition = end.position;
+  const Quat endRotation = end.rotation;
   follow.isCameraActive = false;
   playerCamera->SetPose(startPosition, startRotation);
   float elapsed = 0;

@@ -33,6 +33,17 @@ void Overlay::Clear(bool onScreen) {
   batches_.clear();
 }
 
+Overlay::Mark Overlay::Here() const {
+  return {points_.size(), indices_.size(), batches_.size(), batches_.empty() ? Batch() : batches_.back()};
+}
+
+void Overlay::Rewind(const Mark& mark) {
+  points_.resize(mark.points);
+  indices_.resize(mark.indices);
+  batches_.resize(mark.batches);
+  if (!batches_.empty()) batches_.back() = mark.last;
+}
+
 void Overlay::SetTransform(const Mat4& matrix) {
   transform = matrix;
   pixel = screen ? 1 / std::max(glm::length(Vec3(matrix[0])), 1e-3f) : 0;

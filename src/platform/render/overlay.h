@@ -55,6 +55,14 @@ class Overlay {
   // A border `width` wide just inside the area.
   void RoundedOutline(Area area, float radius, float width, Color color);
 
+  // How much has been added so far, and a way to take back all added since.
+  struct Mark {
+    size_t points = 0, indices = 0, batches = 0;
+    Batch last;  // as it was then, for it may grow
+  };
+  Mark Here() const;
+  void Rewind(const Mark& mark);
+
   // For the renderer.
   void Clear(bool onScreen);
   const std::vector<Point>& points() const { return points_; }

@@ -19,6 +19,8 @@ class GlyphAtlas {
   // Drawn for a font size of about `pixels`, and fattened on all sides by `outline`, a share of that size.
   const Glyph& Find(Font font, char32_t letter, float pixels, float outline);
   const Texture& texture() const { return texture_; }
+  // Whether a letter has been left out since the last Recycle, for want of room.
+  bool full() const { return full_; }
   // Call between pictures: starts afresh once it has filled up.
   void Recycle();
 

@@ -107,8 +107,15 @@ void Stage::PaintWorld(Overlay& overlay, const View& view) {
 }
 
 void Stage::PaintScreen(Overlay& overlay) {
-  atlas().Recycle();
-  for (const Canvas* canvas : onScreen_) PaintTree(canvas->object(), Brush(overlay, atlas(), canvas->placement()));
+  const Overlay::Mark start = overlay.Here();
+  for (int round = 0; round < 2; ++round) {
+    atlas().Recycle();
+    for (const Canvas* canvas : onScreen_) PaintTree(canvas->object(), Brush(overlay, atlas(), canvas->placement()));
+    // Letters left out as the atlas filled would be missing from this picture, or shown as their rims alone: paint it
+    // again on a fresh atlas, unless the picture alone needs more than the whole atlas.
+    if (round == 0 && atlas().full()) overlay.Rewind(start);
+    else break;
+  }
 }
 
 }  // namespace rb

@@ -78,6 +78,11 @@ bool VehicleCamera::KeepToTheLane(const Pose& car) {
   return false;
 }
 
+Pose VehicleCamera::ChasePose(const Pose& feet) const {
+  const Quat rotation = Euler(Angle, YawOf(feet), 0);
+  return {feet.position + kUp * height - rotation * kForward * distance, rotation};
+}
+
 void VehicleCamera::TurnTowards(Quat rotation, float rate) {
   object().SetRotation(Slerp(object().rotation(), rotation, rate * Time::delta()));
 }

@@ -63,6 +63,8 @@ class VehicleCamera : public Component {
   void Signals_Car_TurnOFF();
   // Of the car driven last, km/h.
   float CarSpeedJumpCheck() const;
+  // Where it stands behind someone on foot there when nothing is in the way, as it takes over from a camera flown in.
+  Pose ChasePose(const Pose& feet) const;
 
   float Angle = 20;               // pitch, degrees
   bool isCameraActive = true;     // false while someone else moves the camera

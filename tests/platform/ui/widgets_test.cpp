@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/input/devices.h"
+#include "platform/render/overlay.h"
 #include "platform/scene/schema.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -242,6 +243,39 @@ TEST_F(Widgets, ASliderReportsEveryChangeAndStaysInBounds) {
   slider.SetMaxValue(30);
   EXPECT_THAT(values, testing::ElementsAre(40, 10, 50, 30));
   EXPECT_EQ(Named("Fill").Get<Image>()->fillAmount, 1);
+}
+
+// A picture in which the atlas of letters fills up still holds every letter.
+TEST_F(Widgets, EveryLetterIsPaintedWhenTheAtlasOfLettersFillsUp) {
+  constexpr int kSizes[] = {224, 192, 160, 128, 96};
+  const auto label = [](int size) {
+    return fmt::format(R"({{"name": "L{}", "prefab": "ui/label", "with": {{"fontSize": {}, "size": [9000, 400],
+                           "outline": true, "text": "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"}}}})",
+                       size, size);
+  };
+  const auto painted = [] {
+    Overlay overlay;
+    overlay.Clear(true);
+    for (OverlayPainter* painter : OverlayPainter::all()) painter->PaintScreen(overlay);
+    std::vector<Vec2> corners;
+    for (const Overlay::Point& point : overlay.points()) corners.emplace_back(point.position);
+    return corners;
+  };
+  std::vector<std::vector<Vec2>> alone;
+  for (const int size : kSizes) {
+    Show(label(size));
+    alone.push_back(painted());
+  }
+  std::vector<std::string> all;
+  for (const int size : kSizes) all.push_back(label(size));
+  Show(fmt::format("{}", fmt::join(all, ", ")));
+  for (const int size : kSizes) Named(fmt::format("L{}", size)).Hide();
+  // One size after another, as panels come and go, until the atlas has no room left.
+  for (size_t i = 0; i < std::size(kSizes); ++i) {
+    Named(fmt::format("L{}", kSizes[i])).Show();
+    EXPECT_TRUE(painted() == alone[i]) << kSizes[i];
+    Named(fmt::format("L{}", kSizes[i])).Hide();
+  }
 }
 
 TEST_F(Widgets, TheMonkeyPressesThingsAndLetsGoOfThem) {

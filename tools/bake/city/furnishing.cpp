@@ -77,7 +77,7 @@ void Furnisher::AddGrid(const Json& grid) {
 void Furnisher::AddDoorAnchors(const Json& door, const std::string& trigger, const std::string& arrival) {
   const Spot wall = ReadSpot(door);
   AddAnchor(trigger, wall.Apply(Spot{{0, kTriggerDistance}, 180}));
-  AddAnchor(arrival, wall.Apply(Spot{{0, kArrivalDistance}, 0}));
+  AddAnchor(arrival, wall.Apply(Spot{{0, NumberOr(ItemOrNull(door, 3), kArrivalDistance)}, 0}));
 }
 
 void Furnisher::AddAnchor(const std::string& name, const Spot& local, const Json& lift) {

@@ -20,7 +20,8 @@ class Furnisher {
   void Furnish(const Json& place);
   // Lengths of `model`, each about `step` long, end to end. They look to the left of the way from `from` to `to`.
   void AddRow(std::string_view model, float step, Vec2 from, Vec2 to);
-  // The spots on either side of a trip through a door in the wall at `door`: the trigger, and where one arrives.
+  // The spots on either side of a trip through a door in the wall at `door` ([x, z, yaw, how far out one arrives]): the
+  // trigger, and where one arrives.
   void AddDoorAnchors(const Json& door, const std::string& trigger, const std::string& arrival);
 
  private:
