@@ -116,13 +116,16 @@ void Surfaces::Sort(DrawList& list) {
 }
 
 void Surfaces::DrawOpaque(const DrawList& list, const Pass& pass) {
+  // The scenery first: it hides much of the models, whose hidden pixels then go unshaded.
+  DrawScenery(list, pass, false);
   DrawModels(list, pass, false, false);
+  // In software they are filled while the rest is prepared.
+  if (Device::Get().software) glFlush();
   if (!list.loose.empty() && !DepthOnly(pass)) {
     glUniform4f(Device::Get().shaders.Use(pass.features).draw, 0, 1, 0, 0);
     loose.vertices.Fill(GL_ARRAY_BUFFER, list.loose);
     Device::Get().DrawQuads(loose, 0, list.loose.size());
   }
-  DrawScenery(list, pass, false);
 }
 
 void Surfaces::DrawFaded(const DrawList& list, const Pass& pass) { DrawModels(list, pass, true, false); }
