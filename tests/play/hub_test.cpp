@@ -234,6 +234,15 @@ TEST_F(CityHub, AGainShowsForOneSecondFromTheFirstOfTwo) {
   mapManager::Instance->StopAllSequences();
   Run(1.1f);
   EXPECT_FALSE(Shown("money_update_label_main"));
+
+  // The map hides the whole interface just after a gain, and another comes while it is open.
+  UpdateIndicator::Instance->ShowMoneyUpdate("+4");
+  mapManager::Instance->hud->All_GUI_Disable();
+  UpdateIndicator::Instance->ShowFoodUpdate("+1");
+  Run(1.1f);
+  mapManager::Instance->hud->All_GUI_Enable();
+  EXPECT_FALSE(Shown("money_update_label_main"));
+  EXPECT_FALSE(Shown("food_update_label_main"));
 }
 
 TEST_F(CityHub, EverySoundHasItsClip) {
