@@ -34,14 +34,17 @@ void UpdateIndicator::Describe(Schema<UpdateIndicator>& type) {
 void UpdateIndicator::OnCreate() { Instance = this; }
 
 void UpdateIndicator::Show(Object* popup, std::initializer_list<Object*> inItsWay) {
+  const auto hiding = [](const Object& one) { return "Hide " + one.name(); };
   for (Object* other : inItsWay) {
-    if (other) other->Hide();
+    if (!other) continue;
+    other->Hide();
+    CancelCalls(hiding(*other));  // so that, shown again, it has its whole second
   }
   if (!popup) return;
   popup->Show();
   // A call, not a sequence: the end of a match stops the hub's sequences, and hiding the interface (the map, the metro)
   // would end one hosted on the popup, which would then stay shown once the interface came back.
-  CallAfter("HideGain", 1, [popup = Ref<Object>(popup)] {
+  CallAfter(hiding(*popup), 1, [popup = Ref<Object>(popup)] {
     if (popup) popup->Hide();
   });
 }
