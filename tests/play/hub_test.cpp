@@ -234,6 +234,26 @@ TEST_F(CityHub, AGainShowsForOneSecondFromTheFirstOfTwo) {
   mapManager::Instance->StopAllSequences();
   Run(1.1f);
   EXPECT_FALSE(Shown("money_update_label_main"));
+
+  // The map hides the whole interface just after a gain, and another comes while it is open.
+  UpdateIndicator::Instance->ShowMoneyUpdate("+4");
+  mapManager::Instance->hud->All_GUI_Disable();
+  UpdateIndicator::Instance->ShowFoodUpdate("+1");
+  Run(1.1f);
+  mapManager::Instance->hud->All_GUI_Enable();
+  EXPECT_FALSE(Shown("money_update_label_main"));
+  EXPECT_FALSE(Shown("food_update_label_main"));
+
+  // One put away by another and shown again has its whole second anew.
+  UpdateIndicator::Instance->ShowMoneyUpdate("+5");
+  Run(0.3f);
+  UpdateIndicator::Instance->ShowHealthUpdate("+2");
+  Run(0.3f);
+  UpdateIndicator::Instance->ShowMoneyUpdate("+6");
+  Run(0.6f);
+  EXPECT_TRUE(Shown("money_update_label_main"));
+  Run(0.5f);
+  EXPECT_FALSE(Shown("money_update_label_main"));
 }
 
 TEST_F(CityHub, EverySoundHasItsClip) {

@@ -194,6 +194,22 @@ TEST_F(Matches, ThePlayerFindsHisOwnLineAndPlaceBeforeHisFirstKill) {
   EXPECT_EQ(TextOf(ranking + "Name"), "");
 }
 
+// The camera flown in at a wave's start lands where the follow camera takes over, in each view on foot.
+TEST_F(Matches, TheCoOpFlyInLandsOnTheChosenViewOnFoot) {
+  for (const int view : {0, 1, 2}) {  // behind, close behind, through his eyes
+    StartMatch(true);
+    VehicleCamera& follow = *VehicleCamera::Instance;
+    for (int i = 0; i < view; ++i) follow.CameraSwitch();
+    ASSERT_TRUE(RunUntil([] { return Dialogs().dialog_wave->active(); }, 4)) << view;
+    ASSERT_TRUE(RunUntil([&] { return follow.isCameraActive; }, 3.2f)) << view;
+    const Object& eye = Named("Cam_Moto");
+    const Pose landed = eye.pose();
+    Run(0.1f);
+    EXPECT_LT(glm::distance(eye.position(), landed.position), 0.5f) << view;
+    EXPECT_LT(glm::degrees(glm::angle(glm::inverse(landed.rotation) * eye.rotation())), 10) << view;
+  }
+}
+
 TEST_F(Matches, CoOpWavesGrowAndAGiveUpReturnsToTheFirst) {
   StartMatch(true);
   ASSERT_TRUE(Dialogs().dialog_searchingForUsers->active());

@@ -2,7 +2,6 @@
 
 #include "platform/scene/schema.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 
 namespace rb {
@@ -35,19 +34,19 @@ void UpdateIndicator::Describe(Schema<UpdateIndicator>& type) {
 void UpdateIndicator::OnCreate() { Instance = this; }
 
 void UpdateIndicator::Show(Object* popup, std::initializer_list<Object*> inItsWay) {
+  const auto hiding = [](const Object& one) { return "Hide " + one.name(); };
   for (Object* other : inItsWay) {
-    if (other) other->Hide();
+    if (!other) continue;
+    other->Hide();
+    CancelCalls(hiding(*other));  // so that, shown again, it has its whole second
   }
   if (!popup) return;
   popup->Show();
-  // Hosted by the popup itself, so that stopping the hub's sequences at the end of a match does not leave it shown.
-  if (Component* host = popup->Get<Rect>().get()) host->Run(HideSoon(popup));
-  else Run(HideSoon(popup));
-}
-
-Sequence UpdateIndicator::HideSoon(Ref<Object> popup) {
-  co_await Seconds(1);
-  popup->Hide();
+  // A call, not a sequence: the end of a match stops the hub's sequences, and hiding the interface (the map, the metro)
+  // would end one hosted on the popup, which would then stay shown once the interface came back.
+  CallAfter(hiding(*popup), 1, [popup = Ref<Object>(popup)] {
+    if (popup) popup->Hide();
+  });
 }
 
 void UpdateIndicator::ShowAmmoUpdate(const std::string& weaponName, const std::string& text) {

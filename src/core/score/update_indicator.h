@@ -32,7 +32,6 @@ class UpdateIndicator : public Component {
 
   void OnCreate() override;
   void Show(Object* popup, std::initializer_list<Object*> inItsWay);
-  Sequence HideSoon(Ref<Object> popup);
 
   // A scene may lack any of the popups.
   Ref<Object> ammo_update_label_main, health_update_label_main, money_update_label_main;

@@ -440,23 +440,23 @@ Sequence MultiplayerController::CoOpWave() {
 }
 
 Sequence MultiplayerController::AnimatePlayerCamera() {
-  const Object& player = *currentPlayerCoOpPosition;
-  const Vec3 startPosition = player.position() + kFlyInOffset;
-  const Quat startRotation = player.rotation() * Euler(55, -90, 0);
+  const Ref<Object> player = currentPlayerCoOpPosition;
+  const Vec3 startPosition = player->position() + kFlyInOffset;
+  const Quat startRotation = player->rotation() * Euler(55, -90, 0);
   VehicleCamera& follow = *VehicleCamera::Instance;
-  // It lands where the follow camera takes over, not at his feet, which would show the underside of the ground.
-  const Pose end = follow.ChasePose(player.pose());
-  const Vec3 endPosition = end.position;
-  const Quat endRotation = end.rotation;
   follow.isCameraActive = false;
   playerCamera->SetPose(startPosition, startRotation);
   float elapsed = 0;
   co_await Seconds(kFlyInHold);
   while (elapsed < kFlyInHold) {
     co_await EndOfFrame();
+    if (!player) break;
     elapsed += Time::delta();
     const float t = std::min(elapsed / kFlyInHold, 1.f);
-    playerCamera->SetPose(Slerp(startPosition, endPosition, t), Slerp(startRotation, endRotation, t));
+    // It lands where the follow camera takes over, in the view he chose, not at his feet, which would show the
+    // underside of the ground; found afresh each frame, for he may turn meanwhile.
+    const Pose end = follow.OnFootPose(player->DrawnPose());
+    playerCamera->SetPose(Slerp(startPosition, end.position, t), Slerp(startRotation, end.rotation, t));
   }
   follow.isCameraActive = true;
 }

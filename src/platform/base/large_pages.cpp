@@ -22,10 +22,11 @@ void StartWithLargePages(char** argv) {
   if (policy.find("[madvise]") == std::string::npos) return;
   const std::string wanted = (tunables.empty() ? "" : tunables + ":") + std::string(kSetting) + "=1";
   if (setenv("GLIBC_TUNABLES", wanted.c_str(), 1) != 0) return;
-  // Started by its own path, the program keeps its name in the process list.
+  // Started by its own path, the program keeps its name in the process list. A path that fills the buffer may have
+  // been cut short, and one that has since been deleted fails: either way it is started as itself, by any name.
   char path[4096];
-  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (length > 0) {
+  const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
+  if (length > 0 && length < static_cast<ssize_t>(sizeof path)) {
     path[length] = '\0';
     execv(path, argv);
   }

@@ -21,6 +21,7 @@ class GlyphAtlas {
   const Texture& texture() const { return texture_; }
   // Whether a letter has been left out since the last Recycle, for want of room.
   bool full() const { return full_; }
+  bool empty() const { return glyphs_.empty(); }
   // Call between pictures: starts afresh once it has filled up.
   void Recycle();
 

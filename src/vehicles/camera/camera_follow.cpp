@@ -78,9 +78,17 @@ bool VehicleCamera::KeepToTheLane(const Pose& car) {
   return false;
 }
 
-Pose VehicleCamera::ChasePose(const Pose& feet) const {
-  const Quat rotation = Euler(Angle, YawOf(feet), 0);
-  return {feet.position + kUp * height - rotation * kForward * distance, rotation};
+Pose VehicleCamera::OnFootPose(const Pose& feet) const {
+  if (SwitchCharacter == kChase) {
+    const Quat rotation = Euler(Angle, YawOf(feet), 0);
+    return {feet.position + kUp * height - rotation * kForward * distance, rotation};
+  }
+  // As FollowOnFoot places it once it has turned.
+  const bool swiping = mapManager::Instance->controls->GetJoystickMode() == HubControls::kSwipeAiming;
+  const Pose point = cameraCharacterSwitchView.at(SwitchCharacter - 1)->DrawnPose();
+  const Quat rotation = point.rotation * Euler(swiping ? Angle : 0, 0, 0);
+  if (SwitchCharacter == kFirstPerson) return {point.position, rotation};
+  return {point.position + kUp * kCloseHeight - rotation * kForward * distance, rotation};
 }
 
 void VehicleCamera::TurnTowards(Quat rotation, float rate) {

@@ -63,8 +63,9 @@ class VehicleCamera : public Component {
   void Signals_Car_TurnOFF();
   // Of the car driven last, km/h.
   float CarSpeedJumpCheck() const;
-  // Where it stands behind someone on foot there when nothing is in the way, as it takes over from a camera flown in.
-  Pose ChasePose(const Pose& feet) const;
+  // Where it stands, in the view chosen on foot, for someone there when nothing is in the way: where a camera flown in
+  // hands over to it.
+  Pose OnFootPose(const Pose& feet) const;
 
   float Angle = 20;               // pitch, degrees
   bool isCameraActive = true;     // false while someone else moves the camera
