@@ -35,20 +35,23 @@ void VehicleCamera::OnLateFrame() {
   }
 }
 
+VehicleCamera::OnFootAim VehicleCamera::AimOnFoot(const Pose& feet) const {
+  if (SwitchCharacter == kChase) return {feet.position, Euler(Angle, YawOf(feet), 0), height};
+  const bool swiping = mapManager::Instance->controls->GetJoystickMode() == HubControls::kSwipeAiming;
+  const Pose point = cameraCharacterSwitchView.at(SwitchCharacter - 1)->DrawnPose();
+  const Quat rotation = point.rotation * Euler(swiping ? Angle : 0, 0, 0);
+  if (SwitchCharacter == kFirstPerson) return {point.position, rotation, std::nullopt};
+  return {point.position, rotation, kCloseHeight};
+}
+
 void VehicleCamera::FollowOnFoot() {
   const bool swiping = mapManager::Instance->controls->GetJoystickMode() == HubControls::kSwipeAiming;
-  const float rate = swiping ? swipeTurnRate : kTurnRate;
-  if (SwitchCharacter == kChase) {
-    const Pose player = target->DrawnPose();
-    TurnTowards(Euler(Angle, YawOf(player), 0), rate);
-    return StandBehind(player.position, height);
-  }
-  const Pose point = cameraCharacterSwitchView.at(SwitchCharacter - 1)->DrawnPose();
-  TurnTowards(point.rotation * Euler(swiping ? Angle : 0, 0, 0), rate);
-  if (SwitchCharacter == kFirstPerson) {
-    object().SetPosition(point.position);
+  const OnFootAim aim = AimOnFoot(target->DrawnPose());
+  TurnTowards(aim.rotation, swiping ? swipeTurnRate : kTurnRate);
+  if (aim.above) {
+    StandBehind(aim.at, *aim.above);
   } else {
-    StandBehind(point.position, kCloseHeight);
+    object().SetPosition(aim.at);
   }
 }
 
@@ -79,16 +82,9 @@ bool VehicleCamera::KeepToTheLane(const Pose& car) {
 }
 
 Pose VehicleCamera::OnFootPose(const Pose& feet) const {
-  if (SwitchCharacter == kChase) {
-    const Quat rotation = Euler(Angle, YawOf(feet), 0);
-    return {feet.position + kUp * height - rotation * kForward * distance, rotation};
-  }
   // As FollowOnFoot places it once it has turned.
-  const bool swiping = mapManager::Instance->controls->GetJoystickMode() == HubControls::kSwipeAiming;
-  const Pose point = cameraCharacterSwitchView.at(SwitchCharacter - 1)->DrawnPose();
-  const Quat rotation = point.rotation * Euler(swiping ? Angle : 0, 0, 0);
-  if (SwitchCharacter == kFirstPerson) return {point.position, rotation};
-  return {point.position + kUp * kCloseHeight - rotation * kForward * distance, rotation};
+  const OnFootAim aim = AimOnFoot(feet);
+  return {aim.above ? aim.at + kUp * *aim.above - aim.rotation * kForward * distance : aim.at, aim.rotation};
 }
 
 void VehicleCamera::TurnTowards(Quat rotation, float rate) {

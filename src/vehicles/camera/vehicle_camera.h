@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -91,6 +92,13 @@ class VehicleCamera : public Component {
   void NextViewOnFoot();
   Ref<CarParts> SelectedCar() const;
 
+  // The view chosen on foot: where it stands, or stands `above` and behind, and which way it looks.
+  struct OnFootAim {
+    Vec3 at;
+    Quat rotation;
+    std::optional<float> above;
+  };
+  OnFootAim AimOnFoot(const Pose& feet) const;
   void FollowOnFoot();
   void FollowCar();
   // False when the car had to be put back.
