@@ -114,8 +114,8 @@ void Stage::PaintScreen(Overlay& overlay) {
     for (const Canvas* canvas : onScreen_) PaintTree(canvas->object(), Brush(overlay, atlas(), canvas->placement()));
     // Letters left out as the atlas filled would be missing from this picture, or shown as their rims alone: paint it
     // again on a fresh atlas, unless it was fresh already, for then the picture alone needs more than the whole atlas.
-    if (round == 0 && atlas().full() && !fresh) overlay.Rewind(start);
-    else break;
+    if (round > 0 || !atlas().full() || fresh) break;
+    overlay.Rewind(start);
   }
 }
 
