@@ -107,10 +107,26 @@ void Device::SetView(const ViewBlock& block) {
 }
 
 void Device::DrawIndexed(size_t first, size_t count, size_t instances) {
-  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                          reinterpret_cast<const void*>(first * sizeof(uint32_t)), static_cast<GLsizei>(instances));
-  ++counts.calls;
-  counts.triangles += static_cast<int>(count / 3 * instances);
+  // A software driver prepares triangles on this thread and fills them on others only once they are flushed: handed
+  // over in portions, they are filled while the next are prepared.
+  constexpr size_t kPortion = 3600 * 3;
+  for (size_t done = 0; done < count;) {
+    const size_t part =
+        software && instances == 1 ? std::min(count - done, std::max(kPortion - unflushed, size_t{3})) : count - done;
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(part), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>((first + done) * sizeof(uint32_t)),
+                            static_cast<GLsizei>(instances));
+    ++counts.calls;
+    counts.triangles += static_cast<int>(part / 3 * instances);
+    done += part;
+    unflushed += part * instances;
+    if (software && unflushed >= kPortion) Flush();
+  }
+}
+
+void Device::Flush() {
+  glFlush();
+  unflushed = 0;
 }
 
 void Device::DrawQuads(const Geometry& geometry, size_t first, size_t count, size_t instances) {
@@ -271,7 +287,7 @@ void Device::RedrawScreenPicture() {
     }
   }
   glDisable(GL_SCISSOR_TEST);
-  glFlush();
+  Flush();
 }
 
 void Device::DrawScreen(Canvas canvas, const Texture2d* under) {

@@ -20,6 +20,8 @@ class Device {
   // Draws faces of `geometry`, whose vertices come in fours.
   void DrawQuads(const Geometry& geometry, size_t first, size_t count, size_t instances = 1);
   void DrawIndexed(size_t first, size_t count, size_t instances = 1);
+  // Hands what has been drawn to a software driver's filling threads.
+  void Flush();
   void DrawSprites(const SpriteList& sprites, unsigned kind);
   void DrawOverlay(const Overlay& overlay, const Mat4& toClip);
 
@@ -39,6 +41,7 @@ class Device {
  private:
   Device();
 
+  size_t unflushed = 0;  // indices drawn since the last flush
   Buffer viewBlock;
   Buffer quadIndices;
   size_t quadCapacity = 0;

@@ -185,7 +185,7 @@ void Painter::Paint(DrawList& list, Canvas canvas, const Quality& quality, bool 
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     surfaces.DrawModelDepth(list, {list.view, Shaders::kDepth, quality.smallestFace}, list.view.pixels.y * kLargeModel);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glFlush();  // to be filled while the rest is prepared
+    device.Flush();  // to be filled while the rest is prepared
   }
   surfaces.DrawOpaque(list, pass);
   SetState(true, false, false);

@@ -14,11 +14,14 @@ layout(std140) uniform View {
 };
 uniform vec4 draw;
 
-// How much of a surface's own colour reaches the eye. What shines carries farther.
-float Clearness(vec3 position, float shine) {
+// How fast fog hides a surface. What shines carries farther.
+float FogRate(float shine) { return fog.w * (shine * 0.7 - 1.0); }
+
+// How much of a surface's own colour reaches the eye.
+float Clearness(vec3 position, float rate) {
   vec3 away = position - eye.xyz;
   float far = dot(away, away);
-  return exp2(far * fog.w * (shine * 0.7 - 1.0)) * clamp(far * edge.x + edge.y, 0.0, 1.0);
+  return exp2(far * rate) * clamp(far * edge.x + edge.y, 0.0, 1.0);
 }
 )";
 
@@ -34,11 +37,14 @@ layout(std140) uniform Instances { vec4 rows[INSTANCE_ROWS]; };
 // A depth laid first must be met exactly.
 invariant gl_Position;
 #if !DEPTH
-out vec4 vColor;     // a: shine
-out vec4 vPosition;  // w: opacity
-out vec3 vNormal;
+out vec3 vColor;
+out vec3 vPosition;
+// A face is flat and of one finish, so what depends on those alone is worked out once for it.
+flat out vec4 vNormal;  // w: the fog's rate
+flat out vec4 vLight;   // from the sky, and the sun unless shadows come between; a: shine
+flat out vec4 vFinish;  // opacity, how much lamplight it takes, texture layer, how squarely it faces the sun
 #if PATTERNED || MAIN_TEXTURE
-out vec3 vUv;
+out vec2 vUv;
 #endif
 #endif
 
@@ -63,22 +69,33 @@ void main() {
   color.rgb = mix(vec3(dot(color.rgb, vec3(0.3, 0.55, 0.15))), color.rgb, finish.y);
 #endif
   color *= tint;
-  vColor = vec4(color.rgb, max(shine, finish.z));
-  vPosition = vec4(world, color.a);
-  vNormal = normal;
+  shine = max(shine, finish.z);
+  float sunlit = max(dot(normal, towardsSun.xyz), 0.0);
+  // Walls that look different ways differ a little even in the shade.
+  vec3 light = ambient.rgb * (0.96 + dot(normal, vec3(0.07, 0.08, 0.03)));
+#if !SHADOWS
+  light += sun.rgb * sunlit;
+#endif
+  vColor = color.rgb;
+  vPosition = world;
+  vNormal = vec4(normal, FogRate(shine));
+  vLight = vec4(light, shine);
+  vFinish = vec4(color.a, 1.65 + normal.y * 0.45, colorAndTexture.a, sunlit);
 #if PATTERNED || MAIN_TEXTURE
-  vUv = vec3(uv / 128.0 + draw.zw, colorAndTexture.a);
+  vUv = uv / 128.0 + draw.zw;
 #endif
 #endif
 }
 )";
 
 constexpr const char* kSurfaceFragment = R"(
-in vec4 vColor;
-in vec4 vPosition;
-in vec3 vNormal;
+in vec3 vColor;
+in vec3 vPosition;
+flat in vec4 vNormal;
+flat in vec4 vLight;
+flat in vec4 vFinish;
 #if PATTERNED || MAIN_TEXTURE
-in vec3 vUv;
+in vec2 vUv;
 #endif
 uniform lowp sampler2D mainTexture;
 uniform lowp sampler2DArray patterns;
@@ -92,37 +109,36 @@ vec3 LocalLight(vec4 place, vec4 color, vec4 axis) {
   towards *= inversesqrt(far + 1e-4);
   float fade = max(1.0 - far * place.w, 0.0);
   float cone = clamp(dot(towards, axis.xyz) + color.w, 0.0, 1.0);
-  return color.rgb * (fade * fade * cone * clamp(dot(towards, vNormal) * 0.7 + 0.5, 0.0, 1.0));
+  return color.rgb * (fade * fade * cone * clamp(dot(towards, vNormal.xyz) * 0.7 + 0.5, 0.0, 1.0));
 }
 
 void main() {
-  vec3 color = vColor.rgb, position = vPosition.xyz;
+  vec3 color = vColor, position = vPosition;
 #if MAIN_TEXTURE
-  color *= mix(vec3(1.0), texture(mainTexture, vUv.xy).rgb, min(vUv.z, 1.0));
+  color *= mix(vec3(1.0), texture(mainTexture, vUv).rgb, min(vFinish.z, 1.0));
 #elif PATTERNED
-  color *= texture(patterns, vUv).rgb;
+  color *= texture(patterns, vec3(vUv, vFinish.z)).rgb;
 #endif
-  float sunlit = max(dot(vNormal, towardsSun.xyz), 0.0);
+  vec3 light = vLight.rgb;
 #if SHADOWS
-  vec3 inShadowMap = (worldToShadow * vec4(position + vNormal * 0.12, 1.0)).xyz;
+  vec3 inShadowMap = (worldToShadow * vec4(position + vNormal.xyz * 0.12, 1.0)).xyz;
   vec2 fromMiddle = abs(inShadowMap.xy - 0.5);
-  sunlit *= max(texture(shadowTexture, inShadowMap), clamp(max(fromMiddle.x, fromMiddle.y) * 10.0 - 4.0, 0.0, 1.0));
+  light += sun.rgb * (vFinish.w * max(texture(shadowTexture, inShadowMap),
+                                      clamp(max(fromMiddle.x, fromMiddle.y) * 10.0 - 4.0, 0.0, 1.0)));
 #endif
-  // Walls that look different ways differ a little even in the shade.
-  vec3 light = ambient.rgb * (0.96 + dot(vNormal, vec3(0.07, 0.08, 0.03))) + sun.rgb * sunlit;
   vec3 added = vec3(0.0);
 #if LAMPS
   vec4 lamp = texture(lampTexture, position.xz * lampMap.z + lampMap.xy);
   float belowBulb = lamp.a * 64.0 + lampMap.w - position.y;
-  added = lamp.rgb * (clamp(belowBulb * 0.4 + 1.2, 0.0, 1.0) * clamp(4.0 - belowBulb * 0.2, 0.0, 1.0) * (1.65 + vNormal.y * 0.45));
+  added = lamp.rgb * (clamp(belowBulb * 0.4 + 1.2, 0.0, 1.0) * clamp(4.0 - belowBulb * 0.2, 0.0, 1.0) * vFinish.y);
 #endif
   // In software a branch saves nothing and an indexed read is dear, so there is a program for each pair of lights.
   for (int i = 0; i < LIGHTS * 3; i += 3) added += LocalLight(lights[i], lights[i + 1], lights[i + 2]);
   // Lamplight pushes the blue of the night aside, and levels off instead of burning out.
   float crowding = 1.0 / (1.0 + 0.48 * (added.r + added.g));
   // It also shows a little on what is dark, or no pool would be seen on asphalt.
-  color = mix((color * (light + added * 1.55) + added * 0.17) * crowding, color, vColor.a);
-  result = vec4(mix(fog.rgb, color, Clearness(position, vColor.a)), 1.0) * vPosition.w;
+  color = mix((color * (light + added * 1.55) + added * 0.17) * crowding, color, vLight.a);
+  result = vec4(mix(fog.rgb, color, Clearness(position, vNormal.w)), 1.0) * vFinish.x;
 }
 )";
 
@@ -144,7 +160,7 @@ void main() {
 #elif LAMP_SPLAT
   gl_Position = vec4(position, 1.0);
 #else
-  float clearness = Clearness(position, 1.0 - color.a);
+  float clearness = Clearness(position, FogRate(1.0 - color.a));
   vColor.rgb = mix(fog.rgb * color.a, color.rgb, clearness);
   gl_Position = worldToClip * vec4(position, 1.0);
 #endif

@@ -120,7 +120,7 @@ void Surfaces::DrawOpaque(const DrawList& list, const Pass& pass) {
   DrawScenery(list, pass, false);
   DrawModels(list, pass, false, false);
   // In software they are filled while the rest is prepared.
-  if (Device::Get().software) glFlush();
+  if (Device::Get().software) Device::Get().Flush();
   if (!list.loose.empty() && !DepthOnly(pass)) {
     glUniform4f(Device::Get().shaders.Use(pass.features).draw, 0, 1, 0, 0);
     loose.vertices.Fill(GL_ARRAY_BUFFER, list.loose);
@@ -212,13 +212,7 @@ void Surfaces::DrawScenery(const DrawList& list, const Pass& pass, bool glass) {
       const auto& program = Device::Get().shaders.Use(group.features);
       glUniform4f(program.draw, 0, glass ? kGlassOpacity : 1, 0, 0);
       sceneryIndices.Fill(GL_ELEMENT_ARRAY_BUFFER, group.indices);
-      // A software driver prepares triangles on this thread and fills them on others, once they are flushed.
-      constexpr size_t kPortion = 1800 * 6;
-      const size_t portion = Device::Get().software ? kPortion : group.indices.size();
-      for (size_t first = 0; first < group.indices.size(); first += portion) {
-        Device::Get().DrawIndexed(first, std::min(portion, group.indices.size() - first));
-        if (Device::Get().software) glFlush();
-      }
+      Device::Get().DrawIndexed(0, group.indices.size());
     }
   }
 }
