@@ -155,7 +155,9 @@ void Painter::Paint(DrawList& list, Canvas canvas, const Quality& quality, bool 
   list.lights.resize(std::min<size_t>(list.lights.size(), quality.localLights));
   ViewBlock block = BlockFor(list);
   const auto lightPairs = static_cast<unsigned>(list.lights.size() + 1) / 2;
-  Surfaces::Pass pass{list.view, Shaders::kSurface | lightPairs * Shaders::kLightPair, quality.smallestFace};
+  const bool spots = std::ranges::any_of(list.lights, [](const LocalLight& light) { return light.coneCosine > -1; });
+  Surfaces::Pass pass{list.view, Shaders::kSurface | lightPairs * Shaders::kLightPair | (spots ? Shaders::kSpots : 0u),
+                      quality.smallestFace};
   glEnable(GL_DEPTH_TEST);
   if (!list.lamps.empty()) {
     PaintLampMap(list, block);

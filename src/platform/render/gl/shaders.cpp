@@ -43,6 +43,9 @@ out vec3 vPosition;
 flat out vec4 vNormal;  // w: the fog's rate
 flat out vec4 vLight;   // from the sky, and the sun unless shadows come between; a: shine
 flat out vec4 vFinish;  // opacity, how much lamplight it takes, texture layer, how squarely it faces the sun
+#if LIGHTS > 0
+flat out vec4 vFacing[(LIGHTS + 3) / 4];  // how far each local light stands in front of the face
+#endif
 #if PATTERNED || MAIN_TEXTURE
 out vec2 vUv;
 #endif
@@ -81,6 +84,9 @@ void main() {
   vNormal = vec4(normal, FogRate(shine));
   vLight = vec4(light, shine);
   vFinish = vec4(color.a, 1.65 + normal.y * 0.45, colorAndTexture.a, sunlit);
+#if LIGHTS > 0
+  for (int i = 0; i < LIGHTS; ++i) vFacing[i / 4][i % 4] = dot(lights[i * 3].xyz - world, normal) * 0.7;
+#endif
 #if PATTERNED || MAIN_TEXTURE
   vUv = uv / 128.0 + draw.zw;
 #endif
@@ -94,6 +100,9 @@ in vec3 vPosition;
 flat in vec4 vNormal;
 flat in vec4 vLight;
 flat in vec4 vFinish;
+#if LIGHTS > 0
+flat in vec4 vFacing[(LIGHTS + 3) / 4];
+#endif
 #if PATTERNED || MAIN_TEXTURE
 in vec2 vUv;
 #endif
@@ -103,13 +112,16 @@ uniform mediump sampler2D lampTexture;
 uniform highp sampler2DShadow shadowTexture;
 out vec4 result;
 
-vec3 LocalLight(vec4 place, vec4 color, vec4 axis) {
-  vec3 towards = place.xyz - vPosition.xyz;
+vec3 LocalLight(vec4 place, vec4 color, vec4 axis, float facing) {
+  vec3 towards = place.xyz - vPosition;
   float far = dot(towards, towards);
-  towards *= inversesqrt(far + 1e-4);
+  float inverse = inversesqrt(far + 1e-4);
   float fade = max(1.0 - far * place.w, 0.0);
-  float cone = clamp(dot(towards, axis.xyz) + color.w, 0.0, 1.0);
-  return color.rgb * (fade * fade * cone * clamp(dot(towards, vNormal.xyz) * 0.7 + 0.5, 0.0, 1.0));
+  fade *= fade * clamp(facing * inverse + 0.5, 0.0, 1.0);
+#if SPOTS
+  fade *= clamp(dot(towards, axis.xyz) * inverse + color.w, 0.0, 1.0);
+#endif
+  return color.rgb * fade;
 }
 
 void main() {
@@ -133,7 +145,9 @@ void main() {
   added = lamp.rgb * (clamp(belowBulb * 0.4 + 1.2, 0.0, 1.0) * clamp(4.0 - belowBulb * 0.2, 0.0, 1.0) * vFinish.y);
 #endif
   // In software a branch saves nothing and an indexed read is dear, so there is a program for each pair of lights.
-  for (int i = 0; i < LIGHTS * 3; i += 3) added += LocalLight(lights[i], lights[i + 1], lights[i + 2]);
+#if LIGHTS > 0
+  for (int i = 0; i < LIGHTS; ++i) added += LocalLight(lights[i * 3], lights[i * 3 + 1], lights[i * 3 + 2], vFacing[i / 4][i % 4]);
+#endif
   // Lamplight pushes the blue of the night aside, and levels off instead of burning out.
   float crowding = 1.0 / (1.0 + 0.48 * (added.r + added.g));
   // It also shows a little on what is dark, or no pool would be seen on asphalt.
@@ -245,7 +259,8 @@ Shaders::Program Build(unsigned features) {
                                                    {"PATTERNED", features & kPatterned},
                                                    {"MAIN_TEXTURE", features & kMainTexture},
                                                    {"LAMPS", features & kLamps},
-                                                   {"SHADOWS", features & kShadows}};
+                                                   {"SHADOWS", features & kShadows},
+                                                   {"SPOTS", features & kSpots}};
   for (const auto& [name, on] : switches) head += fmt::format("#define {} {:d}\n", name, on);
   head += fmt::format("#define LIGHTS {}\n{}", features / kLightPair * 2, kCommon);
 

@@ -45,7 +45,8 @@ class Shaders {
     kMainTexture = 32,
     kLamps = 64,
     kShadows = 128,
-    kLightPair = 256,  // times their number
+    kSpots = 256,      // some of its local lights shine in a cone
+    kLightPair = 512,  // times their number
   };
   struct Program {
     GLuint name;

@@ -89,8 +89,11 @@ class Reach {
     });
   }
   unsigned Features() const {
-    return (features % Shaders::kLightPair & ~unsigned{Shaders::kLamps}) | (lamps ? Shaders::kLamps : 0u) |
-           static_cast<unsigned>((lights + 1) / 2) * Shaders::kLightPair;
+    const size_t pairs = (lights + 1) / 2;
+    const bool spots = std::any_of(list.lights.begin(), list.lights.begin() + std::min(pairs * 2, list.lights.size()),
+                                   [](const LocalLight& light) { return light.coneCosine > -1; });
+    return (features % Shaders::kSpots & ~unsigned{Shaders::kLamps}) | (lamps ? Shaders::kLamps : 0u) |
+           (spots ? Shaders::kSpots : 0u) | static_cast<unsigned>(pairs) * Shaders::kLightPair;
   }
 
  private:
