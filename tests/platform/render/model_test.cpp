@@ -37,7 +37,15 @@ TEST(ModelFormat, ShapesAreClosedAndFaceOutwards) {
                                                    {"mx mz", 4},
                                                    {"wedge ry=20 mx", 1}};
   for (const auto& [words, share] : kShares) {
-    EXPECT_NEAR(Volume(Build(fmt::format(R"([9, 1, 7, 2, 3, 4, "red {}"])", words))), 24 * share, 0.01f) << words;
+    const Mesh mesh = Build(fmt::format(R"([9, 1, 7, 2, 3, 4, "red {}"])", words));
+    EXPECT_NEAR(Volume(mesh), 24 * share, 0.01f) << words;
+    // The surface shader takes a face's normal and finish from one of its corners.
+    for (const Face& face : mesh.faces) {
+      for (const Vertex& corner : face.corners) {
+        EXPECT_TRUE(std::ranges::equal(corner.normal, face.corners[0].normal)) << words;
+        EXPECT_EQ(corner.jointAndShine, face.corners[0].jointAndShine) << words;
+      }
+    }
   }
 }
 

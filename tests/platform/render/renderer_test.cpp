@@ -68,6 +68,17 @@ TEST_F(Rendering, JointsCarryTheirBoxesAndKeepTheirPoseWhenTheModelIsSwapped) {
   EXPECT_LT(Distance(arm->JointPose(2).Apply({2, 0, 0}), {-1, 2, 0}), 1e-4f);
 }
 
+TEST_F(Rendering, AModelOfThousandsOfTrianglesIsDrawnToItsLastFace) {
+  SKIP_UNLESS_DRAWING();
+  // Its faces go from large to small, so the small box in sight comes after all the others, which lie behind the eye.
+  std::string parts;
+  for (int i = 0; i < 400; ++i)
+    parts += fmt::format(R"([{}, {}, -30, 1, 1, 1, "#ff0000 glow"], )", i % 20 * 2, i / 20 * 2);
+  Show(fmt::format(R"([{}[0, 0, 0, 0.5, 0.5, 0.5, "#00ff00 glow"]])", parts));
+  EXPECT_EQ(At({0, 0, 0}), kGreen);
+  EXPECT_GE(Renderer::Get().counts().triangles, 401 * 12);
+}
+
 TEST_F(Rendering, ACrowdIsInstancedAndEachMemberFadesAlone) {
   SKIP_UNLESS_DRAWING();
   Ref<ModelRenderer> last;

@@ -25,7 +25,8 @@ float Clearness(vec3 position, float rate) {
 }
 )";
 
-// A software driver runs vertex shaders on one core and fragment shaders on all, so light is worked out per pixel.
+// A software driver runs vertex shaders on one core and fragment shaders on all, so light is worked out per pixel,
+// save what is the same all over a face.
 constexpr const char* kSurfaceVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 normalAndJoint;
