@@ -1,5 +1,8 @@
 #include "platform/ui/panel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/scene/schema.h"
 #include "platform/ui/brush.h"
 #include "platform/ui/canvas.h"
@@ -67,7 +70,12 @@ void Motion::Style(Brush& brush) const {
   const float seconds = SecondsSince(shownAt_);
   const float phase = 2 * kPi * seconds / period_;
   const float swell = (1 - std::cos(phase)) / 2;
-  brush.Transform(sway_ * std::sin(phase) + drift_ * seconds, -spin_ * seconds, 1 + pulse_ * swell);
+  // A pulse grows by whole pixels, so that the interface is not drawn again for a change that cannot be seen.
+  const Vec2 pixels = brush.PixelsOf(brush.box().size());
+  const float largest = std::max(pixels.x, pixels.y);
+  float growth = pulse_ * swell;
+  if (largest >= 1) growth = std::round(growth * largest) / largest;
+  brush.Transform(sway_ * std::sin(phase) + drift_ * seconds, -spin_ * seconds, 1 + growth);
   brush.tint.a *= 1 - blink_ * swell;
   if (pop_) EaseIn(brush, seconds, kPopStartScale);
 }

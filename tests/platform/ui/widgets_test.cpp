@@ -2,6 +2,7 @@
 
 #include "platform/input/devices.h"
 #include "platform/render/overlay.h"
+#include "platform/render/screen_tiles.h"
 #include "platform/scene/schema.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -276,6 +277,33 @@ TEST_F(Widgets, EveryLetterIsPaintedWhenTheAtlasOfLettersFillsUp) {
     EXPECT_TRUE(painted() == alone[i]) << kSizes[i];
     Named(fmt::format("L{}", kSizes[i])).Hide();
   }
+}
+
+// The play button's slow pulse grows it by 7 pixels: drawn again at every frame, the interface would cost a frame's
+// worth of filling for changes no one sees.
+TEST_F(Widgets, APulseDrawsTheInterfaceAgainOnlyWhenItHasGrownByAPixel) {
+  Show(R"({"name": "Play", "prefab": "ui/button", "with": {"text": "PLAY", "size": [350, 110]},
+           "components": {"Motion": {"pulse": 0.02, "period": 1.6}}})");
+  ScreenTiles tiles;
+  int redrawn = 0;
+  float narrowest = 1e9f, widest = 0;
+  for (int frame = 0; frame < 96; ++frame) {  // one period
+    driver().RunFrames(1);
+    Overlay overlay;
+    overlay.Clear(true);
+    for (OverlayPainter* painter : OverlayPainter::all()) painter->PaintScreen(overlay);
+    tiles.Update(overlay, {1400, 788});
+    redrawn += frame > 0 && !tiles.changed().empty();
+    float left = 1e9f, right = -1e9f;
+    for (const Overlay::Point& point : overlay.points()) {
+      left = std::min(left, point.position.x);
+      right = std::max(right, point.position.x);
+    }
+    narrowest = std::min(narrowest, right - left);
+    widest = std::max(widest, right - left);
+  }
+  EXPECT_GE(widest - narrowest, 6.5f);  // still seen to pulse
+  EXPECT_LE(redrawn, 2 * 7 + 2);
 }
 
 TEST_F(Widgets, TheMonkeyPressesThingsAndLetsGoOfThem) {
