@@ -160,6 +160,25 @@ TEST_F(Matches, TheBoardShowsTheTopAndThePlayerBelowItAndDistantPlayersScore) {
   }
 }
 
+// A name the scene sets stays on the search from its start to its end, in either mode, and is never drawn over.
+TEST_F(Matches, APresetPlayerNameShowsThroughTheWholeSearch) {
+  for (const bool coOp : {false, true}) {
+    SCOPED_TRACE(coOp ? "Co-op" : "Deathmatch");
+    StartMatch(coOp);
+    Run(0.05f);  // before the first name is drawn
+    Match().playerName = "Kept Name";
+    Match().isFirstMultiplayerGame = true;
+    Match().StartMultiplayerGameSession();
+    ASSERT_TRUE(Dialogs().dialog_searchingForUsers->active());
+    const std::string label = "dialog_searchingForUsers/Card/Content/You/Name";
+    for (int step = 0; step < 30 && Dialogs().dialog_searchingForUsers->active(); ++step) {
+      EXPECT_EQ(TextOf(label), "KEPT NAME") << step;
+      Run(0.1f);
+    }
+    EXPECT_EQ(Match().playerName, "Kept Name");
+  }
+}
+
 TEST_F(Matches, ThePlayerFindsHisOwnLineAndPlaceBeforeHisFirstKill) {
   StartMatch(false, R"("RCONF_MULTIPLAYER_GAME_DURATION": "5")");
   Run(4.1f);

@@ -316,6 +316,7 @@ void MultiplayerController::ShowClock() {
 
 Sequence MultiplayerController::DeathmatchSearch() {
   const int players = Random().Range(25, 51);
+  ShowPresetName();
   co_await Seconds(kSearchStep);
   for (int i = 0; i < kDeathmatchSearchSteps; ++i) {
     if (i > 0) co_await Seconds(kSearchStep);
@@ -333,6 +334,11 @@ Sequence MultiplayerController::DeathmatchSearch() {
   spawner.StartBotSpawningLoops();
   MultiplayerStats::Instance->StartNewFakeScoreLoop();
   Run(DeathmatchGameSession(multiplayerGameDuration));
+}
+
+// A name the scene gives the player stands on the search from its start, where a drawn one would run through names.
+void MultiplayerController::ShowPresetName() {
+  if (!playerName.empty()) playerNameLabel->SetText(Upper(playerName));
 }
 
 Sequence MultiplayerController::DeathmatchGameSession(int sessionLength) {
@@ -359,6 +365,7 @@ void MultiplayerController::FinishDeathmatch() {
 // Co-op.
 
 Sequence MultiplayerController::CoOpSearch() {
+  ShowPresetName();
   co_await Seconds(kSearchStep);
   for (int i = 0; i < kCoOpSearchSteps; ++i) {
     if (i > 0) co_await Seconds(kSearchStep);

@@ -104,6 +104,7 @@ class MultiplayerController : public Component {
   void MovePlayerToStart();
   void ReResolveWeapon();
   void ShowClock();
+  void ShowPresetName();
   Sequence DeathmatchSearch();
   Sequence CoOpSearch();
   Sequence CoOpWave();
