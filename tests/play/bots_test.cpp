@@ -4,6 +4,7 @@
 #include "multiplayer/bots/bot_friend_movement.h"
 #include "multiplayer/bots/bot_health.h"
 #include "multiplayer/bots/bot_movement.h"
+#include "multiplayer/bots/bot_outfit.h"
 #include "multiplayer/bots/bot_spawner.h"
 #include "multiplayer/bots/bot_weapon_manager.h"
 #include "multiplayer/match/hub_match_dialogs.h"
@@ -301,6 +302,14 @@ TEST_F(Bots, AFriendStrollsUntilAZombieComesAndHoldsStillThroughAPause) {
   Dummy& zombie = AddDummy({6, 0, 8}, 100, "ZombieTag");
   zombie.object().SetLayer("Player");
   ASSERT_TRUE(RunUntil([&] { return friendly->Get<BotFriendMovement>()->GetTarget() == &zombie.object(); }, 3));
+}
+
+TEST_F(Bots, AFigureWithNoBodyToDressKeepsItsVoice) {
+  StartEmpty();
+  const Ref<Object> figure = Spawn(R"({"components": {"BotOutfit": {
+    "femaleOutfits": ["skins/6"], "femaleHurtClips": ["people/female_hurt_1"], "femaleDeathClips": []}}})");
+  ASSERT_TRUE(figure);
+  EXPECT_FALSE(figure->Get<BotOutfit>()->isFemale());
 }
 
 // Over several seeds, every bot of a Deathmatch fill keeps on the move or keeps on fighting.

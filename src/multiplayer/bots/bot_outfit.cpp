@@ -18,10 +18,12 @@ void BotOutfit::Describe(Schema<BotOutfit>& type) {
 
 void BotOutfit::OnCreate() {
   const size_t count = maleOutfits.size() + femaleOutfits.size();
-  if (count == 0) return;
+  const Ref<ModelRenderer> renderer = Get<ModelRenderer>();
+  // A figure with no body to dress keeps its voice too.
+  if (count == 0 || !renderer) return;
   const size_t pick = static_cast<size_t>(Random().Range(0, static_cast<int>(count)));
   female = pick >= maleOutfits.size();
-  Get<ModelRenderer>()->SetModel(female ? femaleOutfits[pick - maleOutfits.size()] : maleOutfits[pick]);
+  renderer->SetModel(female ? femaleOutfits[pick - maleOutfits.size()] : maleOutfits[pick]);
   if (female) {
     if (BotHealth* health = Get<BotHealth>()) health->SetVoice(femaleHurtClips, femaleDeathClips);
   }
