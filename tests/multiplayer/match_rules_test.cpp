@@ -203,22 +203,26 @@ TEST_F(MatchRules, AZombieIsNamedAfterItsKind) {
 
 TEST_F(MatchRules, ALabelNamesItsOwnerOnceAndOnlyTheFontChangesAfter) {
   const auto label = [&](std::string_view object) -> SetName& { return *Spawn(object)->GetInChildren<SetName>(); };
-  // Fonts 0 and 1: a bot's name shows as stored, its first letter raised, or all in capitals.
+  // Fonts 0 and 1: a bot's name is a nickname shown as stored, its first letter raised, or all in capitals.
+  const auto upper = [](std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+  };
+  std::set<std::string> asStored, inCapitals;
+  for (std::string name : SetName::botNames()) {
+    inCapitals.insert(upper(name));
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    asStored.insert(name);
+  }
   std::set<std::string> seen;
   for (int i = 0; i < 40; ++i) {
-    const SetName& bot = label(R"({"name": "Bot 1", "tag": "Bot", "children": [
-      {"components": {"SetName": {"fonts": ["bold", "black"]}, "Text": {}}}]})");
+    const SetName& bot = label(R"({"name": "Bot 1", "tag": "BotAlly",
+      "components": {"SetName": {"fonts": ["bold", "black"]}}, "children": [{"components": {"Text": {}}}]})");
     const std::string& name = bot.characterName;
-    const Text& text = *bot.object().Get<Text>();
+    const Text& text = *bot.object().GetInChildren<Text>();
     EXPECT_EQ(text.text(), name);
-    std::string upper = name;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (text.font == Font::kBlack) {
-      EXPECT_EQ(name, upper);
-    }
-    const bool raised = std::isupper(static_cast<unsigned char>(name[0])) || !std::isalpha(name[0]);
-    EXPECT_TRUE(raised);
-    seen.insert(upper);
+    EXPECT_TRUE((text.font == Font::kBlack ? inCapitals : asStored).contains(name)) << name;
+    seen.insert(upper(name));
   }
   EXPECT_GT(seen.size(), 30u);
 
