@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "core/hub/map_manager.h"
 #include "core/player/player_health.h"
 #include "core/score/score_manager.h"
@@ -21,6 +24,7 @@
 #include "world/props/destroy_controller.h"
 #include "world/props/small_props.h"
 #include "world/sound/music_manager.h"
+#include "world/weather/weather_controller.h"
 
 namespace rb {
 namespace {
@@ -467,6 +471,36 @@ TEST_F(Weather, TheFirstDaylightIsRemarkedOnceAfterTheTutorialAndNeverInAMatchOr
   Start("A_MainMap");
   Run(2.5f);
   EXPECT_FALSE(Named("dialog_daytime").active()) << "once is enough";
+}
+
+TEST_F(Weather, RainThundersOnceAPeriodHoweverOftenItsLightIsSetAgain) {
+  const struct {
+    std::string scene, prefs;
+    std::function<void()> again;
+  } cases[] = {
+      // The world reset of two deaths in the street.
+      {"A_MainMap",
+       R"({"Weather_Rain": "wr", "City_Gameplay": "ci", "Plane_Crash_Done": "pcdone", "Tutorial_Passed": "tp"})",
+       [] {
+         weatherController::Instance->Set_Light_Default();
+         weatherController::Instance->Set_Light_Default();
+       }},
+      // The rain button pressed again.
+      {"Garage", R"({"Weather_Rain": "wr"})", [] { weatherController::Instance->W_Rain(); }},
+  };
+  for (const auto& [scene, prefs, again] : cases) {
+    SCOPED_TRACE(scene);
+    Quit();
+    std::filesystem::remove_all(dataFolder());
+    Start(scene, prefs);
+    Run(0.5f);
+    again();
+    Events("sounds");
+    Run(19);  // within the first period of the shortest, the menu's 20 s
+    const std::vector<std::string> sounds = Events("sounds");
+    EXPECT_EQ(
+        std::ranges::count_if(sounds, [](const std::string& sound) { return sound.starts_with("world/thunder"); }), 1);
+  }
 }
 
 using StoryMusic = GameTest;

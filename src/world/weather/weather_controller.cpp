@@ -139,9 +139,9 @@ void weatherController::W_Rain() {
     sound_zones->Hide();
     RepeatCityThunder();
   } else if (InDesert()) {
-    CallEvery("ThunderDesert", kFirstThunder, kThunderPeriod, &weatherController::ThunderDesert);
+    RepeatThunder("ThunderDesert", kThunderPeriod, &weatherController::ThunderDesert);
   } else {
-    CallEvery("ThunderGarage", kFirstThunder, kMenuThunderPeriod, &weatherController::ThunderGarage);
+    RepeatThunder("ThunderGarage", kMenuThunderPeriod, &weatherController::ThunderGarage);
   }
 }
 
@@ -193,8 +193,12 @@ void weatherController::SetRaining(bool raining) {
   rainSound->SetActive(raining);
 }
 
-void weatherController::RepeatCityThunder() {
-  CallEvery("Thunder", kFirstThunder, kThunderPeriod, &weatherController::Thunder);
+void weatherController::RepeatCityThunder() { RepeatThunder("Thunder", kThunderPeriod, &weatherController::Thunder); }
+
+void weatherController::RepeatThunder(std::string_view name, float period, void (weatherController::*thunder)()) {
+  // One storm, however often the rain is set again: by the reset after a death, or the menu's rain button.
+  CancelCalls(name);
+  CallEvery(name, kFirstThunder, period, thunder);
 }
 
 void weatherController::Thunder() {

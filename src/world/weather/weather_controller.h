@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
@@ -53,6 +54,7 @@ class weatherController : public Component {
   void DressCityForDaylight();
   void SetRaining(bool raining);
   void RepeatCityThunder();
+  void RepeatThunder(std::string_view name, float period, void (weatherController::*thunder)());
   void UseIndoorSun(float pitch, float intensity);
   void GoIndoors(const Air& air);
   static void SetAir(const Air& air);
