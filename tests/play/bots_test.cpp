@@ -1,3 +1,4 @@
+#include "core/hub/hub_pause.h"
 #include "core/hub/map_manager.h"
 #include "core/weapons/weapon_effects.h"
 #include "multiplayer/bots/bot_attack.h"
@@ -168,6 +169,36 @@ TEST_F(Bots, EachWeaponKeepsItsOwnDistance) {
     EXPECT_LE(now, most);
     EXPECT_EQ(strafed, strafes);
   }
+}
+
+// A bot's next change of weapon waits out a pause of the world and goes on from where it stood.
+TEST_F(Bots, AChangeOfWeaponWaitsOutAPause) {
+  StartOnFoot(kDeathmatch);
+  MakePlayerTough();
+  const Ref<Object> bot = AddBot(Foes(), {0, 0, 8});
+  Run(0.1f);
+  BotWeaponManager& weapons = *bot->Get<BotWeaponManager>();
+  weapons.weaponChangeProbability = 1;
+  weapons.weaponChangeDelay = 2;
+  weapons.weaponChangeDelayVariance = 0;
+  weapons.SetEnabled(false);
+  weapons.SetEnabled(true);
+  // Any choice of weapon puts one in its hands.
+  for (const WeaponConfig& weapon : weapons.weapons) weapon.weaponObject->Hide();
+  const auto changed = [&] {
+    return std::ranges::any_of(weapons.weapons,
+                               [](const WeaponConfig& weapon) { return weapon.weaponObject->activeSelf(); });
+  };
+
+  Run(1);
+  mapManager::Instance->pause->Pause();
+  Run(3);
+  EXPECT_FALSE(changed());
+  mapManager::Instance->pause->Resume();
+  Run(0.7f);
+  EXPECT_FALSE(changed());
+  Run(0.5f);
+  EXPECT_TRUE(changed());
 }
 
 // A volley's lines show only once one of its rays tells; a pellet aimed at nothing is not drawn on its own.

@@ -51,6 +51,12 @@ void BotWeaponManager::OnCreate() {
     weapon.weaponObject->Hide();
     if (weapon.accessoryWeaponObject) weapon.accessoryWeaponObject->Hide();
   }
+  mapManager::FollowPause(this);
+}
+
+void BotWeaponManager::OnDestroy() {
+  mapManager::OnPause.Remove(this);
+  mapManager::OnResume.Remove(this);
 }
 
 void BotWeaponManager::OnStart() {
@@ -72,8 +78,13 @@ void BotWeaponManager::OnEnable() {
 
 void BotWeaponManager::OnDisable() { StopSequence(pendingChange); }
 
+// The wait stands still while the world is paused, and goes on from there.
 Sequence BotWeaponManager::ChangeWeapon() {
-  co_await Seconds(weaponChangeDelay + Random().Range(-weaponChangeDelayVariance, weaponChangeDelayVariance));
+  float left = weaponChangeDelay + Random().Range(-weaponChangeDelayVariance, weaponChangeDelayVariance);
+  while (left > 0) {
+    co_await NextFrame();
+    if (!paused) left -= Time::delta();
+  }
   DisableEffects();
   DisableGunLine();
   SelectRandomWeapon();
