@@ -243,6 +243,12 @@ TEST_F(StoryIntro, LeavingTheCityMidTutorialPassesItQuietly) {
   EXPECT_FALSE(Shown("TutorialBlocker1") || Shown("TutorialBlocker2") || Shown("UI_swipe_move"));
   EXPECT_NEAR(glm::distance(Named("Player").position(), Named("SafeHouse_Respawn").position()), 0, 1);
   EXPECT_THAT(Events("analytics"), Not(Contains("tutorial_skipped")));
+  // He can fight at once, and the lane's pipe does not lie there to be found, and taught, a second time.
+  EXPECT_TRUE(Shown("shootToggle") && Shown("jumpToggle") && Shown("button_weaponselect"));
+  Do("place Tutorial_Pipe");
+  Run(1);
+  EXPECT_FALSE(Shown("UI_shoot"));
+  EXPECT_THAT(Events("analytics"), Not(Contains("tutorial_pipe_found")));
 }
 
 class MatchTutorial : public StoryIntro {};

@@ -453,16 +453,17 @@ TEST_F(Weather, TheFirstDaylightIsRemarkedOnceAfterTheTutorialAndNeverInAMatchOr
     bool remarked;
   } cases[] = {
       {R"("Weather_Day": "wd", "City_Gameplay": "ci")", false},  // the tutorial is not done
-      {R"("Weather_Night": "wn", "City_Gameplay": "ci", "Tutorial_Passed": "tp")", false},
-      {R"("Weather_Rain": "wr", "City_Gameplay": "ci", "Tutorial_Passed": "tp")", false},
-      {R"("Weather_Sunset": "ws", "Multiplayer_Gameplay": "mp", "Tutorial_Passed": "tp")", false},
-      {R"("Weather_Sunset": "ws", "City_Gameplay": "ci", "Tutorial_Passed": "tp")", true},
+      {R"("Weather_Night": "wn", "City_Gameplay": "ci", "Plane_Crash_Done": "pcdone", "Tutorial_Passed": "tp")", false},
+      {R"("Weather_Rain": "wr", "City_Gameplay": "ci", "Plane_Crash_Done": "pcdone", "Tutorial_Passed": "tp")", false},
+      {R"("Weather_Sunset": "ws", "Multiplayer_Gameplay": "mp", "Plane_Crash_Done": "pcdone", "Tutorial_Passed": "tp")",
+       false},
+      {R"("Weather_Sunset": "ws", "City_Gameplay": "ci", "Plane_Crash_Done": "pcdone", "Tutorial_Passed": "tp")", true},
   };
   for (const auto& [prefs, remarked] : cases) {
     SCOPED_TRACE(prefs);
     Quit();
     std::filesystem::remove_all(dataFolder());
-    Start("A_MainMap", fmt::format(R"({{"Plane_Crash_Done": "pcdone", {}}})", prefs));
+    Start("A_MainMap", fmt::format("{{{}}}", prefs));
     Run(0.5f);
     EXPECT_EQ(Prefs::Has("Daytime_Firsttime"), remarked);
   }

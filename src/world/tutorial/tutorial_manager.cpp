@@ -114,7 +114,16 @@ void tutorialManager::Describe(Schema<tutorialManager>& type) {
       .Operation("SkipMultiplayerTutorialUI", &tutorialManager::SkipMultiplayerTutorialUI);
 }
 
-void tutorialManager::OnCreate() { Instance = this; }
+void tutorialManager::OnCreate() {
+  Instance = this;
+  // He left, or lost the app, after the intro: the tutorial is not forced on him twice. It is passed before anything
+  // starts, so that the controls, the pipe and the lane are laid out as for a tutorial that is over.
+  if (!InMatch() && Prefs::Has("Plane_Crash_Done") && !Prefs::Has("Tutorial_Passed")) {
+    avoidActivator = true;
+    WriteCityStepKeys();
+    Prefs::SetString("Tutorial_Passed", "tutpass");
+  }
+}
 
 bool tutorialManager::InMatch() const { return Hub().isMultiplayerGamplay; }
 bool tutorialManager::SwipeMode() const { return Prefs::GetInt("JoystickMode") == HubControls::kSwipeAiming; }
@@ -134,11 +143,7 @@ void tutorialManager::OnStart() {
     if (Prefs::Has("Tutorial_Passed") || Prefs::Has("Multiplayer_Tutorial_Passed")) endscript = true;
     return;
   }
-  if (Prefs::Has("Plane_Crash_Done") && !Prefs::Has("Tutorial_Passed")) {
-    // He left, or lost the app, after the intro: the tutorial is not forced on him twice.
-    avoidActivator = true;
-    Skip_Tutorial();
-  }
+  if (avoidActivator) Skip_Tutorial();
   if (Prefs::Has("Tutorial_Passed")) {
     Hub().hud->Enable_Achievements_UI();
     endscript = true;
