@@ -275,6 +275,19 @@ TEST_F(CityCars, TheRepairShopTakesItsPriceOrRefuses) {
   EXPECT_FALSE(Shown("repairCarPanel") || Shown("DUNE_BUGGY/Fire") || Shown("brokenCarLabel"));
 }
 
+// Each segment of the bar is one of the twenty hits that a car takes.
+TEST_F(CityCars, TheRepairShopsBarShowsEachLostHit) {
+  StartOnFoot();
+  GetInto("DUNE_BUGGY");
+  for (const auto& [hitPoints, red] : {std::pair{85, 3}, {80, 4}, {60, 8}, {42, 11}}) {
+    SCOPED_TRACE(hitPoints);
+    damage->SetHitPoints(static_cast<float>(hitPoints));
+    Do("call mapManager.Open_CarRepair_Panel");
+    EXPECT_EQ(TextOf("DamageBar"), fmt::format("<color=red>{:1<{}}</color>{:1<{}}", "", red, "", 20 - red));
+    Do("call mapManager.Exit_CarRepair_Panel");
+  }
+}
+
 TEST_F(CityCars, APausedCarIsFreedEvenIfItsDriverHasLeft) {
   StartOnFoot();
   GetInto("DUNE_BUGGY");

@@ -100,7 +100,9 @@ void CarRepairPanel::ActivateRepairPanelIconsAndPrices() {
 void CarRepairPanel::SetCamera(int carIndex) { carSelector::Instance->ShowCamera(carIndex); }
 
 void CarRepairPanel::SetDamageText(float hitPoints, float startingHitPoints) {
-  const int broken = std::clamp(static_cast<int>((1 - hitPoints / startingHitPoints) * kSegments), 0, kSegments);
+  // Dividing last keeps whole segments whole: 1 - 0.85 comes out a little under 0.15.
+  const float lost = (startingHitPoints - hitPoints) * kSegments / startingHitPoints;
+  const int broken = std::clamp(static_cast<int>(lost), 0, kSegments);
   damageText->SetText(fmt::format("<color=red>{:1<{}}</color>{:1<{}}", "", broken, "", kSegments - broken));
 }
 
