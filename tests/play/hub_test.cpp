@@ -265,5 +265,15 @@ TEST_F(CityHub, EverySoundHasItsClip) {
   }
 }
 
+TEST_F(CityHub, ANotificationWithoutItsClipIsSilent) {
+  StartOnFoot();
+  const Ref<Object> bare = Spawn(R"({"name": "Bare", "components": {"AudioSource": {},
+    "HubSounds": {"audioSmap": ".", "yeahSurvivorsFoundAudioSource": ".", "clips": {"sound_popup": "ui/popup"}}}})");
+  Events("sounds");
+  bare->Get<HubSounds>()->AudioMap_Notification();
+  bare->Get<HubSounds>()->AudioMap_Popup();
+  EXPECT_THAT(Events("sounds"), testing::ElementsAre("ui/popup"));
+}
+
 }  // namespace
 }  // namespace rb

@@ -85,6 +85,11 @@ void HubSounds::Play(std::string_view sound) {
   audioSmap->PlayOneShot(clip->second);
 }
 
+// The one sound that a scene may leave out: achievements and the farm ask for it, and are as well off silent.
+void HubSounds::AudioMap_Notification() {
+  if (clips.contains("sound_notification")) Play("sound_notification");
+}
+
 void HubSounds::Audio_YeahSurvivorsFound() { yeahSurvivorsFoundAudioSource->Play(); }
 
 void HubSounds::Audio_FastZombieInRange() {

@@ -20,7 +20,7 @@ class HubSounds : public Component {
   void AudioMap_Error() { Play("sound_error"); }
   void AudioMap_Error01() { Play("sound_error01"); }
   void AudioMap_Warning() { Play("sound_warning"); }
-  void AudioMap_Notification() { Play("sound_notification"); }
+  void AudioMap_Notification();
   void AudioMap_PulsingButton() { Play("sound_pulsingbutton"); }
   void AudioMap_Quest_Done() { Play("sound_quest_done"); }
   void AudioMap_Quest_Discover() { Play("sound_quest_discover"); }
