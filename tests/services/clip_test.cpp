@@ -5,6 +5,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
+#include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/text.h"
 #include "services/gif/record.h"
@@ -213,6 +214,36 @@ TEST_F(Clips, QuittingInMidSaveLeavesAWholeFile) {
   AwaitEncoding();
   Quit();
   EXPECT_EQ(DecodedGif(clip())->ImageCount, frames);
+}
+
+using ClipSharing = GameTest;
+
+// The first recorder ever made decides for good, by the levels that its scene names.
+TEST_F(ClipSharing, TheSceneNamesTheLevelsThatCannotShare) {
+  StartEmpty();
+  const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+      // The system, a decision made before, and the decision kept.
+      {"Android OS 11 / API-30", nullptr, "SHARE_Above_API24", "shapi"},
+      {"Android OS 6.0 / API-23", nullptr, "SHARE_Below_API24", "shapis"},
+      {"Android OS 12 / API-31", nullptr, "SHARE_Below_API24", "shapis"},
+      {"Android OS 13 / API-33", nullptr, "SHARE_Above_API24", "shapi"},
+      {"Android OS 7.0 / API-24", nullptr, "SHARE_Below_API24", "shapis"},
+      {"Android OS 11 / API-30", "SHARE_Below_API24", "SHARE_Below_API24", "set before"},
+  };
+  for (const auto& [system, before, key, value] : cases) {
+    Prefs::Delete("SHARE_Above_API24");
+    Prefs::Delete("SHARE_Below_API24");
+    if (before) Prefs::SetString(before, "set before");
+    Settings::Override("device.operatingSystem", system);
+    const Ref<Object> recorder = Spawn(R"(
+      {"name": "Clip", "components": {"GIFElement": {"GIF_CANVAS": "./Preview", "imageGIF": "./Preview/Picture",
+       "loadingText": "./Preview", "shareButtons": "./Preview", "DisabledApiLevel24": "API-33"}},
+       "children": [{"name": "Preview", "prefab": "ui/canvas", "children": [{"name": "Picture", "prefab": "ui/picture"}]}]})");
+    EXPECT_EQ(Prefs::GetString(key), value) << system;
+    EXPECT_EQ(Prefs::Has("SHARE_Above_API24") + Prefs::Has("SHARE_Below_API24"), 1) << system;
+    Destroy(recorder);
+    Run(0.1f);
+  }
 }
 
 }  // namespace

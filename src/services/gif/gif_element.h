@@ -84,7 +84,7 @@ class GIFElement : public Component {
   void ShowShareButtonWhenDone();
   Sequence AnimListTexture();
 
-  static void TestPlatformLevel();
+  void TestPlatformLevel() const;
   Sequence loadGifFromFile(std::string imagePath, ShareType shareType);
   Sequence UploadContribution(std::string bytes, std::function<void(const std::string& link)> callback);
 
@@ -93,6 +93,10 @@ class GIFElement : public Component {
   Ref<Object> loadingText;
   Ref<Object> shareButtons;
   GIFSettings gifSettings;
+  // These levels refuse to pass a file to another application.
+  std::string DisabledApiLevel24 = "API-24", DisabledApiLevel25 = "API-25", DisabledApiLevel26 = "API-26",
+              DisabledApiLevel27 = "API-27", DisabledApiLevel28 = "API-28", DisabledApiLevel29 = "API-29",
+              DisabledApiLevel30 = "API-30";
 
   std::vector<std::unique_ptr<Texture>> m_Frames;  // oldest first
   glm::ivec2 frameSize{0};                         // of all in the buffer, even if the window is resized meanwhile

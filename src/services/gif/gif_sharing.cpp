@@ -14,9 +14,6 @@
 namespace rb::Quorvane::ClipGif {
 namespace {
 
-// These levels refuse to pass a file to another application.
-constexpr std::array kDisabledApiLevels = {"API-24", "API-25", "API-26", "API-27", "API-28", "API-29", "API-30"};
-
 void ShareAsFile(const std::string& path, const std::string& text) {
   ShareSheet::ShareFile("Share", {.path = path, .type = "image/gif", .subject = "Harrow Dash", .text = text});
 }
@@ -24,10 +21,14 @@ void ShareAsFile(const std::string& path, const std::string& text) {
 }  // namespace
 
 // The first element ever created decides for good.
-void GIFElement::TestPlatformLevel() {
+void GIFElement::TestPlatformLevel() const {
   if (Prefs::Has("SHARE_Above_API24") || Prefs::Has("SHARE_Below_API24")) return;
   const std::string system = Device::operatingSystem();
-  if (std::ranges::any_of(kDisabledApiLevels, [&](const char* level) { return system.find(level) != system.npos; })) {
+  const std::array disabled = {&DisabledApiLevel24, &DisabledApiLevel25, &DisabledApiLevel26, &DisabledApiLevel27,
+                               &DisabledApiLevel28, &DisabledApiLevel29, &DisabledApiLevel30};
+  // A level left empty names none.
+  const auto names = [&](const std::string* level) { return !level->empty() && system.find(*level) != system.npos; };
+  if (std::ranges::any_of(disabled, names)) {
     Prefs::SetString("SHARE_Above_API24", "shapi");
   } else {
     Prefs::SetString("SHARE_Below_API24", "shapis");
