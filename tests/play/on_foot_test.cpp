@@ -61,6 +61,23 @@ TEST_F(OnFoot, HeJumpsTwiceAndAgainOnlyAfterLanding) {
   driver().onFrame = nullptr;
 }
 
+// Below half his height he jumps only from rest, so a second press as he leaves the ground is lost and the jump in the
+// air is still his.
+TEST_F(OnFoot, ASecondPressJustAfterTakingOffIsNoJump) {
+  StartOnFoot();
+  const float ground = Player().position().y;
+  ASSERT_LT(ground, 0.5f);
+  float highest = 0;
+  driver().onFrame = [&] { highest = std::max(highest, Player().position().y - ground); };
+  Press("Space", 0.04f);
+  Press("Space", 0.04f);
+  Run(0.7f);
+  Press("Space", 0.1f);
+  Run(2);
+  EXPECT_NEAR(highest, 6.5f, 0.4f);
+  driver().onFrame = nullptr;
+}
+
 TEST_F(OnFoot, EveryWeaponHitsWhatItIsAimedAtInBothLayouts) {
   struct Case {
     int weapon;

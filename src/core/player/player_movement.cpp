@@ -134,9 +134,10 @@ bool PlayerMovement::IsGrounded() const {
          Raycast(middle(), -kUp, distToGround + kGroundMargin, LayerMask::All(), Triggers::kIgnore);
 }
 
+// Low down he jumps only from rest, so that a press as he leaves the ground does not add to the jump.
 void PlayerMovement::Jump() {
   const Vec3 velocity = body->velocity();
-  if (numberOfJumpsInAirCounter >= 0 && (middle().y > distToGround || std::abs(velocity.y) < kRestingSpeed)) {
+  if (numberOfJumpsInAirCounter >= 0 && (position().y > distToGround || std::abs(velocity.y) < kRestingSpeed)) {
     --numberOfJumpsInAirCounter;
     body->SetVelocity(velocity + kUp * kJumpSpeed);
     anim->SetTrigger(walking ? "WalkingJump" : "IdleJump");
