@@ -61,7 +61,7 @@ TEST_F(OnFoot, HeJumpsTwiceAndAgainOnlyAfterLanding) {
   driver().onFrame = nullptr;
 }
 
-// Below half his height he jumps only from rest, so a second press as he leaves the ground is lost and the jump in the
+// Below half his height he jumps only from the ground, so a second press as he leaves it is lost and the jump in the
 // air is still his.
 TEST_F(OnFoot, ASecondPressJustAfterTakingOffIsNoJump) {
   StartOnFoot();
@@ -76,6 +76,26 @@ TEST_F(OnFoot, ASecondPressJustAfterTakingOffIsNoJump) {
   Run(2);
   EXPECT_NEAR(highest, 6.5f, 0.4f);
   driver().onFrame = nullptr;
+}
+
+// The foot of the hospital's ramp, which rises 4 over 36 to the north, is low ground that he walks on at a slant.
+TEST_F(OnFoot, HeJumpsWalkingUpOrDownALowSlope) {
+  StartOnFoot();
+  for (const auto& [from, yaw] : {std::pair{Vec3(450, 0.3f, 629), 0}, {Vec3(450, 2, 645), 180}}) {
+    SCOPED_TRACE(yaw);
+    Do(fmt::format("place {} {} {} {}", from.x, from.y, from.z, yaw));
+    Run(1);
+    Do("key W down");
+    ASSERT_TRUE(RunUntil([] { return Player().position().y > 0.3f && Player().position().y < 0.7f; }, 3));
+    float highest = 0;
+    driver().onFrame = [&] { highest = std::max(highest, Player().position().y); };
+    Press("Space", 0.05f);
+    Run(0.5f);
+    Do("key W up");
+    driver().onFrame = nullptr;
+    EXPECT_GT(highest, 2.5f);
+    Run(1.5f);
+  }
 }
 
 TEST_F(OnFoot, EveryWeaponHitsWhatItIsAimedAtInBothLayouts) {

@@ -134,10 +134,12 @@ bool PlayerMovement::IsGrounded() const {
          Raycast(middle(), -kUp, distToGround + kGroundMargin, LayerMask::All(), Triggers::kIgnore);
 }
 
-// Low down he jumps only from rest, so that a press as he leaves the ground does not add to the jump.
+// Low down he jumps only from the ground or from rest, so that a press as he leaves the ground does not add to the
+// jump, while a slope that he walks up or down still lets him jump.
 void PlayerMovement::Jump() {
   const Vec3 velocity = body->velocity();
-  if (numberOfJumpsInAirCounter >= 0 && (position().y > distToGround || std::abs(velocity.y) < kRestingSpeed)) {
+  const bool footed = std::abs(velocity.y) < kRestingSpeed || IsGrounded();
+  if (numberOfJumpsInAirCounter >= 0 && (position().y > distToGround || footed)) {
     --numberOfJumpsInAirCounter;
     body->SetVelocity(velocity + kUp * kJumpSpeed);
     anim->SetTrigger(walking ? "WalkingJump" : "IdleJump");
