@@ -42,6 +42,12 @@ void WriteCityStepKeys() {
   Prefs::SetString("Pipe_Found", "pifo");
 }
 
+// A tutorial left after the intro is not forced on him twice.
+void PassCityTutorialQuietly() {
+  WriteCityStepKeys();
+  Prefs::SetString("Tutorial_Passed", "tutpass");
+}
+
 void RefreshWeapons() {
   weaponsSelector& weapons = *weaponsSelector::Instance;
   weapons.CheckActiveWeapon_Fast();
@@ -120,8 +126,7 @@ void tutorialManager::OnCreate() {
   // starts, so that the controls, the pipe and the lane are laid out as for a tutorial that is over.
   if (!InMatch() && Prefs::Has("Plane_Crash_Done") && !Prefs::Has("Tutorial_Passed")) {
     avoidActivator = true;
-    WriteCityStepKeys();
-    Prefs::SetString("Tutorial_Passed", "tutpass");
+    PassCityTutorialQuietly();
   }
 }
 
@@ -167,8 +172,7 @@ void tutorialManager::OnDestroy() {
     return;
   }
   if (Hub().isCityGamplay && Prefs::Has("Plane_Crash_Done") && !Prefs::Has("Tutorial_Passed")) {
-    WriteCityStepKeys();
-    Prefs::SetString("Tutorial_Passed", "tutpass");
+    PassCityTutorialQuietly();
   }
 }
 
