@@ -42,6 +42,25 @@ TEST_F(ZombieGroups, APatrolWalksItsRingTurnsOnThePlayerAndGoesBack) {
   EXPECT_FALSE(group->child(0)->active());
 }
 
+// A pack that had all come to its point when it was provoked has nothing to go back for: it walks on at once.
+TEST_F(ZombieGroups, APatrolAllWaitingWhenItsRageEndsWalksOnToTheNextPoint) {
+  StartOnFoot();
+  MakePlayerTough();
+  const Ref<Object> group = Spawn(R"({"prefab": "enemies/group", "at": "Ring_Centrum_1",
+    "with": {"points": [{"repeat": 4, "do": ["Ring_Centrum_${n}"]}]}})");
+  const GroupController& leader = *group->Get<GroupController>();
+  const auto members = group->GetAllInChildren<EnemyInGroupMovement>();
+  ASSERT_TRUE(RunUntil([&] { return leader.GetCurrentPoint() == 1; }, 20));
+
+  const Vec3 near = group->child(0)->position() + kRight * 8.f;
+  Do(fmt::format("place {} {} {}", near.x, near.y, near.z));
+  ASSERT_TRUE(RunUntil([&] { return members[0]->isInGroupRage; }, 2));
+  for (EnemyInGroupMovement* member : members) member->isWaitingForOthers = true;
+  Do("place Arena_1");
+  ASSERT_TRUE(RunUntil([&] { return !members[0]->isInGroupRage; }, 1));
+  EXPECT_EQ(leader.GetCurrentPoint(), 2);
+}
+
 TEST_F(ZombieGroups, AnAmbushWaitsThenFansOutBeforeItCloses) {
   StartOnFoot();
   MakePlayerTough();

@@ -77,7 +77,9 @@ void GroupController::OnFrame() {
   if (wasRaging) {
     for (const ZombieChild& member : enemies) member.enemyMovement->isInGroupRage = false;
     ReturnToLastPoint();
-  } else if (isPatrol && allWaiting) {
+  }
+  // Those that had all come to the point before the rage walk on from where they are.
+  if (isPatrol && allWaiting) {
     isAnyAlreadyWaiting = false;
     onceNoticeScareSound = false;
     GotoNextPoint();
