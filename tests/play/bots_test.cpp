@@ -171,8 +171,9 @@ TEST_F(Bots, EachWeaponKeepsItsOwnDistance) {
   }
 }
 
-// A bot's next change of weapon waits out a pause of the world and goes on from where it stood.
-TEST_F(Bots, AChangeOfWeaponWaitsOutAPause) {
+// A bot's change of weapon keeps its time while the city's panels hold the world still, as the match goes on behind
+// them; switching the bot off calls it off.
+TEST_F(Bots, AChangeOfWeaponGoesOnBehindAPauseButNotWhileSwitchedOff) {
   StartOnFoot(kDeathmatch);
   MakePlayerTough();
   const Ref<Object> bot = AddBot(Foes(), {0, 0, 8});
@@ -184,21 +185,32 @@ TEST_F(Bots, AChangeOfWeaponWaitsOutAPause) {
   weapons.SetEnabled(false);
   weapons.SetEnabled(true);
   // Any choice of weapon puts one in its hands.
-  for (const WeaponConfig& weapon : weapons.weapons) weapon.weaponObject->Hide();
+  const auto unarm = [&] {
+    for (const WeaponConfig& weapon : weapons.weapons) weapon.weaponObject->Hide();
+  };
   const auto changed = [&] {
     return std::ranges::any_of(weapons.weapons,
                                [](const WeaponConfig& weapon) { return weapon.weaponObject->activeSelf(); });
   };
+  unarm();
 
   Run(1);
   mapManager::Instance->pause->Pause();
-  Run(3);
-  EXPECT_FALSE(changed());
-  mapManager::Instance->pause->Resume();
   Run(0.7f);
   EXPECT_FALSE(changed());
   Run(0.5f);
   EXPECT_TRUE(changed());
+  mapManager::Instance->pause->Resume();
+
+  weapons.SetEnabled(false);
+  weapons.SetEnabled(true);
+  unarm();
+  Run(1);
+  weapons.weaponChangeProbability = 0;
+  weapons.SetEnabled(false);
+  weapons.SetEnabled(true);
+  Run(2);
+  EXPECT_FALSE(changed());
 }
 
 // A volley's lines show only once one of its rays tells; a pellet aimed at nothing is not drawn on its own.

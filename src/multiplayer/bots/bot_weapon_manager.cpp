@@ -51,12 +51,6 @@ void BotWeaponManager::OnCreate() {
     weapon.weaponObject->Hide();
     if (weapon.accessoryWeaponObject) weapon.accessoryWeaponObject->Hide();
   }
-  mapManager::FollowPause(this);
-}
-
-void BotWeaponManager::OnDestroy() {
-  mapManager::OnPause.Remove(this);
-  mapManager::OnResume.Remove(this);
 }
 
 void BotWeaponManager::OnStart() {
@@ -78,13 +72,9 @@ void BotWeaponManager::OnEnable() {
 
 void BotWeaponManager::OnDisable() { StopSequence(pendingChange); }
 
-// The wait stands still while the world is paused, and goes on from there.
+// Like the bot's legs and arms, the wait does not stop for the city's panels: the match goes on behind them.
 Sequence BotWeaponManager::ChangeWeapon() {
-  float left = weaponChangeDelay + Random().Range(-weaponChangeDelayVariance, weaponChangeDelayVariance);
-  while (left > 0) {
-    co_await NextFrame();
-    if (!paused) left -= Time::delta();
-  }
+  co_await Seconds(weaponChangeDelay + Random().Range(-weaponChangeDelayVariance, weaponChangeDelayVariance));
   DisableEffects();
   DisableGunLine();
   SelectRandomWeapon();

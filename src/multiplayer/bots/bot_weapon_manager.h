@@ -67,9 +67,6 @@ class BotWeaponManager : public Component {
   int GetNumberOfGunLines() const;
   void ScaleWeaponsHitProbablility(float factor);
   void ScaleWeaponsDamage(float factor);
-  // The weapon change waits out the hub's pause.
-  void Pause() { paused = true; }
-  void Resume() { paused = false; }
 
   std::vector<WeaponConfig> weapons;
   float weaponChangeProbability = 0.5f;
@@ -81,7 +78,6 @@ class BotWeaponManager : public Component {
   void OnStart() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
   Sequence ChangeWeapon();
   std::string selectedName() const { return selectedWeaponNumber < 0 ? "" : selectedWeapon().name; }
 
@@ -89,7 +85,6 @@ class BotWeaponManager : public Component {
   Ref<AudioSource> voice;
   int selectedWeaponNumber = -1;
   SequenceRef pendingChange;
-  bool paused = false;
 };
 
 }  // namespace rb
