@@ -7,6 +7,7 @@
 #include "platform/physics/body.h"
 #include "platform/physics/queries.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "services/config/firebase_init_hdz.h"
@@ -183,6 +184,25 @@ TEST_F(CityCars, ASirenEndsWithTheRideAndTheNextPressWorks) {
   Do("tap op:PoliceLightSwitch");
   EXPECT_TRUE(Shown("AMBULANCE/Signals"));
   EXPECT_FALSE(Shown("SheriffHorn"));
+}
+
+// The nitro button is shared by all the cars, and a car that the player gets into must not keep the last one's.
+TEST_F(CityCars, TheNitroButtonShowsTheStateOfTheCarBeingDriven) {
+  StartWithAllCars();
+  const Image& nitro = *Named("button_wheelie_text").Get<Image>();
+  GetInto("MUSCLE_CAR");
+  PlaceOnPitch();
+  Do("hold name:PedalForward");
+  ASSERT_TRUE(RunUntil([&] { return car->speed > 90; }, 10));
+  EXPECT_EQ(nitro.color.a, 1);
+  Do("tap op:Exit_Car");
+  Do("release name:PedalForward");
+
+  // He is in before the car he left has slowed below nitro's speed.
+  GetInto("HOTROD");
+  Run(0.5f);
+  EXPECT_LT(car->speed, 1);
+  EXPECT_FLOAT_EQ(nitro.color.a, 0.3f);
 }
 
 TEST_F(CityCars, GunsHitSpendTheirAmmunitionAndSaveIt) {

@@ -91,9 +91,11 @@ void VehicleControl::OnCreate() {
   if (cars::InCity()) mapManager::FollowPause(this);
 }
 
-// Wheels keep their last orders, so a car that nobody drives is left parked.
+// Wheels keep their last orders, so a car that nobody drives is left parked. The nitro button is every car's, so one
+// that is driven again tells it afresh, as a new car does.
 void VehicleControl::OnDisable() {
   speed = lastSpeed = 0;
+  NOSenabled = false;
   for (WheelComponent& corner : wheels) {
     corner.StopSkid();
     if (!corner.collider) continue;
