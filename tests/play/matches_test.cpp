@@ -2,6 +2,7 @@
 
 #include "core/damage/base_health.h"
 #include "core/hub/hub_death.h"
+#include "core/hub/hub_pause.h"
 #include "core/hub/map_manager.h"
 #include "core/player/player_health.h"
 #include "core/score/score_manager.h"
@@ -101,6 +102,27 @@ TEST_F(Matches, ADeathmatchRunsToItsEndAndRecentStrongMatchesHardenTheNext) {
       },
       22));
   EXPECT_FALSE(Named("multiplayerPlayAgainArrow").active());
+}
+
+TEST_F(Matches, EitherEndScreenLeadsToTheWeaponsAndBackToItself) {
+  for (const bool coOp : {false, true}) {
+    SCOPED_TRACE(coOp ? "Co-op" : "Deathmatch");
+    StartMatch(coOp);
+    // Past the search, and the first wave's dialog.
+    ASSERT_TRUE(
+        RunUntil([] { return !Dialogs().dialog_searchingForUsers->active() && !Dialogs().dialog_wave->active(); }, 20));
+    Match().FinishMultiplayer();
+    coOp ? Dialogs().Dialog_MultiplayerCoOpEndRanking() : Dialogs().Dialog_MultiplayerEndRanking();
+    const Object& ranking =
+        coOp ? *Dialogs().dialog_multiplayerCoOpEndRanking : *Dialogs().dialog_multiplayerEndRanking;
+    Do("tap op:Open_WeaponsSelect_Panel");
+    EXPECT_FALSE(ranking.active());
+    // The panel's own buttons are to be within reach, not under the end screen.
+    Do("tap op:Play_Button");
+    EXPECT_FALSE(Named("selectWeaponPanel").active());
+    EXPECT_TRUE(ranking.active());
+    EXPECT_TRUE(mapManager::Instance->pause->gamePaused);
+  }
 }
 
 TEST_F(Matches, ThePlayerEntersTheFirstMatchWithTheRemoteHealthInFull) {
