@@ -105,8 +105,12 @@ TEST_F(Matches, ADeathmatchRunsToItsEndAndRecentStrongMatchesHardenTheNext) {
 }
 
 TEST_F(Matches, EitherEndScreenLeadsToTheWeaponsAndBackToItself) {
-  for (const bool coOp : {false, true}) {
-    SCOPED_TRACE(coOp ? "Co-op" : "Deathmatch");
+  // Deathmatch first: a start keeps the save, and with it the Co-op key.
+  for (const auto& [coOp, leave] : {std::pair{false, "Play_Button"},
+                                    {false, "Exit_WeaponsSelect_Panel"},
+                                    {true, "Play_Button"},
+                                    {true, "Exit_WeaponsSelect_Panel"}}) {
+    SCOPED_TRACE(std::string(coOp ? "Co-op, " : "Deathmatch, ") + leave);
     StartMatch(coOp);
     // Past the search, and the first wave's dialog.
     ASSERT_TRUE(
@@ -118,7 +122,7 @@ TEST_F(Matches, EitherEndScreenLeadsToTheWeaponsAndBackToItself) {
     Do("tap op:Open_WeaponsSelect_Panel");
     EXPECT_FALSE(ranking.active());
     // The panel's own buttons are to be within reach, not under the end screen.
-    Do("tap op:Play_Button");
+    Do(std::string("tap op:") + leave);
     EXPECT_FALSE(Named("selectWeaponPanel").active());
     EXPECT_TRUE(ranking.active());
     EXPECT_TRUE(mapManager::Instance->pause->gamePaused);

@@ -199,12 +199,13 @@ void HubPanels::Exit_WeaponsSelect_Panel() {
   hub.hud->Enable_Map_UI();
   weaponsSelector::Instance->CamWeapons_Off();
   tutorialManager::Instance->FinishMultiplayerTutorialIfNotFinishedYet();
-  // The panel can be opened from the ranking at a match's end, and then leads back to it.
+  hub.pause->Resume();
+  // The panel can be opened from the ranking at a match's end, and then leads back to it, which holds the world still
+  // again: zombies left to run behind it could kill the player and start the next match under it.
   if (hub.isMultiplayerGamplay && !MultiplayerController::Instance->isMultiplayerSessionInProgress) {
     hub.isMultiplayerCoOp ? hub.matchDialogs->Dialog_MultiplayerCoOpEndRanking()
                           : hub.matchDialogs->Dialog_MultiplayerEndRanking();
   }
-  hub.pause->Resume();
 }
 
 void HubPanels::Open_Car_Ammo_Panel() {
