@@ -129,6 +129,25 @@ TEST_F(Matches, EitherEndScreenLeadsToTheWeaponsAndBackToItself) {
   }
 }
 
+// A match that runs out by itself leaves its end screen over a world that holds still, as a pause does.
+TEST_F(Matches, TheWorldHoldsStillBehindAnEndScreenThatTheMatchBringsUp) {
+  for (const bool coOp : {false, true}) {
+    SCOPED_TRACE(coOp ? "Co-op" : "Deathmatch");
+    StartMatch(coOp, R"("RCONF_MULTIPLAYER_GAME_DURATION": "6")");
+    const Object& ranking =
+        coOp ? *Dialogs().dialog_multiplayerCoOpEndRanking : *Dialogs().dialog_multiplayerEndRanking;
+    if (coOp) {
+      ASSERT_TRUE(RunUntil([] { return Dialogs().dialog_wave->active(); }, 4));
+      ASSERT_TRUE(RunUntil([] { return !Dialogs().dialog_wave->active(); }, 4));
+      for (Object* zombie : std::vector<Ref<Object>>(ZombieSpawner::Instance->zombies())) {
+        if (zombie) zombie->Get<BaseHealth>()->TakeDamage(1e6f, "Player", &Named("Player"), "Rifle", {}, false);
+      }
+    }
+    ASSERT_TRUE(RunUntil([&] { return ranking.active(); }, 20));
+    EXPECT_TRUE(mapManager::Instance->pause->gamePaused);
+  }
+}
+
 TEST_F(Matches, ThePlayerEntersTheFirstMatchWithTheRemoteHealthInFull) {
   StartMatch(false, R"("RCONF_MULTIPLAYER_PLAYER_HEALTH": "150")");
   Run(0.1f);

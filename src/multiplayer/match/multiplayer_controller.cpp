@@ -5,6 +5,7 @@
 #include "core/hub/continue_slider_script.h"
 #include "core/hub/hub_death.h"
 #include "core/hub/hub_hud.h"
+#include "core/hub/hub_pause.h"
 #include "core/hub/hub_sounds.h"
 #include "core/hub/map_manager.h"
 #include "core/pickups/pickup_generator.h"
@@ -294,6 +295,12 @@ void MultiplayerController::FinishMultiplayer() {
   BotSpawner::Instance->StopSequences();
   BotSpawner::Instance->visitedLocations.clear();
   hub.death->CloseDialogsOnMultiplayerEnd();
+  // The mode's end screen came up just before, and closing the panels above it let the world run on behind it, where
+  // a grenade or a zombie could kill the player and lay the continue panel over the ranking.
+  if (hub.matchDialogs->dialog_multiplayerEndRanking->active() ||
+      hub.matchDialogs->dialog_multiplayerCoOpEndRanking->active()) {
+    hub.pause->Pause();
+  }
 }
 
 void MultiplayerController::ResetMultiplayerCoOpWaves() {
