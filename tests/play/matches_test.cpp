@@ -148,6 +148,19 @@ TEST_F(Matches, TheWorldHoldsStillBehindAnEndScreenThatTheMatchBringsUp) {
   }
 }
 
+TEST_F(Matches, TheGunOfferAtTheNextMatchHoldsTheWorldStill) {
+  StartMatch(false,
+             R"("RCONF_MULTIPLAYER_GAME_DURATION": "5", "RCONF_RANDOM_MULTIPLAYER_WEAPON_OFFER_ENABLED": "rcmwoe")");
+  ASSERT_TRUE(RunUntil([] { return Dialogs().dialog_multiplayerEndRanking->active(); }, 15));
+  Do("tap op:StartMultiplayerGameSession");
+  ASSERT_TRUE(Dialogs().dialog_multiplayerGunOffer->active());
+  EXPECT_TRUE(mapManager::Instance->pause->gamePaused);
+  Do("tap op:ContinueAfterMultiplayerGunOffer");
+  EXPECT_FALSE(Dialogs().dialog_multiplayerGunOffer->active());
+  EXPECT_TRUE(Dialogs().dialog_searchingForUsers->active());
+  EXPECT_TRUE(mapManager::Instance->pause->gamePaused);
+}
+
 TEST_F(Matches, ThePlayerEntersTheFirstMatchWithTheRemoteHealthInFull) {
   StartMatch(false, R"("RCONF_MULTIPLAYER_PLAYER_HEALTH": "150")");
   Run(0.1f);

@@ -239,7 +239,11 @@ void MultiplayerController::StartMultiplayerGameSession() {
   if (deathmatchHud) deathmatchHud->SetActive(!hub.isMultiplayerCoOp);
   if (coOpHud) coOpHud->SetActive(hub.isMultiplayerCoOp);
   CombatMusicActivator::Instance->Multi_EndScreen_Music_Stop();
-  if (!hub.matchDialogs->IsMultiplayerGunOfferDialogDisplayed()) StartSearchingForUsers();
+  if (!hub.matchDialogs->IsMultiplayerGunOfferDialogDisplayed()) {
+    StartSearchingForUsers();
+  } else {
+    hub.pause->Pause();  // closing the end screen under the offer let the world run on
+  }
   isFirstMultiplayerGame = false;
   PlayerShooting::Instance->GunLight_Off();
 }
