@@ -161,6 +161,20 @@ TEST_F(Matches, TheGunOfferAtTheNextMatchHoldsTheWorldStill) {
   EXPECT_TRUE(mapManager::Instance->pause->gamePaused);
 }
 
+// The cooldown's strip is part of the play screen: a menu opened during the countdown lies over it, buttons and all.
+TEST_F(Matches, ThePauseMenuOpenedInACoOpCooldownHasEveryButtonToHand) {
+  StartMatch(true);
+  ASSERT_TRUE(RunUntil([] { return Dialogs().dialog_wave->active(); }, 4));
+  ASSERT_TRUE(RunUntil([] { return !Dialogs().dialog_wave->active(); }, 4));
+  for (Object* zombie : std::vector<Ref<Object>>(ZombieSpawner::Instance->zombies())) {
+    if (zombie) zombie->Get<BaseHealth>()->TakeDamage(1e6f, "Player", &Named("Player"), "Rifle", {}, false);
+  }
+  ASSERT_TRUE(RunUntil([] { return Dialogs().dialog_cooldown->active(); }, 7));
+  Do("tap op:pauseMap");
+  Do("tap op:Open_Steering_Panel");
+  EXPECT_FALSE(driver().Execute("tap op:CancelCooldown")["ok"].AsBool());
+}
+
 TEST_F(Matches, ThePlayerEntersTheFirstMatchWithTheRemoteHealthInFull) {
   StartMatch(false, R"("RCONF_MULTIPLAYER_PLAYER_HEALTH": "150")");
   Run(0.1f);
