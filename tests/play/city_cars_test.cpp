@@ -254,6 +254,22 @@ TEST_F(CityCars, TheRadioIsLiveAndRemembersItsSwitches) {
   EXPECT_EQ(Prefs::GetInt("IsRadioMuted"), 1);
 }
 
+TEST_F(CityCars, ASavedClipLeavesTheRadioWithinReachAtTheWheel) {
+  StartOnFoot();
+  Do("tap name:BtnRec");
+  Run(0.5f);
+  Do("tap name:BtnRec");
+  Do("tap name:BtnSave");
+  ASSERT_TRUE(RunUntil([] { return Shown("imageGIF"); }, 3));
+  GetInto("DUNE_BUGGY");
+  Do("tap op:NextRadioStation");
+  Run(3);
+  EXPECT_EQ(Prefs::GetInt("CurrentRadioStation"), 1);
+  Do("tap op:Exit_Car");
+  Run(1);
+  EXPECT_TRUE(Shown("imageGIF")) << "the clip is there again on foot";
+}
+
 TEST_F(CityCars, ATankRunsDryStopsTheCarAndIsFilledAtAPump) {
   StartOnFoot(R"("RCONF_FULL_TANK_LEVEL": "20")");
   GetInto("DUNE_BUGGY");

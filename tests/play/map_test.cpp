@@ -113,6 +113,22 @@ TEST_F(CityMap, ADoubleTapSetsTheTargetAndAnotherTakesItAway) {
   EXPECT_FALSE(Shown("dialog_customMapTarget"));
 }
 
+TEST_F(CityMap, ASavedClipStandsAsideWhileTheMapIsOpen) {
+  StartOnFoot();
+  Do("tap name:BtnRec");
+  Run(0.5f);
+  Do("tap name:BtnRec");
+  Do("tap name:BtnSave");
+  ASSERT_TRUE(RunUntil([] { return Shown("imageGIF"); }, 3));
+  OpenMap();
+  // Where the clip's card stood over play, the map takes a double tap.
+  DoubleTap(200, 300);
+  EXPECT_TRUE(MapPointer::Instance->isTargetSet);
+  Do("tap op:VehicleCamera.MapCam_Switch");
+  Run(0.5f);
+  EXPECT_TRUE(Shown("imageGIF")) << "and comes back with play";
+}
+
 TEST_F(CityMap, AHintIsBoughtByTheDialogAndAPieceIsCountedOnceForGood) {
   StartOnFoot(R"("ZombieScore": 120, "RCONF_MAP_HINT_INTERVAL": "3")");
   EXPECT_EQ(Routes(), 20);

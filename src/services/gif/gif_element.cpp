@@ -1,5 +1,7 @@
 #include "services/gif/gif_element.h"
 
+#include <algorithm>
+
 #include "platform/base/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/texture.h"
@@ -15,6 +17,7 @@ void GIFElement::Describe(Schema<GIFElement>& type) {
       .Field("imageGIF", &GIFElement::imageGIF)
       .Field("loadingText", &GIFElement::loadingText)
       .Field("shareButtons", &GIFElement::shareButtons)
+      .Optional("keepClearOf", &GIFElement::keepClearOf)
       .Field("gifSettings", &GIFElement::gifSettings)
       .Field("DisabledApiLevel24", &GIFElement::DisabledApiLevel24)
       .Field("DisabledApiLevel25", &GIFElement::DisabledApiLevel25)
@@ -97,7 +100,16 @@ void GIFElement::Capture(Camera& camera) {
 }
 
 void GIFElement::DisplaySpriteGIF(bool activate) {
-  if (GIF_CANVAS) GIF_CANVAS->SetActive(activate);
+  previewWanted = activate;
+  if (GIF_CANVAS) GIF_CANVAS->SetActive(activate && !standingAside);
+}
+
+void GIFElement::OnFrame() {
+  const bool aside =
+      std::ranges::any_of(keepClearOf, [](const Ref<Object>& other) { return other && other->active(); });
+  if (aside == standingAside) return;
+  standingAside = aside;
+  if (GIF_CANVAS) GIF_CANVAS->SetActive(previewWanted && !aside);
 }
 
 int GIFElement::m_Height() const {

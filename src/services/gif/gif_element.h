@@ -69,6 +69,7 @@ class GIFElement : public Component {
  private:
   void OnLoaded() override { gifSettings.Check(); }
   void OnCreate() override;
+  void OnFrame() override;
   void OnEnable() override { Interrupt(); }
   void OnDisable() override { Interrupt(); }
   void Init();
@@ -92,6 +93,8 @@ class GIFElement : public Component {
   Ref<Image> imageGIF;
   Ref<Object> loadingText;
   Ref<Object> shareButtons;
+  // While one of these is shown, the preview stands aside so as not to lie over it, and comes back after.
+  std::vector<Ref<Object>> keepClearOf;
   GIFSettings gifSettings;
   // These levels refuse to pass a file to another application.
   std::string DisabledApiLevel24 = "API-24", DisabledApiLevel25 = "API-25", DisabledApiLevel26 = "API-26",
@@ -108,6 +111,7 @@ class GIFElement : public Component {
   std::shared_ptr<std::vector<Sprite>> m_sprite;
   std::string streamingGif;  // the path of the latest save
   int saveCount = 0;
+  bool previewWanted = false, standingAside = false;
 };
 
 // The hook that feeds the element with the main camera's picture.
