@@ -184,6 +184,17 @@ TEST_F(CityHub, AnOfferTakesItsPriceOnlyWhenItCanBePaidAndDelivered) {
   EXPECT_EQ(Prefs::GetInt("ZombieScore"), 100) << "there was nowhere to travel to";
 }
 
+TEST_F(CityHub, ASavedClipLeavesTheTorchWithinReach) {
+  StartOnFoot(R"("Torch_Found": "tf")");
+  Do("tap name:BtnRec");
+  Run(0.5f);
+  Do("tap name:BtnRec");
+  Do("tap name:BtnSave");
+  ASSERT_TRUE(RunUntil([] { return Shown("imageGIF"); }, 3));
+  Do("tap op:Torch_Button");
+  EXPECT_TRUE(Shown("button_torch"));
+}
+
 TEST_F(CityHub, MapPiecesAreShownUpToTheSavedCountHoweverLarge) {
   StartOnFoot(R"("MapScore": 3, "Map_number_0": "")");
   Events("sounds");
