@@ -37,6 +37,23 @@ TEST_F(MenuPanelsTest, BackKeyLeadsOutOfEveryPanelAtAnyShapeOfScreen) {
   }
 }
 
+TEST_F(MenuPanelsTest, ALinksNoticeGivesWayToTheScreenThatComesUpAfterIt) {
+  const auto noticeShown = [&] {
+    return std::ranges::any_of(Do("ui")["widgets"].items(),
+                               [](const Json& widget) { return widget["name"].AsString() == "Dismiss"; });
+  };
+  StartMenu();
+  Press("SettingsMenu");
+  Press("Open_Credits_Panel");
+  Press("Open_FB_Page");
+  EXPECT_TRUE(noticeShown());
+  // Settings comes back with its close button where the notice's lies.
+  Press("Exit_Credits_Panel");
+  EXPECT_FALSE(noticeShown());
+  Press("MainMenu");
+  EXPECT_TRUE(Shown("play_button"));
+}
+
 TEST_F(MenuPanelsTest, SettingsOutliveARestart) {
   StartMenu(R"({"V1.04": "x"})");
   Press("SettingsMenu");

@@ -3,11 +3,19 @@
 #include "platform/base/main_thread.h"
 #include "platform/input/clipboard.h"
 #include "platform/services/sheet.h"
+#include "platform/ui/input_router.h"
+#include "platform/ui/panel.h"
 
 namespace rb {
 namespace {
 
 constexpr float kShownSeconds = 12;
+
+Panel* TopScreen() {
+  const std::vector<Panel*>& open = GetSystem<InputRouter>().openPanels;
+  const auto top = std::ranges::find_if(open.rbegin(), open.rend(), &Panel::modal);
+  return top == open.rend() ? nullptr : *top;
+}
 
 }  // namespace
 
@@ -25,13 +33,17 @@ void Notices::ShowCopyable(std::string title, std::string text) {
 void Notices::Frame() {
   if (shown) {
     secondsLeft -= Time::unscaledDelta();
-    if (secondsLeft <= 0) shown->Close();
+    // A screen that comes up after a link's notice, or again from under another, has its close button under the
+    // notice's.
+    if (secondsLeft <= 0 || (givesWay && shownOver.get() != TopScreen())) shown->Close();
     return;
   }
   if (waiting.empty()) return;
   const Notice notice = std::move(waiting.front());
   waiting.pop_front();
   secondsLeft = kShownSeconds;
+  givesWay = notice.copyable;
+  shownOver = TopScreen();
   shown = Sheet::Open(notice.copyable ? "link_notice" : "notice");
   shown->SetText("Title", notice.title);
   shown->SetText("Message", notice.text);

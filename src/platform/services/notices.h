@@ -8,6 +8,7 @@
 
 namespace rb {
 
+class Panel;
 class Sheet;
 
 // Short messages at the top of the screen, one at a time, while play goes on. Each can be dismissed, and goes by
@@ -16,7 +17,8 @@ class Notices : public System {
  public:
   // Shown from the next frame on, so it may be called while the systems are still being made.
   static void Show(std::string title, std::string text);
-  // With a button that copies the text. It answers a tap, so it takes the place of whatever is showing.
+  // With a button that copies the text. It answers a tap, so it takes the place of whatever is showing, and gives way
+  // to the next screen that comes up.
   static void ShowCopyable(std::string title, std::string text);
 
   void Frame() override;
@@ -30,6 +32,8 @@ class Notices : public System {
 
   std::deque<Notice> waiting;
   Ref<Sheet> shown;
+  Ref<Panel> shownOver;   // the screen on top when the notice came up
+  bool givesWay = false;  // to another screen coming up
   float secondsLeft = 0;
 };
 
