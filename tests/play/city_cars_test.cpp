@@ -256,11 +256,7 @@ TEST_F(CityCars, TheRadioIsLiveAndRemembersItsSwitches) {
 
 TEST_F(CityCars, ASavedClipLeavesTheRadioWithinReachAtTheWheel) {
   StartOnFoot();
-  Do("tap name:BtnRec");
-  Run(0.5f);
-  Do("tap name:BtnRec");
-  Do("tap name:BtnSave");
-  ASSERT_TRUE(RunUntil([] { return Shown("imageGIF"); }, 3));
+  ASSERT_NO_FATAL_FAILURE(RecordAndSaveAClip());
   GetInto("DUNE_BUGGY");
   Do("tap op:NextRadioStation");
   Run(3);

@@ -186,11 +186,7 @@ TEST_F(CityHub, AnOfferTakesItsPriceOnlyWhenItCanBePaidAndDelivered) {
 
 TEST_F(CityHub, ASavedClipLeavesTheTorchWithinReach) {
   StartOnFoot(R"("Torch_Found": "tf")");
-  Do("tap name:BtnRec");
-  Run(0.5f);
-  Do("tap name:BtnRec");
-  Do("tap name:BtnSave");
-  ASSERT_TRUE(RunUntil([] { return Shown("imageGIF"); }, 3));
+  ASSERT_NO_FATAL_FAILURE(RecordAndSaveAClip());
   Do("tap op:Torch_Button");
   EXPECT_TRUE(Shown("button_torch"));
 }

@@ -115,11 +115,7 @@ TEST_F(CityMap, ADoubleTapSetsTheTargetAndAnotherTakesItAway) {
 
 TEST_F(CityMap, ASavedClipStandsAsideWhileTheMapIsOpen) {
   StartOnFoot();
-  Do("tap name:BtnRec");
-  Run(0.5f);
-  Do("tap name:BtnRec");
-  Do("tap name:BtnSave");
-  ASSERT_TRUE(RunUntil([] { return Shown("imageGIF"); }, 3));
+  ASSERT_NO_FATAL_FAILURE(RecordAndSaveAClip());
   OpenMap();
   // Where the clip's card stood over play, the map takes a double tap.
   DoubleTap(200, 300);

@@ -14,14 +14,20 @@
 namespace rb {
 namespace {
 
-using ZombieGroups = ZombieTest;
+class ZombieGroups : public ZombieTest {
+ protected:
+  // Four of them, walking round the stadium's ring from its first point, after a player no blow can kill.
+  Ref<Object> StartWithARingPatrol() {
+    StartOnFoot();
+    MakePlayerTough();
+    return Spawn(R"({"prefab": "enemies/group", "at": "Ring_Centrum_1",
+      "with": {"points": [{"repeat": 4, "do": ["Ring_Centrum_${n}"]}]}})");
+  }
+};
 using ZombieTrucks = ZombieTest;
 
 TEST_F(ZombieGroups, APatrolWalksItsRingTurnsOnThePlayerAndGoesBack) {
-  StartOnFoot();
-  MakePlayerTough();
-  const Ref<Object> group = Spawn(R"({"prefab": "enemies/group", "at": "Ring_Centrum_1",
-    "with": {"points": [{"repeat": 4, "do": ["Ring_Centrum_${n}"]}]}})");
+  const Ref<Object> group = StartWithARingPatrol();
   const GroupController& leader = *group->Get<GroupController>();
   const auto allNear = [&](const Object& place, float distance) {
     return std::ranges::all_of(group->children(),
@@ -44,10 +50,7 @@ TEST_F(ZombieGroups, APatrolWalksItsRingTurnsOnThePlayerAndGoesBack) {
 
 // A pack that had all come to its point when it was provoked has nothing to go back for: it walks on at once.
 TEST_F(ZombieGroups, APatrolAllWaitingWhenItsRageEndsWalksOnToTheNextPoint) {
-  StartOnFoot();
-  MakePlayerTough();
-  const Ref<Object> group = Spawn(R"({"prefab": "enemies/group", "at": "Ring_Centrum_1",
-    "with": {"points": [{"repeat": 4, "do": ["Ring_Centrum_${n}"]}]}})");
+  const Ref<Object> group = StartWithARingPatrol();
   const GroupController& leader = *group->Get<GroupController>();
   const auto members = group->GetAllInChildren<EnemyInGroupMovement>();
   ASSERT_TRUE(RunUntil([&] { return leader.GetCurrentPoint() == 1; }, 20));

@@ -33,6 +33,14 @@ void OnFootTest::StartOnFoot(std::string_view morePrefs) {
   Run(1.5f);  // the camera comes round
 }
 
+void OnFootTest::RecordAndSaveAClip() {
+  Do("tap name:BtnRec");
+  Run(0.5f);
+  Do("tap name:BtnRec");
+  Do("tap name:BtnSave");
+  ASSERT_TRUE(RunUntil([] { return Named("imageGIF").active(); }, 3));
+}
+
 void OnFootTest::StartArmed(int weapon, int ammo, std::string_view morePrefs) {
   const int number = std::min(weapon, weapons::kCount);
   std::string prefs;

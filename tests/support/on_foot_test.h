@@ -35,6 +35,9 @@ class OnFootTest : public GameTest {
   // Already owned, with that much ammunition, and in his hand.
   void StartArmed(int weapon, int ammo, std::string_view morePrefs = "");
 
+  // Records half a second of play by the HUD's buttons and saves it, until its card shows.
+  void RecordAndSaveAClip();
+
   static Object& Player() { return Named("Player"); }
   // `offset` is from the player's feet.
   Dummy& AddDummy(Vec3 offset, float health = 1000, std::string_view tag = "ZombieTag");
