@@ -1,5 +1,4 @@
 #include "garage/skins/skins_controller_level.h"
-#include "platform/data/json.h"
 #include "platform/render/model_renderer.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
@@ -27,24 +26,6 @@ class MenuShowroomsTest : public MenuTest {
   }
 
   static std::string_view ModelOf(const Object& figure) { return figure.Get<ModelRenderer>()->model().name(); }
-
-  // Whether the two widgets on screen share any pixel.
-  bool Overlap(std::string_view a, std::string_view b) {
-    const Json ui = driver().Execute("ui");
-    const auto rect = [&](std::string_view name) {
-      for (const Json& widget : ui["widgets"].items()) {
-        if (widget["name"].AsString() == name) return widget["rect"];
-      }
-      ADD_FAILURE() << name << " is not on screen";
-      return Json();
-    };
-    const Json first = rect(a), second = rect(b);
-    if (!first.isArray() || !second.isArray()) return false;
-    const auto apart = [](const Json& p, const Json& q, size_t axis) {
-      return p[axis].AsFloat() + p[axis + 2].AsFloat() <= q[axis].AsFloat();
-    };
-    return !(apart(first, second, 0) || apart(second, first, 0) || apart(first, second, 1) || apart(second, first, 1));
-  }
 };
 
 TEST_F(MenuShowroomsTest, EveryCarIsBoughtAndTheChosenOneIsDriven) {

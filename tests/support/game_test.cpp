@@ -62,6 +62,23 @@ Json GameTest::Do(std::string_view command) {
   return answer;
 }
 
+bool GameTest::Overlap(std::string_view a, std::string_view b) {
+  const Json ui = Do("ui");
+  const auto rect = [&](std::string_view name) {
+    for (const Json& widget : ui["widgets"].items()) {
+      if (widget["name"].AsString() == name) return widget["rect"];
+    }
+    ADD_FAILURE() << name << " is not on screen";
+    return Json();
+  };
+  const Json first = rect(a), second = rect(b);
+  if (!first.isArray() || !second.isArray()) return false;
+  const auto apart = [](const Json& p, const Json& q, size_t axis) {
+    return p[axis].AsFloat() + p[axis + 2].AsFloat() <= q[axis].AsFloat();
+  };
+  return !(apart(first, second, 0) || apart(second, first, 0) || apart(first, second, 1) || apart(second, first, 1));
+}
+
 bool GameTest::mayDraw() {
   static const bool may = [] {
     const char* draw = std::getenv("ROTBOROUGH_TESTS_DRAW");

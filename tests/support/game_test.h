@@ -41,6 +41,8 @@ class GameTest : public testing::Test {
   // What has been noted under a topic ("sounds", "ads", "links"; of "analytics", the names) since it was last asked
   // for.
   std::vector<std::string> Events(std::string_view topic);
+  // Whether the two widgets, each shown and named once on screen, share any pixel.
+  bool Overlap(std::string_view a, std::string_view b);
   // The errors logged so far, for a test that expects some.
   std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
 

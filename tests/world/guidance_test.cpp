@@ -169,6 +169,21 @@ TEST_F(Guidance, FastTravelIsPaidWithCoinsOrAVideoAndTheBarGoesByItself) {
   EXPECT_FALSE(Shows("dialog_fastTravel"));
 }
 
+// On a 4:3 screen, where the top edge is narrowest, on foot and at the wheel.
+TEST_F(Guidance, TheWayToFastTravelKeepsClearOfTheCounters) {
+  options.run.screenSize = {1024, 768};
+  StartOnFoot(Then(AfterFarm(), kFastTravel));
+  for (const char* counter : {"score_label", "MapCount", "FoodCount"}) {
+    EXPECT_FALSE(Overlap("chooseDestinationBar", counter)) << counter;
+  }
+  Do("tap op:Open_CarSelect_Panel");
+  Do("tap op:Select_Button_Activate");
+  Run(1);
+  for (const char* counter : {"score_label", "MapCount", "FoodCount"}) {
+    EXPECT_FALSE(Overlap("chooseDestinationBarInCar", counter)) << counter;
+  }
+}
+
 TEST_F(Guidance, SkippingTheFirstJourneyEndsItForThisVisitOnlyAndOldPlayersHaveMadeIt) {
   StartOnFoot(R"("WaypointControllerActive": 1, "CurrentWaypointSet": "0")");
   Do("place Journey_1");
