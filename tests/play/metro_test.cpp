@@ -122,6 +122,21 @@ TEST_F(Metro, ZombiesOnThePlatformLetTheRiderGo) {
   EXPECT_EQ(runner->Get<NavAgent>()->speed, 0.5f) << "it ran after him";
 }
 
+// On a 4:3 screen, where the top edge is narrowest.
+TEST_F(Metro, TheReadoutsAndTheStationKeepClearOfTheCounters) {
+  options.run.screenSize = {1024, 768};
+  StartOnFoot(Then(AfterFarm(), R"("Subway_Unlocked": "subunl")"));
+  GoDownAndBoard("Orvik");
+  ASSERT_TRUE(enterSubway::isInSubway);
+  Do("hold op:TrainAcce_OnPointerDown");
+  ASSERT_TRUE(RunUntil([] { return Named("Screen_Tolvy").active(); }, 40));
+  Do("release op:TrainAcce_OnPointerDown");
+  for (const char* counter : {"score_label", "MapCount", "FoodCount", "scoreLabelZombies"}) {
+    EXPECT_FALSE(Overlap("Readouts", counter)) << counter;
+    EXPECT_FALSE(Overlap("Screen_Tolvy", counter)) << counter;
+  }
+}
+
 class Rides : public OnFootTest {
  protected:
   Object& Car() { return *Player().parent(); }
