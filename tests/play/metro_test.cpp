@@ -191,6 +191,30 @@ TEST_F(Rides, TheFreightTrainCarriesTheCarRoundTheDocks) {
   EXPECT_TRUE(Named("TrainBarrels").active() && !Named("FreightBarrels").active()) << "and goes back on with the next";
 }
 
+// With fast travel offered at the wheel, on a 4:3 screen where the top edge is narrowest.
+TEST_F(Rides, TheWayOffIsInReachAndClearOfTheCounters) {
+  options.run.screenSize = {1024, 768};
+  StartOnFoot(R"("Tutorial_CarSelect": "tutcarsel", "RCONF_FAST_TRAVEL_ENABLED": "on", "FastTravelEnabled": 1,
+                 "Achievement Pest Control": 1, "FarmerSavedDialogShown": 1)");
+  DriveOnto("FreightExit", "LoadingTrigger");
+  ASSERT_TRUE(trainCAM::Instance->isTrainOn);
+  ASSERT_TRUE(Named("chooseDestinationBarInCar").active());
+  EXPECT_FALSE(Overlap("GetOffTrain", "FoodCount"));
+  Do("tap op:Train_Off");
+  Run(1);
+  EXPECT_FALSE(trainCAM::Instance->isTrainOn);
+
+  Do("place PlaneExit");
+  Run(0.5f);
+  Do("goto PlaneTrigger 30");
+  Run(0.5f);
+  const planeCAM& plane = *Named("PlaneTrigger").Get<planeCAM>();
+  ASSERT_TRUE(plane.isPlaneOn);
+  EXPECT_FALSE(Overlap("GetOffPlane", "FoodCount"));
+  Do("tap op:Plane_Off");
+  EXPECT_FALSE(plane.isPlaneOn);
+}
+
 TEST_F(Rides, TheCargoPlaneFliesTheCarAndDropsItWhenHeEjects) {
   StartOnFoot(R"("Tutorial_CarSelect": "tutcarsel")");
   DriveOnto("PlaneExit", "PlaneTrigger");
