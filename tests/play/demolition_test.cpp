@@ -135,6 +135,18 @@ TEST_F(DemolitionTest, ExplanationClosedTooLateLeavesTheEndScreenWhichLeadsToThe
   EXPECT_FALSE(Prefs::Has("Demolishion_Gameplay"));
 }
 
+// A player who holds the drive key down to get going is not left behind the card while the clock runs.
+TEST_F(DemolitionTest, TheDriveKeyHeldDownClosesTheFirstRunCardAndDrivesOn) {
+  StartRun(60, R"("selectedCar": 0)");
+  ASSERT_TRUE(Shown("smashDialog"));
+  Do("key W down");
+  Run(0.1f);
+  EXPECT_FALSE(Shown("smashDialog"));
+  EXPECT_TRUE(Prefs::Has("DemolishionDialogOK"));
+  Run(3);
+  EXPECT_GT(VehicleControl::Instance->speed, 30);
+}
+
 TEST_F(DemolitionTest, EachKindOfCarGetsItsOwnButtonsAndGunsScore) {
   const struct {
     int car;
