@@ -11,6 +11,7 @@
 #include "multiplayer/match/hub_match_dialogs.h"
 #include "multiplayer/match/multiplayer_controller.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/navigation/nav_mesh.h"
 #include "platform/render/line.h"
 #include "platform/storage/prefs.h"
 #include "support/zombie_test.h"
@@ -345,6 +346,40 @@ TEST_F(Bots, AFriendStrollsUntilAZombieComesAndHoldsStillThroughAPause) {
   Dummy& zombie = AddDummy({6, 0, 8}, 100, "ZombieTag");
   zombie.object().SetLayer("Player");
   ASSERT_TRUE(RunUntil([&] { return friendly->Get<BotFriendMovement>()->GetTarget() == &zombie.object(); }, 3));
+}
+
+// Co-op's yard is set down after the mesh was baked, which runs on under its walls: a bot backing off from a zombie
+// at the wall stays in the yard, or a runner as fast as itself would follow it out and on, and the wave never end.
+TEST_F(Bots, ABotBackingOffStaysInsideTheCoOpWalls) {
+  StartOnFoot(kCoOp);
+  const Object& yard = *MultiplayerController::Instance->coOpWall;
+  // A wall with mesh beyond it, which a step back would reach.
+  Ref<Object> wall;
+  Vec3 inward{0};
+  for (const char* side : {"Walls/WallEast", "Walls/WallWest", "Walls/WallNorth", "Walls/WallSouth"}) {
+    const Ref<Object> candidate = yard.Find(side);
+    ASSERT_TRUE(candidate) << side;
+    const Vec3 in = Normalized(Flat(yard.position() - candidate->position()));
+    if (NavMesh::Of(Walker::kPeople).Sample(candidate->position() - in * 8.f, 2)) {
+      wall = candidate;
+      inward = in;
+      break;
+    }
+  }
+  ASSERT_TRUE(wall) << "no wall of the yard has mesh beyond it";
+  Player().SetPosition(wall->position() + inward * 20.f);
+  Run(0.1f);
+  Dummy& zombie = AddDummy(wall->position() + inward * 5.f - Player().position(), 1e6f);
+  const Ref<Object> bot = AddBot(Allies(), wall->position() + inward * 2.f - Player().position());
+  bot->Get<BotAttack>()->Pause();  // it only moves
+  Run(0.1f);
+  Hold(*bot, "Smg");
+  Legs(*bot).SetTarget(zombie.object());
+  for (int i = 0; i < 40; ++i) {
+    Run(0.1f);
+    ASSERT_GT(glm::dot(bot->position() - wall->position(), inward), 0.f)
+        << "through the wall after " << i * 0.1f << " s";
+  }
 }
 
 TEST_F(Bots, AFigureWithNoBodyToDressKeepsItsVoice) {

@@ -41,6 +41,7 @@ constexpr float kRetreat = 10;
 constexpr float kRangeMargin = 0.5f;
 constexpr float kStrafeStep = 2;
 constexpr float kSampleRadius = 2;
+constexpr float kKneeHeight = 1;
 constexpr float kPickupSearch = 20;
 constexpr float kWanderRadius = 50;
 constexpr float kTurnRate = 10;  // of the remaining turn, each second
@@ -84,6 +85,7 @@ void BotMovement::OnCreate() {
       LayerMask::Except({layers::kHideInMap, layers::kTransparentFx, layers::kPickup, layers::kPlayerShootable});
   selfLayerMask = LayerMask::Of({layers::kHideInMap}) | LayerMask{1u << object().layer()};
   groundLayerMask = LayerMask::Of({layers::kDefault, "water"});
+  solidLayerMask = LayerMask::Of({layers::kDefault});
 
   enemyHealth = Get<BotHealth>();
   nav = Get<NavAgent>();
@@ -341,7 +343,7 @@ void BotMovement::Evaluate() {
 bool BotMovement::Strafe(const Object& from, float direction) {
   const Vec3 side = Normalized(glm::cross(position() - from.position(), kUp));
   const std::optional<Vec3> spot = NavMesh::Of(Walker::kPeople).Sample(position() + side * direction, kSampleRadius);
-  if (!spot) return false;
+  if (!spot || !NothingSolidBefore(*spot)) return false;
   nav->stoppingDistance = 0;
   AnimateMove();
   nav->SetDestination(*spot);
@@ -351,11 +353,19 @@ bool BotMovement::Strafe(const Object& from, float direction) {
 bool BotMovement::MoveBack(float distance) {
   const Vec3 away = Normalized(target->position() - position());
   const std::optional<Vec3> spot = NavMesh::Of(Walker::kPeople).Sample(position() - away * distance, kSampleRadius);
-  if (!spot) return false;
+  if (!spot || !NothingSolidBefore(*spot)) return false;
   nav->stoppingDistance = 0;
   nav->SetDestination(*spot);
   AnimateMove();
   return true;
+}
+
+// The mesh runs on under what was set down after its bake, as Co-op's walls: a step aside or back is not to go through
+// them, or a bot backing off from a runner as fast as itself would lead it out of the yard and on for good.
+bool BotMovement::NothingSolidBefore(Vec3 spot) const {
+  const Vec3 from = position() + kUp * kKneeHeight;
+  const Vec3 way = spot + kUp * kKneeHeight - from;
+  return !Raycast(from, way, Length(way), solidLayerMask, Triggers::kIgnore);
 }
 
 // Wandering and hopping.

@@ -75,6 +75,7 @@ class BotMovement : public Movement {
   void RandomMovement();
   bool Strafe(const Object& from, float direction);
   bool MoveBack(float distance);
+  bool NothingSolidBefore(Vec3 spot) const;
   void Halt();
   bool alive() const;
   bool IsBlackListed(const Object& candidate) const;
@@ -93,7 +94,7 @@ class BotMovement : public Movement {
   Ref<VehicleDamage> targetVehicleDamage;
   std::vector<Ref<Object>> targetBlackList;
 
-  LayerMask targetLayerMask, selfLayerMask, groundLayerMask, shootableMask;
+  LayerMask targetLayerMask, selfLayerMask, groundLayerMask, shootableMask, solidLayerMask;
   bool paused = true;
   bool enemyInRange = false;
   bool inStrafe = false;
