@@ -13,7 +13,11 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/render/line.h"
+#include "platform/render/model.h"
+#include "platform/render/model_renderer.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect.h"
 #include "support/zombie_test.h"
 
 namespace rb {
@@ -380,6 +384,20 @@ TEST_F(Bots, ABotBackingOffStaysInsideTheCoOpWalls) {
     ASSERT_GT(glm::dot(bot->position() - wall->position(), inward), 0.f)
         << "through the wall after " << i * 0.1f << " s";
   }
+}
+
+// The marker over an ally floats above its name, which it hid in part.
+TEST_F(Bots, TheAllyMarkerClearsTheName) {
+  StartOnFoot(kCoOp);
+  const Ref<Object> ally =
+      Spawner().InstantiateBotOnPosition(Allies(), 0, Player().position() + Vec3(0, 0, 6), kNoRotation, true, false);
+  const Ref<Object> marker = ally->Find("AllyMarker(Clone)");
+  ASSERT_TRUE(marker);
+  const Object& bar = *ally->Find("HealthBar");
+  const Rect& name = *bar.FindDescendant("NameTag")->Get<Rect>();
+  const float nameTop = bar.position().y + (name.anchoredPosition().y + name.size.y / 2) * bar.Get<Canvas>()->unitSize;
+  const float markerBottom = marker->position().y + marker->Get<ModelRenderer>()->model()->mesh.extent.low.y;
+  EXPECT_GT(markerBottom, nameTop);
 }
 
 TEST_F(Bots, AFigureWithNoBodyToDressKeepsItsVoice) {
