@@ -10,6 +10,7 @@ namespace rb {
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
 using testing::Not;
 
 constexpr std::string_view kFreshCity = R"({"City_Gameplay": "ci"})";
@@ -266,12 +267,17 @@ TEST_F(MatchTutorial, TheFirstMatchTeachesMovingLookingShootingAndTheWeaponButto
   Do("mouse 120 0");
   Run(1.5f);
   EXPECT_TRUE(Prefs::Has("Multiplayer_Tutorial_Shoot_Img") && Prefs::Has("Weapon_2_Unlocked"));
-  EXPECT_TRUE(Shown("UI_shoot"));
+  // The gun it hands over, clear of the match's camera button and the ammunition.
+  ASSERT_TRUE(Shown("UI_shoot_match"));
+  EXPECT_FALSE(Shown("UI_shoot"));
+  EXPECT_THAT(Named("UI_shoot_match").GetInChildren<Text>()->text(), HasSubstr("gun"));
+  EXPECT_FALSE(Overlap("UI_shoot_match", "button_camera_gameui") || Overlap("UI_shoot_match", "AmmoLabelMain"));
   Press("Mouse Left", 0.3f);
   Run(1.5f);
   EXPECT_TRUE(Prefs::Has("Multiplayer_Tutorial_Weapon_Select_Img"));
-  EXPECT_FALSE(Shown("UI_shoot"));
+  EXPECT_FALSE(Shown("UI_shoot_match"));
   EXPECT_TRUE(Shown("UI_gun_select") && Shown("button_weaponselect"));
+  EXPECT_FALSE(Overlap("UI_gun_select", "AmmoLabelMain"));
   Press("Tab");
   Run(0.5f);
   Do("tap op:Exit_WeaponsSelect_Panel");
@@ -290,7 +296,7 @@ TEST_F(MatchTutorial, ASkipDuringTheShootingStepStopsIt) {
   Run(0.3f);
   Do("tap op:SkipTutorialButton");
   Run(2);
-  EXPECT_FALSE(Shown("UI_shoot") || Shown("UI_swipe_rotate") || Shown("UI_swipe_move"));
+  EXPECT_FALSE(Shown("UI_shoot_match") || Shown("UI_swipe_rotate") || Shown("UI_swipe_move"));
   EXPECT_TRUE(Prefs::Has("Multiplayer_Tutorial_Passed") && Prefs::Has("Multiplayer_Tutorial_Skipped"));
   EXPECT_EQ(Prefs::GetString("Multiplayer_Tutorial_Weapon_Select_Img"), "mtuwsi");
 }

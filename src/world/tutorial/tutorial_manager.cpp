@@ -69,6 +69,7 @@ void tutorialManager::Describe(Schema<tutorialManager>& type) {
       .Field("UI_swipe_rotate", &tutorialManager::UI_swipe_rotate)
       .Field("UI_swipe_jump", &tutorialManager::UI_swipe_jump)
       .Field("UI_shoot", &tutorialManager::UI_shoot)
+      .Field("UI_shoot_match", &tutorialManager::UI_shoot_match)
       .Field("UI_gun_select", &tutorialManager::UI_gun_select)
       .Field("UI_map", &tutorialManager::UI_map)
       .Field("UI_entercar", &tutorialManager::UI_entercar)
@@ -122,6 +123,7 @@ void tutorialManager::Describe(Schema<tutorialManager>& type) {
 
 void tutorialManager::OnCreate() {
   Instance = this;
+  if (InMatch() && UI_shoot_match) UI_shoot = UI_shoot_match;
   // He left, or lost the app, after the intro: the tutorial is not forced on him twice. It is passed before anything
   // starts, so that the controls, the pipe and the lane are laid out as for a tutorial that is over.
   if (!InMatch() && Prefs::Has("Plane_Crash_Done") && !Prefs::Has("Tutorial_Passed")) {

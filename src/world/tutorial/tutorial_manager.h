@@ -54,6 +54,8 @@ class tutorialManager : public Component {
 
   Ref<Object> UI_move, UI_rotate, UI_jump, UI_swipe_move, UI_swipe_rotate, UI_swipe_jump;
   Ref<Object> UI_shoot, UI_gun_select, UI_map, UI_entercar;
+  // A match hands over a gun, not the pipe, and has its camera button where the city's shooting hint stands.
+  Ref<Object> UI_shoot_match;
   Ref<Object> blocker1, blocker2, blocker3;
   Ref<Object> zombieTutorial, survivorObj, arrowsSurvivor, arrowsCar, map1, skip_button, pipeObjSkip;
   Ref<triggerTutorialSurvivor> _triggerTutorialSurvivor;
