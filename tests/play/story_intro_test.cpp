@@ -259,6 +259,7 @@ TEST_F(MatchTutorial, TheFirstMatchTeachesMovingLookingShootingAndTheWeaponButto
   Run(0.5f);
   EXPECT_FALSE(Shown("PlaneAllObjs") && Shown("Cabin"));
   EXPECT_TRUE(Shown("UI_swipe_move") && Shown("Player_Joys"));
+  EXPECT_FALSE(Shown("MatchScores")) << "an empty board before anyone plays";
   Run(2);
   EXPECT_TRUE(Shown("button_skip_tutorial"));
   Press("W", 0.5f);
@@ -284,6 +285,7 @@ TEST_F(MatchTutorial, TheFirstMatchTeachesMovingLookingShootingAndTheWeaponButto
   Run(0.5f);
   EXPECT_TRUE(Prefs::Has("Multiplayer_Tutorial_Passed"));
   EXPECT_FALSE(Shown("UI_gun_select") || Shown("button_skip_tutorial"));
+  EXPECT_TRUE(Shown("MatchScores"));
   EXPECT_THAT(Events("analytics"), Contains("tutorial_done_multiplayer"));
 }
 

@@ -235,9 +235,10 @@ void MultiplayerController::StartMultiplayerGameSession() {
     RandomOffers::Instance->ShowRandomMultiplayerWeaponOfferDialog();
   }
   hub.isMultiplayerCoOp ? SetupCoOp() : SetupDeathmatch();
-  // Not before: the match tutorial has the top of the screen.
+  // Not before: the match tutorial has the top of the screen, and no one to rank.
   if (deathmatchHud) deathmatchHud->SetActive(!hub.isMultiplayerCoOp);
   if (coOpHud) coOpHud->SetActive(hub.isMultiplayerCoOp);
+  MultiplayerStats::Instance->ShowScorePanel();
   CombatMusicActivator::Instance->Multi_EndScreen_Music_Stop();
   if (!hub.matchDialogs->IsMultiplayerGunOfferDialogDisplayed()) {
     StartSearchingForUsers();

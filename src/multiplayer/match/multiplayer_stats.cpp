@@ -131,8 +131,8 @@ void MultiplayerStats::OnCreate() {
 }
 
 void MultiplayerStats::OnStart() {
+  // The board is shown once a match begins, by the match's start.
   if (!mapManager::Instance->isMultiplayerGamplay) return;
-  multiplayerScorePanel->Show();
   Run(ScoreUpdateLoop());
 }
 

@@ -56,6 +56,7 @@ class MultiplayerStats : public Component {
   int GetCurrentPlayerKills() const;
   void GiveCoinsForPlayerScore();
   void ClearScorePanel();
+  void ShowScorePanel() { multiplayerScorePanel->Show(); }
 
   void ResetKilledBotsSum();
   void IncrementKilledBotsSum();
