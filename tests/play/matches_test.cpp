@@ -15,6 +15,7 @@
 #include "multiplayer/match/multiplayer_stats.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/placement.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "services/config/firebase_init_hdz.h"
@@ -249,6 +250,16 @@ TEST_F(Matches, APresetPlayerNameShowsThroughTheWholeSearch) {
     }
     EXPECT_EQ(Match().playerName, "Kept Name");
   }
+}
+
+// A name runs up to its kills but never under them, however long: it shrinks first.
+TEST_F(Matches, TheBoardKeepsEachNameClearOfItsKills) {
+  StartMatch(false);
+  Run(4.1f);
+  const Object& row = *Named("MatchScores/Rows").child(0);
+  const Box2 name = Placement::Of(*row.child(0)).OnScreen();
+  const Box2 kills = Placement::Of(*row.child(1)).OnScreen();
+  EXPECT_LE(name.high.x, kills.low.x);
 }
 
 TEST_F(Matches, ThePlayerFindsHisOwnLineAndPlaceBeforeHisFirstKill) {
