@@ -9,6 +9,7 @@
 namespace rb {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
@@ -271,7 +272,7 @@ TEST_F(MatchTutorial, TheFirstMatchTeachesMovingLookingShootingAndTheWeaponButto
   // The gun it hands over, clear of the match's camera button and the ammunition.
   ASSERT_TRUE(Shown("UI_shoot_match"));
   EXPECT_FALSE(Shown("UI_shoot"));
-  EXPECT_THAT(Named("UI_shoot_match").GetInChildren<Text>()->text(), HasSubstr("gun"));
+  EXPECT_THAT(Named("UI_shoot_match").GetInChildren<Text>()->text(), AllOf(HasSubstr("fire"), Not(HasSubstr("pipe"))));
   EXPECT_FALSE(Overlap("UI_shoot_match", "button_camera_gameui") || Overlap("UI_shoot_match", "AmmoLabelMain"));
   Press("Mouse Left", 0.3f);
   Run(1.5f);
