@@ -43,6 +43,8 @@ GlyphAtlas::Glyph GlyphAtlas::Add(const fonts::Coverage& coverage, int pixels) {
 void GlyphAtlas::Recycle() {
   if (!std::exchange(full_, false)) return;
   glyphs_.clear();
+  // Wiped: a letter's rim is clear, but smooth sampling of a letter drawn at other than its own size reaches past it.
+  texture_.SetBitmap(Bitmap(kSize.x, kSize.y));
   cursor_ = {0, 0};
   rowHeight_ = 0;
 }

@@ -5,6 +5,7 @@
 #include "platform/render/screen_tiles.h"
 #include "platform/scene/schema.h"
 #include "platform/ui/button.h"
+#include "platform/ui/glyph_atlas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/pointer.h"
@@ -277,6 +278,31 @@ TEST_F(Widgets, EveryLetterIsPaintedWhenTheAtlasOfLettersFillsUp) {
     EXPECT_TRUE(painted() == alone[i]) << kSizes[i];
     Named(fmt::format("L{}", kSizes[i])).Hide();
   }
+}
+
+// Smooth sampling of a letter drawn at other than its own size reaches a texel beyond its rim: once the atlas has
+// started afresh, that texel must hold nothing of the letters painted there before, or thin lines show round letters.
+TEST_F(Widgets, ALetterPaintedOnARecycledAtlasHasNothingOldAroundIt) {
+  StartEmpty();
+  GlyphAtlas atlas;
+  for (int outline = 0; !atlas.full(); ++outline) {
+    for (const char32_t letter : U"EMWHB") atlas.Find(Font::kBlack, letter, 224, outline / 100.f);
+  }
+  atlas.Recycle();
+  const GlyphAtlas::Glyph& dot = atlas.Find(Font::kRegular, '.', 12, 0);
+  const Bitmap& texels = atlas.texture().image();
+  const Vec2 size(texels.width, texels.height);
+  const glm::ivec2 low = glm::round(Vec2(dot.uv.low.x, dot.uv.high.y) * size);
+  const glm::ivec2 high = glm::round(Vec2(dot.uv.high.x, dot.uv.low.y) * size);
+  ASSERT_GT(high.x, low.x);
+  int old = 0;
+  for (int y = std::max(low.y - 1, 0); y <= high.y; ++y) {
+    for (int x = std::max(low.x - 1, 0); x <= high.x; ++x) {
+      const bool beyond = x < low.x || x >= high.x || y < low.y || y >= high.y;
+      old += beyond && texels.at(x, y)[3] > 0;
+    }
+  }
+  EXPECT_EQ(old, 0);
 }
 
 // The play button's slow pulse grows it by 7 pixels: drawn again at every frame, the interface would cost a frame's
