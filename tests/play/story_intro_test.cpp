@@ -44,7 +44,7 @@ class StoryIntro : public GameTest {
 TEST_F(StoryIntro, ANewPlayerFliesCrashesAndLearnsEveryControlOnTheWayToTheBuggy) {
   StartFresh();
   Run(1);
-  EXPECT_TRUE(Shown("CameraPeople") && Shown("Cabin") && Shown("button_skip_intro"));
+  EXPECT_TRUE(Shown("CameraPeople") && Shown("Cabin") && Shown("button_skip_intro") && Shown("FlightCaption"));
   EXPECT_FALSE(Shown("Player") || Shown("Cam_Moto") || Shown("Player_Buttons"));
   const float aisleStart = Named("CameraPeople").position().z;
   Run(6);
@@ -59,6 +59,7 @@ TEST_F(StoryIntro, ANewPlayerFliesCrashesAndLearnsEveryControlOnTheWayToTheBuggy
   ASSERT_TRUE(RunUntil([] { return Shown("CameraAfterCrash"); }, 30));
   driver().onFrame = nullptr;
   EXPECT_TRUE(blasted && zombieSeen);
+  EXPECT_FALSE(Shown("FlightCaption"));  // the park, hours later, is no flight
   EXPECT_TRUE(Shown("CrashSiteFire"));
   EXPECT_FALSE(Prefs::Has("Plane_Crash_Done"));
   ASSERT_TRUE(RunUntil([] { return Prefs::Has("Plane_Crash_Done"); }, 11));
