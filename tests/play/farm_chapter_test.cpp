@@ -57,5 +57,29 @@ TEST_F(FarmChapter, ThePlayerSavesHobAndCollectsHisFirstFood) {
   ExpectSaveHolds(AfterFarm());
 }
 
+// Saving Hob earns an achievement, whose panel opens over the offer to travel on to the camp: the offer waits for it.
+TEST_F(FarmChapter, TheOfferToTravelToTheCampWaitsForTheAchievementsPanel) {
+  StartFrom(AfterJourney(), weapons::kAssaultRifle, R"("RCONF_FAST_TRAVEL_ENABLED": "on")");
+  Do("goto Farm_Gate 200");
+  Do("goto Farmer 60");
+  Run(0.5f);
+  Answer("Exit_Dialog_SaveTheFarmer");
+  Object& siege = Named("FarmZombies");
+  for (int round = 0; round < 12 && siege.childCount() > 0; ++round) {
+    Do("fight 10");
+    Run(5);
+  }
+  WalkUpTo("Farmer");
+  ASSERT_TRUE(Shows("dialog_farmer_saved"));
+  Do("tap op:Exit_Dialog_FarmerSaved");
+  Run(0.5f);
+  ASSERT_TRUE(Shows("achievementsPanel"));
+  Run(5);  // longer than the bar stays
+  Do("tap op:CloseAchievementsPanel");
+  Run(0.5f);
+  Do("tap op:Dialog_FastTravel");
+  EXPECT_TRUE(Shows("dialog_fastTravel"));
+}
+
 }  // namespace
 }  // namespace rb

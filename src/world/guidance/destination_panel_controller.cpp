@@ -92,7 +92,15 @@ void DestinationPanelController::Describe(Schema<DestinationPanelController>& ty
       .Operation("FastTravelToCurrentMetroTarget", &D::FastTravelToCurrentMetroTarget);
 }
 
-void DestinationPanelController::OnCreate() { Instance = this; }
+void DestinationPanelController::OnCreate() {
+  Instance = this;
+  mapManager::FollowPause(this);
+}
+
+void DestinationPanelController::OnDestroy() {
+  mapManager::OnPause.Remove(this);
+  mapManager::OnResume.Remove(this);
+}
 
 void DestinationPanelController::OnStart() {
   fastTravelRCEnabled = Prefs::Has("RCONF_FAST_TRAVEL_ENABLED") && !InMatch();
@@ -175,10 +183,20 @@ void DestinationPanelController::DisplayFastTravelBar() {
   if (!fastTravelRCEnabled || !AdNetwork::IsRewardedVideoAvailable()) return;
   fastTravelBar->object().Show();
   fastTravelSlider->SetValue(fastTravelSlider->maxValue());
-  fastTravelSliderAnimator->speed = 1.0f / static_cast<float>(std::max(slideTime, 1));
+  fastTravelSliderAnimator->speed = paused ? 0 : 1.0f / static_cast<float>(std::max(slideTime, 1));
   fastTravelSliderAnimator->Play("Slider");
   CancelCalls(kHideBar);
-  CallAfter(kHideBar, static_cast<float>(slideTime), &DestinationPanelController::DisableFastTravelBar);
+  if (!paused) CallAfter(kHideBar, static_cast<float>(slideTime), &DestinationPanelController::DisableFastTravelBar);
+}
+
+void DestinationPanelController::Pause() {
+  paused = true;
+  if (fastTravelBar->object().activeSelf()) DisplayFastTravelBar();
+}
+
+void DestinationPanelController::Resume() {
+  paused = false;
+  if (fastTravelBar->object().activeSelf()) DisplayFastTravelBar();
 }
 
 void DestinationPanelController::DisableFastTravelBar() { fastTravelBar->object().Hide(); }

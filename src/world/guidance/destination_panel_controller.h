@@ -33,6 +33,9 @@ class DestinationPanelController : public Component {
   void EnableFastTravelFeatureAndSetPref();
   void DisplayFastTravelBar();
   void DisableFastTravelBar();
+  // A panel over the game hides the bar as well, so the bar waits, full, until the game goes on.
+  void Pause();
+  void Resume();
 
   void ToggleChooseDestinationPanel();
   void OpenChooseDestinationPanel(bool sound);
@@ -51,6 +54,7 @@ class DestinationPanelController : public Component {
  private:
   void OnCreate() override;
   void OnStart() override;
+  void OnDestroy() override;
   bool AtMetro() const { return metroObject && metroObject->active(); }
   void FillList(Object& panel, const std::vector<DestinationElement>& list, bool metro);
   Ref<Object> AddRow(Object& panel, float y, const DestinationElement& element, bool metro, bool recommended);
@@ -75,6 +79,7 @@ class DestinationPanelController : public Component {
   bool isMetroRecommendadionActive = true;
   bool fastTravelFeatureEanbled = false;
   int slideTime = 2;  // seconds that the bar stays
+  bool paused = false;
   bool fastTravelRCEnabled = true;
 };
 
