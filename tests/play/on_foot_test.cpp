@@ -221,6 +221,21 @@ TEST_F(OnFoot, TheControlsPanelChangesTheLayoutAtOnce) {
   EXPECT_FALSE(Named("jumpButton").activeSelf() || Named("jumpToggle").activeSelf());
 }
 
+// The weapon button pulses to be noticed, with its arrows: they stay clear of the camera button beside them.
+TEST_F(OnFoot, ThePulsingWeaponButtonKeepsItsArrowOffTheCameraButton) {
+  for (const glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(1024, 768)}) {
+    options.run.screenSize = screen;
+    StartArmed(weapons::kSubmachineGun, 100);
+    ASSERT_TRUE(Named("rightButtonFast").active());
+    Do("call mapManager:HubHud.Animator_Weaponselect_Enable");
+    for (int frame = 0; frame < 42; ++frame) {  // a whole swell and back
+      Run(Driver::kFrame);
+      ASSERT_FALSE(Overlap("rightButtonFast", "button_camera_gameui")) << screen.x << "x" << screen.y;
+    }
+    Do("tap op:Arrow_Right_Fast");
+  }
+}
+
 TEST_F(OnFoot, HeCanBeWalkedAcrossTownInBothLayouts) {
   for (const std::string_view layout : {kSwipeLayout, kStickLayout}) {
     StartOnFoot(layout);
