@@ -98,6 +98,18 @@ TEST_F(DemolitionTest, SecondChanceComesOnceARunAndNeverAfterARefusal) {
   AwaitPanel(kEndScreen, 7);
 }
 
+// Esc refuses the second chance, as it closes the other dialogs.
+TEST_F(DemolitionTest, EscRefusesTheSecondChance) {
+  StartRun(4, R"("DemolishionDialogOK": "ddok", "RCONF_SECOND_CHANCE": "on")");
+  AwaitPanel("secondChancePanel", 5);
+  Do("key Escape down");
+  Do("key Escape up");
+  Run(0.5f);
+  EXPECT_FALSE(Shown("secondChancePanel"));
+  EXPECT_TRUE(Shown(kEndScreen));
+  EXPECT_FALSE(Shown("options panel"));
+}
+
 TEST_F(DemolitionTest, PauseStopsTheClockAndARestartBeginsAtZero) {
   StartRun(60, R"("DemolishionDialogOK": "ddok", "RCONF_NOINTERSTITIAL_ADS": "on")");
   Press("openOptionsPanel");
