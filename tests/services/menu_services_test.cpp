@@ -96,6 +96,20 @@ TEST_F(MenuServices, TheRatePanelOpensAtItsThreeMoments) {
   }
 }
 
+TEST_F(MenuServices, TheRatePanelWaitsForTheDailyRewardThatOpenedItself) {
+  StartMenu(R"({"MapScore": 4})");
+  splash_screen::normalSplashDone = true;
+  Prefs::SetString("DailyRewardTimer", "630822816000000000");  // a claim long due
+  Revisit();
+  EXPECT_TRUE(Named("dailyRewardPanel").active());
+  EXPECT_FALSE(Named("ratePanel").active());
+  Tap("op:CloseDailyRewardPanel");
+  EXPECT_TRUE(Named("ratePanel").active());
+  Do("back");
+  Run(0.3f);
+  EXPECT_FALSE(Named("ratePanel").active() || Named("dailyRewardPanel").active());
+}
+
 TEST_F(MenuServices, ThreeAndAHalfStarsLeadToTheStoreAndFewerToAMail) {
   StartMenu();
   Named("ratePanel").Show();

@@ -54,9 +54,13 @@ void ReviewPrompt::Open_Rate_Panel_InApp() {
   LogEvent("panel_rate_inapp");
 }
 
-void RateDialogController::OnStart() {
-  if (Prefs::Has(kStoreReviewOn) || Prefs::Has("Already_Rated") || !splash_screen::normalSplashDone) return;
+void RateDialogController::OnStart() { Run(Schedule()); }
+
+Sequence RateDialogController::Schedule() {
+  if (Prefs::Has(kStoreReviewOn) || Prefs::Has("Already_Rated") || !splash_screen::normalSplashDone) co_return;
   MenuPanels& panels = *garage::Instance->panels;
+  // A daily reward that opened by itself is one dialog already: the rate panel waits until it is closed.
+  while (IsShown(panels.dailyReward_Panel)) co_await NextFrame();
   const auto open = [&](const char* key, const char* marker) {
     Prefs::SetString(key, marker);
     panels.Open_Rate_Panel();
@@ -65,7 +69,7 @@ void RateDialogController::OnStart() {
     const bool hasPlayed =
         Prefs::GetInt("MapScore") >= kMapPiecesToAsk || Prefs::GetInt("COUNT_BOT_DEATHS_ALL") >= kMatchKillsToAsk;
     if (hasPlayed && !IsShown(panels.demolitionUnlockedPanel)) open("Rate_Was_Opened", "rwop");
-    return;
+    co_return;
   }
   const int launches = Prefs::GetInt("TimesLaunched");
   if (!Prefs::Has("Rate_Was_Opened_2") && launches >= kLaunchesToAskAgain) open("Rate_Was_Opened_2", "rwop2");

@@ -35,6 +35,7 @@ class ReviewPrompt : public Component {
 class RateDialogController : public Component {
  private:
   void OnStart() override;
+  Sequence Schedule();
 };
 
 }  // namespace rb
