@@ -37,6 +37,28 @@ TEST_F(MenuPanelsTest, BackKeyLeadsOutOfEveryPanelAtAnyShapeOfScreen) {
   }
 }
 
+TEST_F(MenuPanelsTest, APanelOpenedFromTheSettingsShowsOneCloseAtAnyShapeOfScreen) {
+  const auto closes = [&] {
+    return std::ranges::count_if(Do("ui")["widgets"].items(),
+                                 [](const Json& widget) { return widget["name"].AsString() == "Close"; });
+  };
+  for (const glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2520, 1080)}) {
+    options.run.screenSize = size;
+    StartMenu();
+    Press("SettingsMenu");
+    for (const auto& [open, exit] :
+         {std::pair{"Open_PP_Panel", "Exit_PP_Panel"}, std::pair{"Open_Credits_Panel", "Exit_Credits_Panel"}}) {
+      SCOPED_TRACE(open);
+      Press(open);
+      EXPECT_EQ(closes(), 1);
+      Press(exit);
+      EXPECT_EQ(closes(), 1);
+    }
+    Press("MainMenu");
+    EXPECT_TRUE(Shown("play_button"));
+  }
+}
+
 TEST_F(MenuPanelsTest, ALinksNoticeGivesWayToTheScreenThatComesUpAfterIt) {
   const auto noticeShown = [&] {
     return std::ranges::any_of(Do("ui")["widgets"].items(),

@@ -179,12 +179,15 @@ void MenuSettings::ChooseSwipe(bool swipe) {
 void MenuSettings::Open_PP_Panel() {
   Menu().sounds->AudioMap_Popup();
   ppPanel->Show();
+  // As under the credits, the settings step aside, or their close would show beside this one.
+  settingsPanel->Hide();
   returnButton::Instance->ImInPP();
 }
 
 void MenuSettings::Exit_PP_Panel() {
   Menu().sounds->AudioMap_ButtonClick();
   ppPanel->Hide();
+  settingsPanel->Show();
   returnButton::Instance->ImInSettings();
 }
 
