@@ -7,7 +7,9 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text_layout.h"
 #include "support/menu_test.h"
 #include "vehicles/camera/vehicle_camera.h"
 #include "vehicles/car/vehicle_control.h"
@@ -309,6 +311,44 @@ TEST_F(DemolitionTest, WithoutTheModeOrACarNothingEndsOrFails) {
   Run(4);
   EXPECT_FALSE(Shown(kEndScreen));
   EXPECT_FALSE(Shown("smashDialog"));
+}
+
+// The dashboard's readouts stay clear of the controls beside them, for each set of them and each shape of screen.
+TEST_F(DemolitionTest, TheCockpitReadoutsLieClearOfTheControls) {
+  // The plain horn, the siren with the sheriff's horn, and the gun.
+  for (const int car : {0, 1, 6}) {
+    for (const glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2520, 1080)}) {
+      SCOPED_TRACE(fmt::format("car {} at {}x{}", car, size.x, size.y));
+      options.run.screenSize = size;
+      StartRun(60, fmt::format(
+                       R"("DemolishionDialogOK": "ddok", "Switch_2": "sw2", "selectedCar": {}, "Car{}_Unlocked": "x")",
+                       car, car + 1));
+      const Json widgets = Do("ui")["widgets"];
+      for (const char* name : {"Seat/Speed", "Seat/Gear"}) {
+        // Where the letters lie on the screen, from their corners in the world.
+        const Object& sign = *VehicleControl::Instance->object().Find(name);
+        const Canvas& canvas = *sign.Get<Canvas>();
+        const Text& text = *sign.Get<Text>();
+        std::vector<PlacedLetter> letters;
+        const Vec2 half = LayOutText(text.text(), {.font = text.font, .size = text.size}, canvas.size, letters) *
+                          canvas.unitSize / 2.f;
+        Vec2 low(INFINITY), high(-INFINITY);
+        for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+          const Vec2 at = Camera::Main()->WorldToScreen(sign.ToWorld(Vec3(corner * half, 0)));
+          low = glm::min(low, Vec2(at.x, size.y - at.y));
+          high = glm::max(high, Vec2(at.x, size.y - at.y));
+        }
+        ASSERT_TRUE(glm::all(glm::greaterThan(low, Vec2(0))) && glm::all(glm::lessThan(high, Vec2(size)))) << name;
+        for (const Json& widget : widgets.items()) {
+          const Json& rect = widget["rect"];
+          const Vec2 from(rect[0].AsFloat(), rect[1].AsFloat()), to = from + Vec2(rect[2].AsFloat(), rect[3].AsFloat());
+          EXPECT_FALSE(widget["reachable"].AsBool() && glm::all(glm::lessThan(from, high)) &&
+                       glm::all(glm::lessThan(low, to)))
+              << name << " under " << widget["name"].AsString();
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
