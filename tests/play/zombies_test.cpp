@@ -15,6 +15,9 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/body.h"
 #include "platform/physics/queries.h"
+#include "platform/render/camera.h"
+#include "platform/render/overlay.h"
+#include "platform/render/view.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/slider.h"
 #include "support/zombie_test.h"
@@ -630,6 +633,46 @@ TEST_F(Zombies, BarsShowOverThoseInView) {
   Run(2);
   EXPECT_EQ(overlaid(), 0u);
   EXPECT_FALSE(Named("BossBar").GetInChildren<Slider>());
+}
+
+// A bar shrinks with distance, but one over a zombie by the camera stays a size that reads instead of filling the view.
+TEST_F(Zombies, ABarByTheCameraStaysASizeThatReads) {
+  StartOnFoot();
+  const Camera& camera = *Camera::Main();
+  struct Seen {
+    float width;  // on screen, as a share of the screen's height
+    float ahead;  // of the camera
+  };
+  const auto seen = [&](Vec3 at) {
+    const Ref<Object> zombie =
+        Spawn(fmt::format(R"({{"prefab": "enemies/zombie", "position": [{}, {}, {}]}})", at.x, at.y, at.z));
+    Run(0.1f);
+    const Vec3 bar = zombie->Find("HealthBar")->position();
+    const View view = camera.ViewFrom(camera.object().pose());
+    Overlay overlay;
+    overlay.Clear(false);
+    for (OverlayPainter* painter : OverlayPainter::all()) painter->PaintWorld(overlay, view);
+    float left = 1e9f, right = -1e9f;
+    for (const Overlay::Point& point : overlay.points()) {
+      if (Distance(point.position, bar) > 1.5f) continue;
+      const Vec4 clip = view.worldToClip * Vec4(point.position, 1);
+      left = std::min(left, clip.x / clip.w);
+      right = std::max(right, clip.x / clip.w);
+    }
+    Destroy(zombie);
+    Run(0.1f);
+    return Seen{(right - left) / 2 * view.pixels.x / view.pixels.y, glm::dot(bar - view.position, view.forward)};
+  };
+  const Vec3 eye = camera.object().position();
+  const Vec3 ahead = glm::normalize((Player().position() - eye) * Vec3(1, 0, 1));
+  const Seen beside = seen(Player().position() + glm::cross(ahead, kUp) * 1.5f);
+  const Seen byTheCamera = seen(Vec3(eye.x, Player().position().y, eye.z) + ahead * 1.2f);
+  // The bar and its rim are 1.1 units wide.
+  const float tan = std::tan(Radians(camera.fieldOfView / 2));
+  EXPECT_NEAR(beside.width, 1.1f / (2 * beside.ahead * tan), 0.01f) << "one at the player's side, as it always was";
+  EXPECT_LT(byTheCamera.ahead, 2);
+  EXPECT_GE(byTheCamera.width, beside.width);
+  EXPECT_LE(byTheCamera.width, 0.25f);
 }
 
 // A wave is dropped asleep: one with nobody near does not go looking for anyone until the wave is woken.

@@ -11,7 +11,8 @@ void Canvas::Describe(Schema<Canvas>& type) {
       .Field("world", &Canvas::inWorld_)
       .Field("size", &Canvas::size)
       .Field("unitSize", &Canvas::unitSize)
-      .Field("facesCamera", &Canvas::facesCamera);
+      .Field("facesCamera", &Canvas::facesCamera)
+      .Field("nearest", &Canvas::nearest);
 }
 
 Placement Canvas::ScreenPlacement() {

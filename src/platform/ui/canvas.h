@@ -18,10 +18,12 @@ class Canvas : public Component {
   int order() const { return order_; }
   bool inWorld() const { return inWorld_; }
 
-  // These three are for the world, where a canvas reads rightly to someone who looks along its z.
+  // These are for the world, where a canvas reads rightly to someone who looks along its z.
   Vec2 size{100};          // canvas units
   float unitSize = 0.01f;  // world units for each canvas unit
   bool facesCamera = false;
+  // World units: nearer to the eye than this, it is drawn as big as it would be there. 0 sets no limit.
+  float nearest = 0;
 
  private:
   void OnEnable() override;

@@ -46,6 +46,13 @@ Widget* FindUnder(const Object& object, const Placement& placement, Vec2 pixel) 
   return found;
 }
 
+// Shrinks a canvas that has come nearer than its `nearest`, about its centre, so that on screen it grows no more.
+float NearScale(const Canvas& canvas, Vec3 centre, const View& view) {
+  if (canvas.nearest <= 0 || view.lens.orthographic) return 1;
+  const float ahead = glm::dot(centre - view.position, view.forward);
+  return ahead < canvas.nearest ? std::max(ahead, view.lens.nearClip) / canvas.nearest : 1;
+}
+
 void VisitTree(Object& object, const Placement& placement,
                const std::function<void(Object&, const Placement&)>& visit) {
   visit(object, placement);
@@ -100,7 +107,7 @@ void Stage::PaintWorld(Overlay& overlay, const View& view) {
   for (const auto& [distance, canvas] : byDistance_) {
     Pose pose = canvas->object().DrawnPose();
     if (canvas->facesCamera) pose.rotation = view.rotation;
-    pose.scale *= canvas->unitSize;
+    pose.scale *= canvas->unitSize * NearScale(*canvas, pose.position, view);
     const Mat4 toWorld = pose.Matrix();
     PaintTree(canvas->object(), Brush(overlay, atlas(), canvas->placement(), &toWorld));
   }
