@@ -635,6 +635,27 @@ TEST_F(Zombies, BarsShowOverThoseInView) {
   EXPECT_FALSE(Named("BossBar").GetInChildren<Slider>());
 }
 
+// What the main camera would paint of the world's signs and bars near a point, in pixels from the top left.
+struct Painted {
+  float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+};
+Painted PaintedAround(Vec3 point) {
+  const Camera& camera = *Camera::Main();
+  const View view = camera.ViewFrom(camera.object().pose());
+  Overlay overlay;
+  overlay.Clear(false);
+  for (OverlayPainter* painter : OverlayPainter::all()) painter->PaintWorld(overlay, view);
+  Painted painted;
+  for (const Overlay::Point& shape : overlay.points()) {
+    if (Distance(shape.position, point) > 3) continue;
+    const Vec4 clip = view.worldToClip * Vec4(shape.position, 1);
+    const Vec2 pixel = (Vec2(clip.x, -clip.y) / clip.w + 1.f) / 2.f * view.pixels;
+    painted = {std::min(painted.left, pixel.x), std::min(painted.top, pixel.y), std::max(painted.right, pixel.x),
+               std::max(painted.bottom, pixel.y)};
+  }
+  return painted;
+}
+
 // A bar shrinks with distance, but one over a zombie by the camera stays a size that reads instead of filling the view.
 TEST_F(Zombies, ABarByTheCameraStaysASizeThatReads) {
   StartOnFoot();
@@ -643,36 +664,49 @@ TEST_F(Zombies, ABarByTheCameraStaysASizeThatReads) {
     float width;  // on screen, as a share of the screen's height
     float ahead;  // of the camera
   };
-  const auto seen = [&](Vec3 at) {
-    const Ref<Object> zombie =
-        Spawn(fmt::format(R"({{"prefab": "enemies/zombie", "position": [{}, {}, {}]}})", at.x, at.y, at.z));
+  const auto seen = [&](Vec3 offset) {
+    const Ref<Object> zombie = AddEnemy("zombie", offset);
     Run(0.1f);
     const Vec3 bar = zombie->Find("HealthBar")->position();
-    const View view = camera.ViewFrom(camera.object().pose());
-    Overlay overlay;
-    overlay.Clear(false);
-    for (OverlayPainter* painter : OverlayPainter::all()) painter->PaintWorld(overlay, view);
-    float left = 1e9f, right = -1e9f;
-    for (const Overlay::Point& point : overlay.points()) {
-      if (Distance(point.position, bar) > 1.5f) continue;
-      const Vec4 clip = view.worldToClip * Vec4(point.position, 1);
-      left = std::min(left, clip.x / clip.w);
-      right = std::max(right, clip.x / clip.w);
-    }
+    const Painted painted = PaintedAround(bar);
     Destroy(zombie);
     Run(0.1f);
-    return Seen{(right - left) / 2 * view.pixels.x / view.pixels.y, glm::dot(bar - view.position, view.forward)};
+    return Seen{(painted.right - painted.left) / camera.pixelSize().y,
+                glm::dot(bar - camera.object().position(), camera.object().rotation() * kForward)};
   };
-  const Vec3 eye = camera.object().position();
-  const Vec3 ahead = glm::normalize((Player().position() - eye) * Vec3(1, 0, 1));
-  const Seen beside = seen(Player().position() + glm::cross(ahead, kUp) * 1.5f);
-  const Seen byTheCamera = seen(Vec3(eye.x, Player().position().y, eye.z) + ahead * 1.2f);
+  const Vec3 behind = (camera.object().position() - Player().position()) * Vec3(1, 0, 1);
+  const Seen beside = seen(glm::cross(glm::normalize(behind), kUp) * 1.5f);
+  const Seen byTheCamera = seen(behind - glm::normalize(behind) * 1.2f);
   // The bar and its rim are 1.1 units wide.
   const float tan = std::tan(Radians(camera.fieldOfView / 2));
   EXPECT_NEAR(beside.width, 1.1f / (2 * beside.ahead * tan), 0.01f) << "one at the player's side, as it always was";
   EXPECT_LT(byTheCamera.ahead, 2);
   EXPECT_GE(byTheCamera.width, beside.width);
   EXPECT_LE(byTheCamera.width, 0.25f);
+}
+
+// A boss is tall, and its bar and name, over its head, would rise over the HUD's counters and off the screen.
+TEST_F(Zombies, ABossByTheCameraKeepsItsNameOnScreenAndOffTheCounters) {
+  StartOnFoot();
+  const Vec3 behind = (Camera::Main()->object().position() - Player().position()) * Vec3(1, 0, 1);
+  const Ref<Object> boss = AddEnemy("boss", behind - glm::normalize(behind) * 1.5f);
+  Run(0.1f);
+  const Painted painted = PaintedAround(boss->Find("HealthBar")->position());
+  ASSERT_LT(painted.left, painted.right);
+  const Vec2 screen = Camera::Main()->pixelSize();
+  EXPECT_GE(painted.left, 0);
+  EXPECT_GE(painted.top, 0);
+  EXPECT_LE(painted.right, screen.x);
+  EXPECT_LE(painted.bottom, screen.y);
+  const Json ui = Do("ui");
+  for (const Json& widget : ui["widgets"].items()) {
+    const std::string name = widget["name"].AsString();
+    if (name != "HealthBar_Player" && name != "score_label" && name != "MapCount") continue;
+    const Json& rect = widget["rect"];
+    const bool apart = painted.top >= rect[1].AsFloat() + rect[3].AsFloat() || painted.right <= rect[0].AsFloat() ||
+                       painted.left >= rect[0].AsFloat() + rect[2].AsFloat();
+    EXPECT_TRUE(apart) << name;
+  }
 }
 
 // A wave is dropped asleep: one with nobody near does not go looking for anyone until the wave is woken.

@@ -37,6 +37,10 @@ Overlay::Mark Overlay::Here() const {
   return {points_.size(), indices_.size(), batches_.size(), batches_.empty() ? Batch() : batches_.back()};
 }
 
+void Overlay::Move(const Mark& mark, const Mat4& by) {
+  for (size_t i = mark.points; i < points_.size(); ++i) points_[i].position = Vec3(by * Vec4(points_[i].position, 1));
+}
+
 void Overlay::Rewind(const Mark& mark) {
   points_.resize(mark.points);
   indices_.resize(mark.indices);

@@ -62,6 +62,8 @@ class Overlay {
   };
   Mark Here() const;
   void Rewind(const Mark& mark);
+  // Moves all added since.
+  void Move(const Mark& mark, const Mat4& by);
 
   // For the renderer.
   void Clear(bool onScreen);

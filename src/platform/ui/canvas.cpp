@@ -12,7 +12,8 @@ void Canvas::Describe(Schema<Canvas>& type) {
       .Field("size", &Canvas::size)
       .Field("unitSize", &Canvas::unitSize)
       .Field("facesCamera", &Canvas::facesCamera)
-      .Field("nearest", &Canvas::nearest);
+      .Field("nearest", &Canvas::nearest)
+      .Field("clearOfTop", &Canvas::clearOfTop);
 }
 
 Placement Canvas::ScreenPlacement() {

@@ -24,6 +24,9 @@ class Canvas : public Component {
   bool facesCamera = false;
   // World units: nearer to the eye than this, it is drawn as big as it would be there. 0 sets no limit.
   float nearest = 0;
+  // When set, one nearer than `nearest` is drawn within the screen's sides and clear of this share of its height at the
+  // top, where the HUD's counters are, should it pass them. 0 leaves it where it falls.
+  float clearOfTop = 0;
 
  private:
   void OnEnable() override;

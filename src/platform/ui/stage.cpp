@@ -53,6 +53,32 @@ float NearScale(const Canvas& canvas, Vec3 centre, const View& view) {
   return ahead < canvas.nearest ? std::max(ahead, view.lens.nearClip) / canvas.nearest : 1;
 }
 
+// Slides what a canvas nearer than its `nearest` has painted since `start` back within the screen's sides and below
+// its `clearOfTop`. One farther away stays where it is, over what it belongs to. Slid, it is drawn just beyond the near
+// plane, looking the same, so that the figure it stands over does not hide it.
+void KeepInView(Overlay& overlay, const Overlay::Mark& start, const Canvas& canvas, Vec3 centre, const View& view) {
+  if (canvas.clearOfTop <= 0 || view.lens.orthographic) return;
+  const float ahead = glm::dot(centre - view.position, view.forward);
+  if (ahead < view.lens.nearClip || ahead >= canvas.nearest) return;
+  Vec2 low(1e9f), high(-1e9f);  // on screen, from -1 to 1 across
+  for (size_t i = start.points; i < overlay.points().size(); ++i) {
+    const Vec4 clip = view.worldToClip * Vec4(overlay.points()[i].position, 1);
+    if (clip.w <= 0) continue;
+    low = glm::min(low, Vec2(clip) / clip.w);
+    high = glm::max(high, Vec2(clip) / clip.w);
+  }
+  Vec2 by(0);
+  by.y = std::min(1 - 2 * canvas.clearOfTop - high.y, 0.f);
+  if (high.x > 1) by.x = 1 - high.x;
+  if (low.x < -1) by.x = -1 - low.x;
+  if (by == Vec2(0)) return;
+  const float half = ahead * std::tan(Radians(view.lens.fieldOfView / 2));  // half the screen's height, there
+  const Vec3 slide = (view.right * by.x * view.pixels.x / view.pixels.y + view.up * by.y) * half;
+  const float nearer = std::min(ahead, 2 * view.lens.nearClip) / ahead;
+  overlay.Move(start, glm::translate(Mat4(1), view.position) * glm::scale(Mat4(1), Vec3(nearer)) *
+                          glm::translate(Mat4(1), slide - view.position));
+}
+
 void VisitTree(Object& object, const Placement& placement,
                const std::function<void(Object&, const Placement&)>& visit) {
   visit(object, placement);
@@ -109,7 +135,9 @@ void Stage::PaintWorld(Overlay& overlay, const View& view) {
     if (canvas->facesCamera) pose.rotation = view.rotation;
     pose.scale *= canvas->unitSize * NearScale(*canvas, pose.position, view);
     const Mat4 toWorld = pose.Matrix();
+    const Overlay::Mark start = overlay.Here();
     PaintTree(canvas->object(), Brush(overlay, atlas(), canvas->placement(), &toWorld));
+    KeepInView(overlay, start, *canvas, pose.position, view);
   }
 }
 
