@@ -1,6 +1,7 @@
 #include "core/weapons/player_shooting.h"
 #include "garage/offers/random_offers.h"
 #include "garage/weapons/weapons_selector.h"
+#include "platform/render/model_renderer.h"
 #include "support/shop_test.h"
 
 namespace rb {
@@ -9,6 +10,19 @@ namespace {
 class WeaponShop : public ShopTest {
  protected:
   static int Armed() { return PlayerShooting::Instance->armed(); }
+
+  // The lowest and highest world heights that the object's model reaches within `radius` of `axis`.
+  static std::pair<float, float> Heights(const Object& object, Vec3 axis, float radius) {
+    std::pair<float, float> heights{1e9f, -1e9f};
+    for (const Face& face : object.Get<ModelRenderer>()->model()->mesh.faces) {
+      for (const Vertex& corner : face.corners) {
+        const Vec3 at = object.ToWorld(corner.position);
+        if (Length(Flat(at - axis)) <= radius)
+          heights = {std::min(heights.first, at.y), std::max(heights.second, at.y)};
+      }
+    }
+    return heights;
+  }
 };
 
 TEST_F(WeaponShop, EveryWeaponIsBoughtAtItsPriceAndCanBeHeldAfterARestart) {
@@ -38,6 +52,19 @@ TEST_F(WeaponShop, EveryWeaponIsBoughtAtItsPriceAndCanBeHeldAfterARestart) {
   }
   EXPECT_FALSE(Shows("leftButtonFast"));
   EXPECT_FALSE(Prefs::Has("Weapon_9_Active"));
+}
+
+TEST_F(WeaponShop, EveryWeaponOnShowRestsOnItsTurntable) {
+  Visit();
+  constexpr float kTurntable = 0.62f;  // its radius, to the corners of its rim
+  for (int weapon = 1; weapon <= weapons::kWaterGun; ++weapon) {
+    SCOPED_TRACE(weapon);
+    const Object& model = Named(fmt::format("OnShow{}/Model", weapon));
+    const Vec3 axis = model.parent()->position();
+    const float top = Heights(Named("weaponsAll"), axis, kTurntable).second;
+    EXPECT_GE(Heights(model, axis, 1e9f).first, top) << "sinks into it";
+    EXPECT_LT(Heights(model, axis, kTurntable).first, top + 0.03f) << "hovers above it";
+  }
 }
 
 TEST_F(WeaponShop, APackIsRefusedWhenShortOrFullAndCostsItsWholePriceNearTheCap) {
