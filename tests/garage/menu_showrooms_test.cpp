@@ -1,7 +1,9 @@
 #include "garage/skins/skins_controller_level.h"
+#include "platform/render/camera.h"
 #include "platform/render/model_renderer.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/placement.h"
 #include "support/menu_test.h"
 #include "vehicles/car_table.h"
 
@@ -26,6 +28,33 @@ class MenuShowroomsTest : public MenuTest {
   }
 
   static std::string_view ModelOf(const Object& figure) { return figure.Get<ModelRenderer>()->model().name(); }
+
+  // Whether the figure, turned any way on its stand, covers any pixel of the widget.
+  bool Covers(const Object& figure, std::string_view widget) {
+    const Json ui = Do("ui");
+    Box2 box;
+    for (const Json& shown : ui["widgets"].items()) {
+      if (shown["name"].AsString() != widget) continue;
+      const Json& rect = shown["rect"];
+      box.low = Vec2(rect[0].AsFloat(), rect[1].AsFloat());
+      box.high = box.low + Vec2(rect[2].AsFloat(), rect[3].AsFloat());
+    }
+    const Camera& camera = *Camera::Main();
+    const Object& stand = *figure.parent();
+    const float height = camera.pixelSize().y;
+    for (const Face& face : figure.Get<ModelRenderer>()->model()->mesh.faces) {
+      for (const Vertex& corner : face.corners) {
+        const Vec3 local = stand.ToLocal(figure.ToWorld(corner.position));
+        for (int degrees = 0; degrees < 360; degrees += 10) {
+          const Vec3 turned = glm::angleAxis(glm::radians(static_cast<float>(degrees)), Vec3(0, 1, 0)) * local;
+          const Vec3 at = camera.WorldToScreen(stand.ToWorld(turned));
+          const Vec2 pixel(at.x, height - at.y);
+          if (box.Contains(pixel)) return true;
+        }
+      }
+    }
+    return false;
+  }
 };
 
 TEST_F(MenuShowroomsTest, EveryCarIsBoughtAndTheChosenOneIsDriven) {
@@ -55,6 +84,20 @@ TEST_F(MenuShowroomsTest, EveryCarIsBoughtAndTheChosenOneIsDriven) {
   Press("play");
   Press("Open_CarChoose_For_Demolition");
   EXPECT_TRUE(Shown("ARMY_TRUCK") && Shown("selectButton"));
+}
+
+TEST_F(MenuShowroomsTest, TheLockOfASkinNotOwnedStaysClearOfTheFigureOnEveryScreen) {
+  for (const glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2520, 1080)}) {
+    options.run.screenSize = size;
+    StartMenu(R"({"selectedSkin": 0})");  // the save holds the last one browsed
+    Press("Open_Skins_Panel");
+    for (int skin = 2; skin <= 20; ++skin) {
+      SCOPED_TRACE(fmt::format("skin {} at {}x{}", skin, size.x, size.y));
+      Press("Down_Arrow");
+      ASSERT_TRUE(Shown("skinLock"));
+      EXPECT_FALSE(Covers(Named("Character"), "skinLock"));
+    }
+  }
 }
 
 TEST_F(MenuShowroomsTest, EverySkinIsBoughtOrWatchedFor) {
