@@ -52,6 +52,33 @@ TEST_F(Achievements, ARewardIsPaidOnceAndDoubledOnlyByAVideo) {
   }
 }
 
+// The badge pulses in the picture alone, about its middle, and the car button beside it may swell in the tutorial.
+TEST_F(Achievements, ThePulsingBadgeStaysClearOfTheCarButtonBesideIt) {
+  // A fresh one at each start, since the save keeps the last.
+  const std::pair<glm::ivec2, const char*> cases[] = {
+      {{1280, 720}, "kill5Zombies"}, {{1024, 768}, "torch"}, {{2520, 1080}, "saveTheFarmer"}};
+  for (const auto& [screen, id] : cases) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+    options.run.screenSize = screen;
+    Visit();
+    Of(id).Complete(true, false);
+    Do("call HubHud.Enable_Achievements_UI");
+    Run(1.2f);
+    ASSERT_TRUE(Shows("achievements_button/Badge"));
+    const float pulse = Do("find name:Badge")["objects"][0]["components"]["Motion"]["pulse"].AsFloat();
+    Do("call mapManager:HubHud.Animator_Carselect_Enable");
+    for (int frame = 0; frame < 42; ++frame) {  // a whole swell of the car button and back
+      Run(Driver::kFrame);
+      std::map<std::string, Json> rects;
+      const Json ui = Do("ui");
+      for (const Json& widget : ui["widgets"].items()) rects[widget["name"].AsString()] = widget["rect"];
+      const Json &badge = rects["Badge"], &car = rects["button_carselect"];
+      const float badgeLeft = badge[0].AsFloat() - badge[2].AsFloat() * pulse / 2;
+      ASSERT_GT(badgeLeft, car[0].AsFloat() + car[2].AsFloat()) << "frame " << frame;
+    }
+  }
+}
+
 TEST_F(Achievements, HiddenOnesJoinTheEndOfTheListAndKeepTheirPlaceAndReward) {
   Visit(R"("RCONF_DAILY_REWARD_ON": "on")");
   EXPECT_EQ(Titles().size(), 16u);
