@@ -49,6 +49,10 @@ def soak(build, scene, prefs, seed, seconds, chunk):
         def tappable():
             return any(widget["reachable"] for widget in ask("ui")["widgets"])
 
+        # Looked at each second, since one such spell (a loading screen) may give way to another (a fade after death).
+        def stuck(seconds):
+            return all(ask("run 1") and not tappable() for _ in range(seconds))
+
         faults = []
         try:
             for _ in range(max(1, round(seconds / chunk))):
@@ -57,7 +61,7 @@ def soak(build, scene, prefs, seed, seconds, chunk):
                 if state["position"] and state["position"][1] < LOWEST:
                     faults.append(f"fell out of the world at {state['position']} in {state['scene']}")
                 # A banner, a search or a fly-in may leave nothing to tap for a while, but not for long.
-                if not tappable() and (ask("run 20") and not tappable()):
+                if not tappable() and stuck(20):
                     faults.append(f"nothing to tap in {state['scene']} from {state['time']:.0f} s on")
                 faults += [f"logged: {error}" for error in ask("events")["errors"]]
                 if faults:
