@@ -2,6 +2,7 @@
 #include "core/score/score_manager.h"
 #include "platform/services/ad_network.h"
 #include "platform/storage/prefs.h"
+#include "platform/storage/settings.h"
 #include "platform/ui/button.h"
 #include "support/story_test.h"
 #include "world/guidance/waypoint_ak.h"
@@ -167,6 +168,21 @@ TEST_F(Guidance, FastTravelIsPaidWithCoinsOrAVideoAndTheBarGoesByItself) {
   ASSERT_TRUE(RunUntil([] { return Distance(Player().position(), Named("Hospital_Key").position()) < 0.5f; }, 10));
   EXPECT_EQ(ScoreManager::score, 50);
   EXPECT_FALSE(Shows("dialog_fastTravel"));
+}
+
+// A pause holds the bar full; if its video is gone by the resume, the bar goes rather than stay for good.
+TEST_F(Guidance, TheBarHeldThroughAPauseGoesWhenItsVideoHasGone) {
+  StartOnFoot(kFastTravel);
+  AdNetwork::Initialize("test", AdNetwork::Unit::kRewardedVideo);
+  Controller().SetQuest("2");
+  ASSERT_TRUE(Shows("fastTravelBar"));
+  Do("call HubPause.Pause");
+  Run(3);
+  EXPECT_TRUE(Shows("fastTravelBar"));
+  Settings::Override("ads.videoAvailable", false);
+  Do("call HubPause.Resume");
+  Run(2.2f);
+  EXPECT_FALSE(Shows("fastTravelBar"));
 }
 
 // On a 4:3 screen, where the top edge is narrowest, on foot and at the wheel.

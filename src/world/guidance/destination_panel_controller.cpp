@@ -191,12 +191,19 @@ void DestinationPanelController::DisplayFastTravelBar() {
 
 void DestinationPanelController::Pause() {
   paused = true;
-  if (fastTravelBar->object().activeSelf()) DisplayFastTravelBar();
+  RestartFastTravelBar();
 }
 
 void DestinationPanelController::Resume() {
   paused = false;
-  if (fastTravelBar->object().activeSelf()) DisplayFastTravelBar();
+  RestartFastTravelBar();
+}
+
+// A bar that is up starts again, full; one whose video has gone meanwhile goes too, or it would stay for good.
+void DestinationPanelController::RestartFastTravelBar() {
+  if (!fastTravelBar->object().activeSelf()) return;
+  if (!fastTravelRCEnabled || !AdNetwork::IsRewardedVideoAvailable()) return DisableFastTravelBar();
+  DisplayFastTravelBar();
 }
 
 void DestinationPanelController::DisableFastTravelBar() { fastTravelBar->object().Hide(); }

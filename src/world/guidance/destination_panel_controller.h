@@ -55,6 +55,7 @@ class DestinationPanelController : public Component {
   void OnCreate() override;
   void OnStart() override;
   void OnDestroy() override;
+  void RestartFastTravelBar();
   bool AtMetro() const { return metroObject && metroObject->active(); }
   void FillList(Object& panel, const std::vector<DestinationElement>& list, bool metro);
   Ref<Object> AddRow(Object& panel, float y, const DestinationElement& element, bool metro, bool recommended);
