@@ -386,6 +386,25 @@ TEST_F(Bots, ABotBackingOffStaysInsideTheCoOpWalls) {
   }
 }
 
+// What reaches the knees but not the head, as a ramp's crest or a low prop, is no wall: the bot still backs off.
+TEST_F(Bots, ABotBacksOffPastWhatStandsBelowItsHead) {
+  StartOnFoot(kCoOp);
+  const Object& yard = *MultiplayerController::Instance->coOpWall;
+  Player().SetPosition(yard.position() + Vec3(20, 0, 10));
+  Run(0.1f);
+  const Vec3 from = yard.position() - Player().position();
+  Dummy& zombie = AddDummy(from + Vec3(1, 0, 0), 1e6f);
+  const Ref<Object> bot = AddBot(Allies(), from);
+  bot->Get<BotAttack>()->Pause();  // it only moves
+  Spawn(R"({"components": {"BoxCollider": {"size": [0.4, 1.3, 6], "center": [0, 0.65, 0]}}})")
+      ->SetPosition(bot->position() - Vec3(2, 0, 0));
+  Run(0.1f);
+  Hold(*bot, "Smg");
+  Legs(*bot).SetTarget(zombie.object());
+  const float start = bot->position().x;
+  EXPECT_TRUE(RunUntil([&] { return bot->position().x < start - 3; }, 4));
+}
+
 // The marker over an ally floats above its name, which it hid in part.
 TEST_F(Bots, TheAllyMarkerClearsTheName) {
   StartOnFoot(kCoOp);

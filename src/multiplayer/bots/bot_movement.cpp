@@ -42,6 +42,7 @@ constexpr float kRangeMargin = 0.5f;
 constexpr float kStrafeStep = 2;
 constexpr float kSampleRadius = 2;
 constexpr float kKneeHeight = 1;
+constexpr float kHeadHeight = 1.8f;
 constexpr float kPickupSearch = 20;
 constexpr float kWanderRadius = 50;
 constexpr float kTurnRate = 10;  // of the remaining turn, each second
@@ -361,11 +362,16 @@ bool BotMovement::MoveBack(float distance) {
 }
 
 // The mesh runs on under what was set down after its bake, as Co-op's walls: a step aside or back is not to go through
-// them, or a bot backing off from a runner as fast as itself would lead it out of the yard and on for good.
+// them, or a bot backing off from a runner as fast as itself would lead it out of the yard and on for good. A wall
+// stands across both the knees and the head; the crest of a ramp, or a low prop that the path goes round, only the
+// knees.
 bool BotMovement::NothingSolidBefore(Vec3 spot) const {
-  const Vec3 from = position() + kUp * kKneeHeight;
-  const Vec3 way = spot + kUp * kKneeHeight - from;
-  return !Raycast(from, way, Length(way), solidLayerMask, Triggers::kIgnore);
+  const auto blocked = [&](float height) {
+    const Vec3 from = position() + kUp * height;
+    const Vec3 way = spot + kUp * height - from;
+    return Raycast(from, way, Length(way), solidLayerMask, Triggers::kIgnore).has_value();
+  };
+  return !blocked(kKneeHeight) || !blocked(kHeadHeight);
 }
 
 // Wandering and hopping.
