@@ -13,6 +13,15 @@ class FarmChapter : public StoryTest {
     Do(fmt::format("goto {} 60", who));
     Run(0.5f);
   }
+  // Fights until every zombie at the farm is down.
+  void BreakTheSiege() {
+    Object& siege = Named("FarmZombies");
+    for (int round = 0; round < 12 && siege.childCount() > 0; ++round) {
+      Do("fight 10");
+      Run(5);  // the fallen are cleared away
+    }
+    ASSERT_EQ(siege.childCount(), 0) << "every farm zombie is dead";
+  }
 };
 
 // From the safe house, with a rifle bought on the way: the siege, the rescue and the first food, by the on-screen
@@ -27,12 +36,8 @@ TEST_F(FarmChapter, ThePlayerSavesHobAndCollectsHisFirstFood) {
   Run(0.5f);
   Do("tap op:CloseAchievementsPanel");
 
-  Object& siege = Named("FarmZombies");
-  for (int round = 0; round < 12 && siege.childCount() > 0; ++round) {
-    Do("fight 10");
-    Run(5);  // the fallen are cleared away
-  }
-  ASSERT_EQ(siege.childCount(), 0) << "every farm zombie is dead";
+  BreakTheSiege();
+  if (HasFatalFailure()) return;
   EXPECT_TRUE(Shows("FarmerMarker")) << "he has something to say";
 
   WalkUpTo("Farmer");
@@ -64,11 +69,8 @@ TEST_F(FarmChapter, TheOfferToTravelToTheCampWaitsForTheAchievementsPanel) {
   Do("goto Farmer 60");
   Run(0.5f);
   Answer("Exit_Dialog_SaveTheFarmer");
-  Object& siege = Named("FarmZombies");
-  for (int round = 0; round < 12 && siege.childCount() > 0; ++round) {
-    Do("fight 10");
-    Run(5);
-  }
+  BreakTheSiege();
+  if (HasFatalFailure()) return;
   WalkUpTo("Farmer");
   ASSERT_TRUE(Shows("dialog_farmer_saved"));
   Do("tap op:Exit_Dialog_FarmerSaved");
