@@ -122,6 +122,18 @@ TEST_F(Metro, ZombiesOnThePlatformLetTheRiderGo) {
   EXPECT_EQ(runner->Get<NavAgent>()->speed, 0.5f) << "it ran after him";
 }
 
+TEST_F(Metro, EachArrivalChimesOnceForTheWholeTrain) {
+  StartOnFoot(R"("Subway_Unlocked": "subunl")");
+  GoDownAndBoard("Orvik");
+  ASSERT_TRUE(enterSubway::isInSubway);
+  Events("sounds");
+  Do("hold op:TrainAcce_OnPointerDown");
+  ASSERT_TRUE(RunUntil([] { return Named("Screen_Tolvy").active(); }, 40));
+  Run(2.5f);  // the wagons behind his pass the platform too
+  Do("release op:TrainAcce_OnPointerDown");
+  EXPECT_EQ(std::ranges::count(Events("sounds"), "ui/error_station"), 1);
+}
+
 // On a 4:3 screen, where the top edge is narrowest.
 TEST_F(Metro, TheReadoutsAndTheStationKeepClearOfTheCounters) {
   options.run.screenSize = {1024, 768};

@@ -27,7 +27,10 @@ constexpr std::array<std::pair<std::string_view, void (subwayController::*)()>, 
 }  // namespace
 
 void MetroStationChecker::OnTriggerEnter(Collider& other) {
-  if (!other.HasTag(tags::kMetro)) return;
+  // Every wagon of the train passes the platform: only the one he rides in arrives, or the chime would ring per wagon.
+  const Ref<Object> cab = subwayController::Instance->cab();
+  if (!other.HasTag(tags::kMetro) || (&other.object() != cab.get() && other.object().parent().get() != cab.get()))
+    return;
   for (const auto& [platform, show] : kPlatforms) {
     if (platform == name()) std::invoke(show, *subwayController::Instance);
   }

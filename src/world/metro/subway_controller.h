@@ -51,6 +51,9 @@ class subwayController : public Component {
   void UnparentPlayer();
   void SwitchOff_EnterObj();
 
+  // The wagon that he rides in, which leads the train.
+  Ref<Object> cab() const { return wagonTransform->parent(); }
+
   void Set_Screen_Orvik_Station() { SetScreen(0); }
   void Set_Screen_Tolvy_Station() { SetScreen(1); }
   void Set_Screen_Centrum_Station() { SetScreen(2); }
