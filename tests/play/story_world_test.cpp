@@ -276,6 +276,31 @@ TEST_F(Interiors, EveryOneCanBeWalkedIntoExploredAndLeft) {
   }
 }
 
+TEST_F(Interiors, TheStreetsAmbienceComesBackAfterAVisitOrADeathUnlessItRains) {
+  for (const bool rain : {false, true}) {
+    SCOPED_TRACE(rain ? "rain" : "night");
+    Quit();
+    std::filesystem::remove_all(dataFolder());
+    StartOnFoot(rain ? R"("Weather_Rain": "wr")" : R"("Weather_Night": "wn")");
+    const Object& zones = Named("sound_zones");
+    EXPECT_EQ(zones.active(), !rain);
+    Do("place Road_House");
+    Run(1);
+    Do("goto Cylinder_House 120");
+    Run(1.5f);
+    EXPECT_FALSE(zones.active()) << "indoors";
+    Do("goto Exit_House 120");
+    Run(2);
+    EXPECT_EQ(zones.active(), !rain) << "back from the house";
+
+    PlayerHealth::Instance->TakeDamage(1000, "ZombieTag", nullptr, {}, Vec3(0), true);
+    Run(3.5f);
+    Do("tap op:ContinueAfter_SaveMe_Coins");  // he has no coins
+    ASSERT_TRUE(RunUntil([] { return !PlayerHealth::Instance->isDead; }, 20));
+    EXPECT_EQ(zones.active(), !rain) << "after the world's reset";
+  }
+}
+
 TEST_F(Interiors, NoHarmComesThroughTheLoadingScreenAndThoseInsideAreBackAtTheirPostsEachVisit) {
   StartOnFoot();
   PlayerHealth& health = *PlayerHealth::Instance;

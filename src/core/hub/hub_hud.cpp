@@ -256,7 +256,10 @@ void HubHud::InvokeCamerChangeEvent() { mapManager::cameraChangeEvent.Fire(); }
 
 void HubHud::LoadScreen_Interior_Enable() { loadingScreenMap->Show(); }
 void HubHud::LoadScreen_Interior_Disable() { loadingScreenMap->Hide(); }
-void HubHud::SoundZones_On() { sound_zones->Show(); }
+void HubHud::SoundZones_On() {
+  // Rain drowns the street's birds and crickets, coming back outdoors as at the start.
+  if (!Prefs::Has("Weather_Rain")) sound_zones->Show();
+}
 void HubHud::SoundZones_Off() { sound_zones->Hide(); }
 
 void HubHud::Set_FarClip_Inside() {
