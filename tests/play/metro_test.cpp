@@ -4,6 +4,8 @@
 #include "core/player/player_health.h"
 #include "core/prefs/pref_arrays.h"
 #include "garage/achievements/achievement_controller.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/body.h"
 #include "platform/storage/prefs.h"
@@ -132,6 +134,39 @@ TEST_F(Metro, EachArrivalChimesOnceForTheWholeTrain) {
   Run(2.5f);  // the wagons behind his pass the platform too
   Do("release op:TrainAcce_OnPointerDown");
   EXPECT_EQ(std::ranges::count(Events("sounds"), "ui/error_station"), 1);
+}
+
+TEST_F(Metro, TheTrainsEngineIsHeardNearItNotFromEveryPlatform) {
+  StartOnFoot(R"("Subway_Unlocked": "subunl")");
+  SoundDevice& device = GetSystem<AudioSystem>().UseDevice(SoundDevice::OpenLoopback());
+  const Object& cab = Named("Wagon_3");
+  // The train alone, as it idles where it was left. This device plays only while it is listened to, so what began
+  // before is let ring out first.
+  const auto level = [&] {
+    for (const Ref<AudioSource>& source : FindAll<AudioSource>()) {
+      if (!source->object().IsWithin(cab)) source->SetEnabled(false);
+    }
+    float power = 0;
+    int samples = 0;
+    for (int frame = -180; frame < 12; ++frame) {
+      driver().RunFrames(1);
+      for (const Vec2 sample : device.Listen(RoundToInt(SoundDevice::kLoopbackRate * Driver::kFrame))) {
+        if (frame < 0) continue;
+        power += glm::dot(sample, sample);
+        ++samples;
+      }
+    }
+    return std::sqrt(power / static_cast<float>(samples));
+  };
+  Do("place Street_Espanya");
+  Run(0.5f);
+  Do("goto Cylinder_Espanya 20");
+  ASSERT_TRUE(RunUntil([&] { return Named("buildings_metro_all").active(); }, 5));
+  Run(2);
+  EXPECT_GT(Distance(Player().position(), cab.position()), 200);
+  EXPECT_LT(level(), 0.0001f) << "three stations away";
+  Do("place Metro_Platform_Orvik");
+  EXPECT_GT(level(), 0.01f) << "beside it";
 }
 
 // On a 4:3 screen, where the top edge is narrowest.
