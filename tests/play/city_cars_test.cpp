@@ -3,7 +3,10 @@
 #include "core/hub/map_manager.h"
 #include "core/player/player_health.h"
 #include "core/score/score_manager.h"
+#include "enemies/music/combat_music_activator.h"
+#include "enemies/spawning/respawner.h"
 #include "platform/audio/audio_source.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/physics/body.h"
 #include "platform/physics/queries.h"
 #include "platform/storage/prefs.h"
@@ -252,6 +255,28 @@ TEST_F(CityCars, TheRadioIsLiveAndRemembersItsSwitches) {
   Do("tap op:Mute");
   EXPECT_FALSE(Music().isPlaying() || Shown("radioSwitchButton"));
   EXPECT_EQ(Prefs::GetInt("IsRadioMuted"), 1);
+}
+
+TEST_F(CityCars, TheRadioGivesWayToTheMusicOfDangerAndComesBackAfterIt) {
+  StartOnFoot();
+  GetInto("DUNE_BUGGY");
+  Run(2);
+  ASSERT_TRUE(Music().isPlaying());
+  EXPECT_EQ(Music().volume(), 1);
+
+  // A kamikaze in range is danger even at the wheel; this one stands until its fuse has burnt.
+  Object& kamikaze = AddPrefab("enemies/kamikaze", {40, 0, 0});
+  kamikaze.Get<NavAgent>()->speed = 0;
+  Respawner::Instance->AddZombieToEnabler(kamikaze);
+  const AudioSource& danger = *CombatMusicActivator::Instance->Get<AudioSource>();
+  ASSERT_TRUE(RunUntil([&] { return danger.isPlaying(); }, 2));
+  Run(1.5f);
+  EXPECT_TRUE(Music().isPlaying());
+  EXPECT_EQ(Music().volume(), 0);
+
+  ASSERT_TRUE(RunUntil([&] { return !danger.isPlaying(); }, 20));
+  Run(1.1f);
+  EXPECT_EQ(Music().volume(), 1);
 }
 
 TEST_F(CityCars, ASavedClipLeavesTheRadioWithinReachAtTheWheel) {

@@ -6,6 +6,7 @@
 #include "core/hub/map_manager.h"
 #include "core/player/player_health.h"
 #include "core/score/score_manager.h"
+#include "enemies/music/combat_music_activator.h"
 #include "enemies/spawning/zombie_spawner.h"
 #include "garage/cars/car_selector.h"
 #include "multiplayer/bots/bot_spawner.h"
@@ -13,6 +14,7 @@
 #include "multiplayer/match/multiplayer_controller.h"
 #include "multiplayer/match/multiplayer_game_difficulty.h"
 #include "multiplayer/match/multiplayer_stats.h"
+#include "platform/audio/audio_source.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/placement.h"
@@ -21,6 +23,7 @@
 #include "services/config/firebase_init_hdz.h"
 #include "support/game_test.h"
 #include "vehicles/camera/vehicle_camera.h"
+#include "vehicles/radio/asset_car_radio.h"
 
 namespace rb {
 namespace {
@@ -469,6 +472,28 @@ TEST_F(Matches, ALentCarStaysForItsSessionsAndTheSessionsLineCountsThem) {
 
   StartMatch(false, R"("RCONF_MULTIPLAYER_CAR_UNLOCKED_SESSIONS_NUMBER": "1")");
   EXPECT_EQ(TextOf("dialog_multiplayerUnlockCar/Card/Content/Sessions"), "1 SESSION!");
+}
+
+TEST_F(Matches, TheCarRadioDrownsTheCoOpMusicWhileItPlays) {
+  StartMatch(true);
+  const AudioSource& music = *CombatMusicActivator::Instance->Get<AudioSource>();
+  ASSERT_TRUE(
+      RunUntil([] { return !Dialogs().dialog_wave->active() && !Dialogs().dialog_searchingForUsers->active(); }, 20));
+  EXPECT_TRUE(music.isPlaying());
+  EXPECT_EQ(music.volume(), 1);
+
+  const Object& buggy = Named("DUNE_BUGGY");
+  Named("Player").SetPosition(buggy.position() - buggy.right() * 2.8f);
+  Run(0.5f);
+  Do("tap op:Enter_Car");
+  Run(1.5f);
+  const AudioSource& radio = *AssetCarRadio::Instance->object().Find("Music")->Get<AudioSource>();
+  EXPECT_TRUE(radio.isPlaying());
+  EXPECT_EQ(music.volume(), 0);
+  Do("tap op:Exit_Car");
+  Run(1.1f);
+  EXPECT_FALSE(radio.isPlaying());
+  EXPECT_EQ(music.volume(), 1);
 }
 
 TEST_F(Matches, TheRampageVoiceCallsAThirdQuickKillOnceInEightSeconds) {

@@ -12,7 +12,8 @@
 namespace rb {
 namespace {
 
-constexpr float kFadeTime = 2;  // seconds
+constexpr float kFadeTime = 2;     // seconds
+constexpr float kGiveWayRate = 1;  // of the full volume, a second
 
 // How many it takes to put a walker in danger.
 constexpr int kRunners = 3;
@@ -25,6 +26,7 @@ void CombatMusicActivator::Describe(Schema<CombatMusicActivator>& type) {
   type.Field("clips", &CombatMusicActivator::clips)
       .Field("musicActivationDistance", &CombatMusicActivator::musicActivationDistance)
       .Field("musicCooldownTime", &CombatMusicActivator::musicCooldownTime)
+      .Optional("radio", &CombatMusicActivator::radio)
       .Shown("isActivated", &CombatMusicActivator::isActivated)
       .Operation("Multi_EndScreen_Music_Start", &CombatMusicActivator::Multi_EndScreen_Music_Start)
       .Operation("Multi_EndScreen_Music_Stop", &CombatMusicActivator::Multi_EndScreen_Music_Stop);
@@ -46,10 +48,25 @@ void CombatMusicActivator::OnStart() {
 }
 
 void CombatMusicActivator::OnFrame() {
+  GiveWayToOneAnother();
   if (enemies::InMatch()) return;
   if (InDanger()) return StartMusic();
   musicCooldownTimer += Time::delta();
   if (isActivated && musicCooldownTimer > musicCooldownTime) StopMusic();
+}
+
+// One piece at a time. Out of a match the music of danger drowns the radio; in a match the radio, which he chose,
+// drowns the match's music.
+void CombatMusicActivator::GiveWayToOneAnother() {
+  if (!radio) return;
+  const auto ease = [](AudioSource& source, bool down) {
+    source.SetVolume(MoveTowards(source.volume(), down ? 0.f : 1.f, kGiveWayRate * Time::delta()));
+  };
+  if (enemies::InMatch()) {
+    ease(*audioSource, radio->isPlaying());
+  } else {
+    ease(*radio, audioSource->isPlaying());
+  }
 }
 
 bool CombatMusicActivator::InDanger() const {

@@ -26,6 +26,7 @@ class CombatMusicActivator : public Component {
   void OnStart() override;
   void OnFrame() override;
 
+  void GiveWayToOneAnother();
   bool InDanger() const;
   void StartMusic();
   void StopMusic();
@@ -35,6 +36,7 @@ class CombatMusicActivator : public Component {
   float musicCooldownTime = 3;  // seconds of calm before the music fades
 
   Ref<AudioSource> audioSource;
+  Ref<AudioSource> radio;  // the car radio's music, when the scene has one
   std::vector<Ref<GroupController>> groupControllers;
   float musicCooldownTimer = 0;
   SequenceRef fadeIn, fadeOut;
