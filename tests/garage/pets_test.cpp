@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "garage/pets/pet_rotation.h"
 #include "garage/pets/pet_selector.h"
 #include "support/shop_test.h"
@@ -69,6 +71,23 @@ TEST_F(Pets, ADogRunsAtAZombieAndBackAndCanBeLeftAtHome) {
   EXPECT_FALSE(petSelector::dogsActive);
   Press("OFF_Button_Activator");
   EXPECT_TRUE(dog.active());
+}
+
+TEST_F(Pets, TheDogsBarkAloudAtAZombieThatAttacks) {
+  Visit(R"("Pet_2_Unlocked": "u", "Pet_2_Active": "a", "Pet_5_Unlocked": "u", "Pet_5_Active": "a")");
+  AddPrefab("enemies/zombie", {0, 0, 2.5f});
+  Events("sounds");
+  std::vector<std::string> heard;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (std::string& sound : Events("sounds")) {
+          if (sound.starts_with("people/dog_bark")) heard.push_back(std::move(sound));
+        }
+        return heard.size() >= 2;
+      },
+      5));
+  EXPECT_THAT(heard, testing::UnorderedElementsAre("people/dog_bark_1", "people/dog_bark_2"))
+      << "each in its own voice";
 }
 
 }  // namespace
