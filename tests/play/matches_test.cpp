@@ -152,6 +152,22 @@ TEST_F(Matches, TheWorldHoldsStillBehindAnEndScreenThatTheMatchBringsUp) {
   }
 }
 
+// Neither can be closed, so the key does nothing there rather than open the menu behind them, to show when they go.
+TEST_F(Matches, TheBackKeyWaitsOutTheSearchAndTheWaveDialog) {
+  for (const bool coOp : {false, true}) {
+    SCOPED_TRACE(coOp ? "Co-op" : "Deathmatch");
+    StartMatch(coOp);
+    const Object& dialog = coOp ? *Dialogs().dialog_wave : *Dialogs().dialog_searchingForUsers;
+    ASSERT_TRUE(RunUntil([&] { return dialog.active(); }, 4));
+    Run(0.5f);
+    Do("back");
+    ASSERT_TRUE(RunUntil([&] { return !dialog.active(); }, 8));
+    Run(0.5f);
+    EXPECT_FALSE(Named("pausePanel").active());
+    EXPECT_TRUE(Named("button_pause").active());
+  }
+}
+
 TEST_F(Matches, TheGunOfferAtTheNextMatchHoldsTheWorldStill) {
   StartMatch(false,
              R"("RCONF_MULTIPLAYER_GAME_DURATION": "5", "RCONF_RANDOM_MULTIPLAYER_WEAPON_OFFER_ENABLED": "rcmwoe")");
