@@ -285,6 +285,28 @@ TEST_F(Rides, TheCargoPlaneSetsTheCarDownOnTheApron) {
   EXPECT_LT(Distance(Car().position(), Named("PlaneExit").position()), 1.5f);
 }
 
+// The car's own controls would drive it off the flatcar or out of the plane: menus closed on board leave them away.
+TEST_F(Rides, MenusClosedOnBoardBringBackOnlyTheRidesButtons) {
+  for (const auto& [exit, trigger, off] : {std::tuple{"FreightExit", "LoadingTrigger", "Train_Off"},
+                                           std::tuple{"PlaneExit", "PlaneTrigger", "Plane_Off"}}) {
+    SCOPED_TRACE(trigger);
+    StartOnFoot(R"("Tutorial_CarSelect": "tutcarsel", "FirstDialog_TrainDrive": "fdtd")");
+    DriveOnto(exit, trigger);
+    ASSERT_EQ(Car().parent()->name(), "CarHolder");
+    EXPECT_FALSE(Named("ButtonsSteering").active());
+    Do("back");
+    Do("back");
+    Do("tap op:OpenAchievementsPanel");
+    Do("tap op:CloseAchievementsPanel");
+    Run(0.5f);
+    EXPECT_FALSE(Named("ButtonsSteering").active());
+    EXPECT_TRUE(Named("button_pause").active());
+    Do(fmt::format("tap op:{}", off));
+    Run(1);
+    EXPECT_TRUE(Named("ButtonsSteering").active());
+  }
+}
+
 // The train leaves the car on board where he died; the plane, in the air, sets it down on the apron.
 TEST_F(Rides, DeathOnBoardEndsTheRide) {
   StartOnFoot(R"("Tutorial_CarSelect": "tutcarsel")");

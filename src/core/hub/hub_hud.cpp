@@ -15,6 +15,7 @@
 #include "platform/ui/rect.h"
 #include "world/interiors/enter_building.h"
 #include "world/metro/enter_subway.h"
+#include "world/rides/rides.h"
 #include "world/tutorial/tutorial_manager.h"
 
 namespace rb {
@@ -129,7 +130,7 @@ void HubHud::PlayerUI_Enable() {
 
 void HubHud::PlayerUI_Disable() {
   Player_Buttons->Hide();
-  if (!enterSubway::isInSubway) ButtonsSteering->Show();
+  if (!enterSubway::isInSubway && !CarOnARide()) ButtonsSteering->Show();
   Disable_Joysticks();
 }
 
@@ -174,7 +175,7 @@ void HubHud::SetControlsShown(bool shown) {
   } else if (carSelector::Instance->isCharacterActive) {
     SetJoysticks(shown);
   } else {
-    ButtonsSteering->SetActive(shown);
+    ButtonsSteering->SetActive(shown && !CarOnARide());
   }
 }
 

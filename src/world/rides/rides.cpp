@@ -38,6 +38,10 @@ bool LeftTheCar() { return carSelector::Instance && carSelector::Instance->isCha
 
 }  // namespace
 
+bool CarOnARide() {
+  return (trainCAM::Instance && trainCAM::Instance->isTrainOn) || (planeCAM::Instance && planeCAM::Instance->isPlaneOn);
+}
+
 void CarriedCar::Take(Collider& collider, Object& holder) {
   car = CarOf(collider);
   if (!car) return;

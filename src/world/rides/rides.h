@@ -22,6 +22,9 @@ struct CarriedCar {
   Ref<Object> car;
 };
 
+// Whether the train or the plane carries the player's car, whose own controls then stay away.
+bool CarOnARide();
+
 // The freight train that takes the player's car round the coast.
 class trainCAM : public Component {
  public:
@@ -71,6 +74,7 @@ class trainCAM : public Component {
 class planeCAM : public Component {
  public:
   static void Describe(Schema<planeCAM>& type);
+  static inline Ref<planeCAM> Instance;
 
   void Plane_On();
   void Plane_Start();
@@ -82,6 +86,7 @@ class planeCAM : public Component {
   bool crash = false;
 
  private:
+  void OnCreate() override { Instance = this; }
   void OnStep() override;
   void OnTriggerEnter(Collider& other) override;
   // Hands the view back and sets the car down; its controls are the caller's business.
