@@ -1,3 +1,5 @@
+#include "core/hub/hub_pause.h"
+#include "core/hub/map_manager.h"
 #include "core/weapons/player_shooting.h"
 #include "support/shop_test.h"
 
@@ -99,6 +101,22 @@ TEST_F(Gifts, NoOfferOpensOverAShowroomOrALoadingScreenAndTheLastPetCompletesIts
   EXPECT_EQ(Prefs::GetInt("Achievement Petting Zoo"), 1);
   EXPECT_FALSE(AwaitOffer());
   EXPECT_EQ(Prefs::GetInt("AllWeaponsUnlocked") + Prefs::GetInt("AllPetsUnlocked"), 2);
+}
+
+// Its own close would set the world going again behind a menu that holds it.
+TEST_F(Gifts, NoOfferOpensOverAMenuThatHoldsTheWorld) {
+  VisitWithOffers(R"("AllCarsUnlocked": 1, "AllPetsUnlocked": 1)");
+  for (const auto& [open, close] : {std::pair{"pauseMap", "unpauseMap"}, std::pair{"MapCam_Switch", "MapCam_Switch"},
+                                    std::pair{"OpenAchievementsPanel", "CloseAchievementsPanel"}}) {
+    SCOPED_TRACE(open);
+    Open(open);
+    Do("call RandomOffers.ShowAnOffer");
+    EXPECT_FALSE(Shows("dialog_randomOffer"));
+    EXPECT_TRUE(mapManager::Instance->pause->gamePaused);
+    Open(close);
+  }
+  EXPECT_EQ(Prefs::GetInt("NumberOfOffersDuringLast12Hours"), 0);
+  EXPECT_TRUE(AwaitOffer());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/hub/hub_hud.h"
 #include "core/hub/hub_offers.h"
+#include "core/hub/hub_pause.h"
 #include "core/hub/map_manager.h"
 #include "core/prefs/pref_arrays.h"
 #include "core/prefs/saved_values.h"
@@ -116,6 +117,8 @@ void RandomOffers::ShowAnOffer() {
   UpdateNumberOfOffersDuringLast12Hours();
   if (numberOfOffersDuringLast12Hours >= offersLimit || !AdNetwork::IsRewardedVideoAvailable()) return;
   if (OpenPanelOutranksRandomOffer()) return;
+  // Over a menu that holds the world, closing the offer would set the world going behind that menu.
+  if (mapManager::Instance->pause->gamePaused) return;
   // Behind a doorway's loading screen he could not see it, nor close it.
   if (IsShown(mapManager::Instance->hud->loadingScreenMap)) return;
   const Offer* offer = DrawAnOffer();
