@@ -9,6 +9,7 @@
 #include "core/player/player_health.h"
 #include "core/score/update_indicator.h"
 #include "platform/audio/mixer.h"
+#include "platform/render/camera.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
@@ -123,6 +124,19 @@ TEST_F(CityHub, DyingInAShowroomClosesIt) {
     EXPECT_TRUE(Playing()) << opener;
     EXPECT_FALSE(hub().panels->isPetPanel);
   }
+}
+
+// A hazard goes on hurting under the map view, which holds the world: he wakes to play, not to the map under his HUD.
+TEST_F(CityHub, DyingWithTheMapOpenClosesIt) {
+  StartOnFoot(R"("ZombieScore": 1000)");
+  Do("tap op:MapCam_Switch");
+  ASSERT_TRUE(hub().pause->gamePaused);
+  Die();
+  Do("tap op:ContinueAfter_SaveMe_Coins");
+  Run(0.5f);
+  EXPECT_TRUE(Playing());
+  EXPECT_FALSE(Shown("map_legend"));
+  EXPECT_EQ(Camera::Main()->object().name(), "Cam_Moto");
 }
 
 TEST_F(CityHub, TheRevivePriceShowsRedWhileTheCoinsFallShort) {

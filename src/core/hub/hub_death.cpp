@@ -95,6 +95,8 @@ void HubDeath::PlayerDeath_UI_Off() {
       LogEvent("bot_session_death_kill_score_" + KillBucket(MultiplayerStats::Instance->GetCurrentPlayerKills()));
     }
   }
+  // A hazard can kill him under the map view, which would otherwise stay and hold the world after he is back.
+  if (VehicleCamera::Instance->mapShown()) VehicleCamera::Instance->MapCamOff();
   // After the above, since closing the map view shows the HUD.
   hub.hud->HideWithMapButton();
   hub.hud->Disable_Joysticks();

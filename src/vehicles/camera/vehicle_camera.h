@@ -49,6 +49,7 @@ class VehicleCamera : public Component {
 
   void MapCam_Switch();
   void MapCamOff();
+  bool mapShown() const { return mapcamSwitch == 1; }
   // Only the change of camera and HUD, without the pause.
   void MapCam();
   void MapCam_Off();
