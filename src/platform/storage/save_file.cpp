@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <ranges>
 #include <stdexcept>
@@ -49,14 +50,32 @@ bool Exists(const fs::path& path) {
   return fs::exists(path, error);
 }
 
+bool LogIsEmpty(const fs::path& path) {
+  std::error_code error;
+  const fs::path log = path.string() + "-wal";
+  return !Exists(log) || fs::file_size(log, error) == 0;
+}
+
+std::string FileUri(const fs::path& path) {
+  std::string uri = "file:";
+  for (const unsigned char c : path.string()) {
+    if (std::isalnum(c) || std::string_view("/._-~").find(static_cast<char>(c)) != std::string_view::npos) {
+      uri += static_cast<char>(c);
+    } else {
+      uri += fmt::format("%{:02X}", c);
+    }
+  }
+  return uri;
+}
+
 }  // namespace
 
 // One connection. Every operation throws DatabaseError; closing rolls back what was not committed.
 class SaveFile::Database {
  public:
-  Database(const fs::path& path, int flags) {
+  Database(const std::string& name, int flags) {
     sqlite3* opened = nullptr;
-    const int code = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | flags, nullptr);
+    const int code = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
     handle.reset(opened);
     Check(code);
   }
@@ -68,7 +87,13 @@ class SaveFile::Database {
   // Empty when the file is damaged.
   static std::optional<PrefMap> Read(const fs::path& path) {
     try {
-      return Database(path, 0).ReadAll();
+      try {
+        return Database(path, SQLITE_OPEN_READWRITE).ReadAll();
+      } catch (const DatabaseError& error) {
+        // A full disk can leave the log's index too short to be used; with the log empty, the file alone is the save.
+        if (error.isDamage() || !LogIsEmpty(path)) throw;
+        return Database(FileUri(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).ReadAll();
+      }
     } catch (const DatabaseError& error) {
       if (error.isDamage()) return std::nullopt;
       Fail("The saved game {} cannot be read: {}.", path.string(), error.what());
@@ -180,7 +205,7 @@ std::optional<std::string> SaveFile::Write(const PrefMap& values, const std::set
     // The file may be new, or gone since it was read, so a fresh connection writes everything.
     std::set<std::string> keys = changed;
     for (const auto& key : std::views::keys(values)) keys.insert(key);
-    database = std::make_unique<Database>(file, SQLITE_OPEN_CREATE);
+    database = std::make_unique<Database>(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     database->Store(values, keys);
     database->UseLog();
     return std::nullopt;
@@ -207,7 +232,7 @@ void SaveFile::KeepCopy(const PrefMap& values) {
   std::error_code error;
   fs::remove(draft, error);
   try {
-    Database(draft, SQLITE_OPEN_CREATE).Store(values, std::views::keys(values));
+    Database(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE).Store(values, std::views::keys(values));
     fs::rename(draft, copy, error);
   } catch (const DatabaseError&) {
     fs::remove(draft, error);  // The older copy stays; the player hears of the trouble when a save fails.

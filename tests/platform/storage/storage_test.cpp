@@ -94,6 +94,20 @@ TEST_F(Storage, AFullDiskIsReportedOnceAndTheSaveIsTriedAgain) {
   EXPECT_EQ(OnDisk(), (PrefMap{{"coins", 5}}));
 }
 
+// A game killed on a full disk may leave an empty log beside the save, and an index to it too short to be used.
+TEST_F(Storage, ASaveStartsOnAFullDiskWhateverTheKilledGameLeftBesideIt) {
+  StartEmpty();
+  Prefs::SetInt("coins", 10);
+  Run(0.1f);
+  const fs::path killed = dataFolder() / "killed";
+  ASSERT_EQ(OnDisk(), (PrefMap{{"coins", 10}}));
+  for (const char* suffix : {"-wal", "-shm"}) WriteWholeFile(killed / fmt::format("prefs.db{}", suffix), "");
+  const FullDisk full;
+  PrefMap values;
+  EXPECT_NO_THROW(values = SaveFile(killed).Load());
+  EXPECT_EQ(values, (PrefMap{{"coins", 10}}));
+}
+
 TEST_F(Storage, ADamagedSaveIsKeptAsideAndTheLastGoodStartTakesItsPlace) {
   StartEmpty();
   Prefs::SetInt("coins", 10);
