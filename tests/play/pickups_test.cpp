@@ -4,6 +4,7 @@
 #include "core/player/player_health.h"
 #include "core/score/score_manager.h"
 #include "core/weapons/player_shooting.h"
+#include "platform/storage/prefs.h"
 #include "support/on_foot_test.h"
 
 namespace rb {
@@ -38,6 +39,14 @@ TEST_F(Pickups, CoinsAndAmmunitionAreStillThereAfterARestart) {
   Do("place Coin_Suburb_1");
   Run(0.2f);
   EXPECT_EQ(ScoreManager::score, 5020) << "neither coin comes back";
+}
+
+TEST_F(Pickups, ABalanceAsFullAsItCanBeStaysFull) {
+  StartOnFoot(R"("ZombieScore": 2147483647)");
+  Do("place Coin_Suburb_1");
+  Run(0.2f);
+  EXPECT_EQ(ScoreManager::score, 2147483647);
+  EXPECT_EQ(Prefs::GetInt("ZombieScore"), 2147483647);
 }
 
 TEST_F(Pickups, AMedkitIsTakenOnlyBelowTheStartingHealth) {

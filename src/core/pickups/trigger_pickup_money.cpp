@@ -30,8 +30,7 @@ void triggerPickupMoney::OnStart() {
 void triggerPickupMoney::TouchedByPlayer() {
   Take();
   const int coins = isTheEndBonus ? scoreValueEndGame : scoreValue * (Prefs::Has("RCONF_MONEY_X2") ? 2 : 1);
-  ScoreManager::score += coins;
-  ScoreManager::Instance->Update_Score();
+  ScoreManager::Instance->Earn(coins);
   mapManager::Instance->sounds->Audio_Pickup_Money();
   UpdateIndicator::Instance->ShowMoneyUpdate(fmt::format("+{}", coins));
 

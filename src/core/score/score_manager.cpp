@@ -1,5 +1,8 @@
 #include "core/score/score_manager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/hub/hub_hud.h"
 #include "core/hub/map_manager.h"
 #include "platform/scene/schema.h"
@@ -56,10 +59,13 @@ void ScoreManager::Update_Score() {
   Prefs::SetInt("ZombieScore", score);
 }
 
-void ScoreManager::Spend(int coins) {
-  score -= coins;
+void ScoreManager::Earn(int64_t coins) {
+  score = static_cast<int>(
+      std::clamp<int64_t>(score + coins, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   Update_Score();
 }
+
+void ScoreManager::Spend(int coins) { Earn(-int64_t{coins}); }
 
 void ScoreManager::Update_Score_Map() {
   scoreMap = std::clamp(scoreMap, 0, kMapPieces);

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/scene/component.h"
 
 namespace rb {
 
 class Text;
 
-// The coin balance and the count of map pieces. Change the number, then call its update to show and save it.
+// The coin balance and the count of map pieces. Earn and Spend change the balance; change the count, then call its
+// update to show and save it.
 class ScoreManager : public Component {
  public:
   static void Describe(Schema<ScoreManager>& type);
@@ -20,6 +23,8 @@ class ScoreManager : public Component {
   void Update_Score();
   void Update_Score_Map();
   void Update_Score_MetroZombie();
+  // Adds the coins and shows and saves the balance, which stops at the most it can hold rather than wrap round.
+  void Earn(int64_t coins);
   // Takes the coins, which the caller has found to be there, and shows and saves the balance.
   void Spend(int coins);
   // Within 0..kMapPieces, whatever the save holds.

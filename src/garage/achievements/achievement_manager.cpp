@@ -206,8 +206,7 @@ void AchievementManager::Claim(Achievement& achievement, int coins) {
   achievement.isClaimed = true;
   ShowReward(achievement);
   Prefs::SetInt(Achievement::StateKey(achievement.achievementName), Achievement::kClaimed);
-  ScoreManager::score += coins;
-  ScoreManager::Instance->Update_Score();
+  ScoreManager::Instance->Earn(coins);
   Hub().sounds->Audio_Pickup_Money();
   Hub().analytics->_Firebase_money_quest_claimed();
   UpdateIndicator::Instance->ShowMoneyUpdate(fmt::format("+{}", coins));

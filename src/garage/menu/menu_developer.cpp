@@ -34,10 +34,7 @@ void MenuDeveloper::GiveMe60Minutes() { Prefs::SetInt("Time_InGame", 60); }
 
 void MenuDeveloper::DelAllPrefs() { Prefs::DeleteAll(); }
 
-void MenuDeveloper::give_coins() {
-  ScoreManager::score += kCoinGift;
-  ScoreManager::Instance->Update_Score();
-}
+void MenuDeveloper::give_coins() { ScoreManager::Instance->Earn(kCoinGift); }
 
 void MenuDeveloper::give_demolition() { Prefs::SetString("KilledZombiesForDemolition", "kzfd"); }
 

@@ -35,10 +35,7 @@ bool HasRoomForAmmo(int number) {
 
 }  // namespace
 
-void GiveCoins(int coins) {
-  ScoreManager::score += coins;
-  ScoreManager::Instance->Update_Score();
-}
+void GiveCoins(int coins) { ScoreManager::Instance->Earn(coins); }
 
 void MysteryBox::Describe(Schema<MysteryBox>& type) {
   type.Field("ammoThrowOutLikehood", &MysteryBox::ammoThrowOutLikehood)

@@ -175,8 +175,7 @@ int MultiplayerStats::GetCurrentPlayerKills() const {
 
 void MultiplayerStats::GiveCoinsForPlayerScore() {
   const int kills = GetCurrentPlayerKills();
-  ScoreManager::score += kills;
-  ScoreManager::Instance->Update_Score();
+  ScoreManager::Instance->Earn(kills);
   UpdateIndicator::Instance->ShowMoneyUpdate(fmt::format("+{}", kills));
 }
 

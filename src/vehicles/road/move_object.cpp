@@ -89,8 +89,7 @@ void MoveObject::FlyOff(const Body& hitBy) {
 void MoveObject::PerformCrashDemolishion() {
   if (std::exchange(stopMultipleCrashDemolishion, true)) return;
   DesertRun& run = *Manager::Instance->run;
-  ScoreManager::score += run.Int_demolition_points;
-  ScoreManager::Instance->Update_Score();
+  ScoreManager::Instance->Earn(run.Int_demolition_points);
   UpdateIndicator::Instance->ShowMoneyUpdate(fmt::format("+{}", run.Int_demolition_points));
   run.AddPoints_Demolishion();
 
