@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 
 #include "core/prefs/pref_arrays.h"
@@ -118,6 +119,7 @@ struct Trade {
   const char* foodShown;
   bool canTrade;
   int coins;
+  int foodLeft = 0;
 };
 
 TEST_F(StoryPlaces, TheMayorPaysForEveryFoodAtTheBarterPrice) {
@@ -125,6 +127,8 @@ TEST_F(StoryPlaces, TheMayorPaysForEveryFoodAtTheBarterPrice) {
       {"five at the default price", 5, nullptr, "250", "5", true, 250},
       {"a remote price", 5, "80", "400", "5", true, 400},
       {"nothing to sell", 0, nullptr, "50", "1", false, 0},
+      {"less than none, which only a damaged save holds", -3, nullptr, "50", "1", false, 0, -3},
+      {"more than a balance holds", INT_MAX, nullptr, "2147483647", "2147483647", true, INT_MAX},
   };
   for (const Trade& trade : trades) {
     SCOPED_TRACE(trade.name);
@@ -144,7 +148,7 @@ TEST_F(StoryPlaces, TheMayorPaysForEveryFoodAtTheBarterPrice) {
     EXPECT_LT(Distance(mayor.position(), Named("Camp_Trade").position()), 0.1f);
     if (trade.canTrade) Do("tap op:SwapFoodForMoney");
     EXPECT_EQ(ScoreManager::score, trade.coins);
-    EXPECT_EQ(Prefs::GetInt("FoodCounter"), 0);
+    EXPECT_EQ(Prefs::GetInt("FoodCounter"), trade.foodLeft);
     Quit();
     std::filesystem::remove_all(dataFolder());
   }

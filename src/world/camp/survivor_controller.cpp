@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "core/hub/hub_dialogs.h"
 #include "core/hub/hub_panels.h"
 #include "core/hub/hub_sounds.h"
@@ -31,6 +35,12 @@ constexpr float kWalkSpeed = 1.2f;
 constexpr float kFacingCosine = 0.999999f;
 
 mapManager& Hub() { return *mapManager::Instance; }
+
+// What so much food fetches, held within what a balance can hold.
+int Worth(int food, int price) {
+  return static_cast<int>(
+      std::clamp<int64_t>(int64_t{food} * price, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 }  // namespace
 
@@ -113,9 +123,9 @@ void SurvivorController::Touched() {
 }
 
 void SurvivorController::OpenBarter() {
-  const int food = Prefs::GetInt("FoodCounter");
+  const int food = FarmQuest::SavedFood();
   if (food != 0) {
-    moneyText->SetNumber(food * barterPrice);
+    moneyText->SetNumber(Worth(food, barterPrice));
     foodText->SetNumber(food);
     barterButton->Show();
     Hub().sounds->Audio_ManagerThankYou();
@@ -166,11 +176,10 @@ void SurvivorController::Resume() {
 
 void SurvivorController::SwapFoodForMoney() {
   if (!FarmQuest::Instance) return;
-  const int food = Prefs::GetInt("FoodCounter");
-  const int coins = food * barterPrice;
+  const int food = FarmQuest::SavedFood();
+  const int coins = Worth(food, barterPrice);
   FarmQuest::Instance->DecrementFood(food);
-  ScoreManager::score += coins;
-  ScoreManager::Instance->Update_Score();
+  ScoreManager::Instance->Earn(coins);
   Hub().sounds->Audio_Pickup_Money();
   UpdateIndicator::Instance->ShowMoneyUpdate(fmt::format("+{}", coins));
 }

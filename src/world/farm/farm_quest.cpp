@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "core/hub/hub_dialogs.h"
 #include "core/hub/hub_sounds.h"
@@ -177,7 +179,7 @@ void FarmQuest::SettleAtHome() {
 }
 
 void FarmQuest::ShowFoodCounter() {
-  uiFoodCounterText->SetNumber(Prefs::GetInt("FoodCounter"));
+  uiFoodCounterText->SetNumber(SavedFood());
   uiFoodCounter->Show();
 }
 
@@ -400,15 +402,17 @@ void FarmQuest::CollectFood() {
   Hub().analytics->_Firebase_Food_Claimed();
 }
 
+int FarmQuest::SavedFood() { return std::max(Prefs::GetInt("FoodCounter"), 0); }
+
 void FarmQuest::IncrementFood(int value) {
-  const int food = Prefs::GetInt("FoodCounter") + value;
+  const int food = static_cast<int>(std::min<int64_t>(int64_t{SavedFood()} + value, std::numeric_limits<int>::max()));
   UpdateIndicator::Instance->ShowFoodUpdate(fmt::format("+ {}", value));
   uiFoodCounterText->SetNumber(food);
   Prefs::SetInt("FoodCounter", food);
 }
 
 void FarmQuest::DecrementFood(int value) {
-  const int food = Prefs::GetInt("FoodCounter") - value;
+  const int food = SavedFood() - value;
   UpdateIndicator::Instance->ShowFoodUpdate(fmt::format("- {}", value));
   uiFoodCounterText->SetNumber(food);
   Prefs::SetInt("FoodCounter", food);

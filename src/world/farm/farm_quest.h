@@ -25,6 +25,8 @@ class FarmQuest : public PlayerTrigger {
   void StartFoodProduction();
   void CollectFood();
   void UpdateAfterRewardedVideo();
+  // The food held for the camp; a count below none, which only a damaged save holds, is none.
+  static int SavedFood();
   void IncrementFood(int value);
   void DecrementFood(int value);
   void Check_Claim_RV_Status();
