@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <fstream>
+#include <ranges>
 #include <set>
 #include <span>
 
@@ -17,7 +18,17 @@ struct Mode {
   const char* name;
   const char* scene;
   const char* prefs;
+  const char* steps = "";  // commands, a line each, that take the player where more of the save is read
 };
+// The story as far as the hospital: the farmer saved and food at his stand, the camp found, the train running, the
+// bunker open and the map whole.
+#define STORY                                                                                                     \
+  R"("City_Gameplay": "ci", "selectedCar": 14, "Achievement Pest Control": 1, "FarmerSavedDialogShown": 1, )"     \
+  R"("FoodCounter": 3, "Achievement Not Alone": 1, "GuardsFarmerSavedDialogShown": 1, )"                          \
+  R"("Batter_Found": "batfo", "Subway_Unlocked": "subunl", "Key_TolvyBunker_Found": "keytbf", )"                  \
+  R"("Tolvy_Bunker_Unlocked": "tbunl", "Key_bunker_Found": "keybfo", "BunkerInteriorDoors_Unlocked": "buidou", )" \
+  R"("AcidGun": "acdg", "MapScore": 20, "COUNT_MAP": 20, "Scientist_HQ_Revealed": "shqr", )"                      \
+  R"("Key_Hospital_Found": "khf")"
 constexpr Mode kModes[] = {
     {"menu", "Garage", "{}"},
     {"city", "A_MainMap", R"({"City_Gameplay": "ci", "selectedCar": 14})"},
@@ -25,7 +36,13 @@ constexpr Mode kModes[] = {
     {"coop", "A_MainMap",
      R"({"Multiplayer_Gameplay": "mu", "Multiplayer_Gameplay_CoOp": "mucoop", "Multi_Coop_Unlocked": "mcu"})"},
     {"demolition", "Desert", R"({"Demolishion_Gameplay": "dg", "selectedCar": 0})"},
+    {"the outfits", "Garage", "{}", "run 6\ntap op:Open_Skins_Panel"},
+    {"the camp's counter", "A_MainMap", "{" STORY "}",
+     "run 1\nplace Cylinder_MetroSurvivors\nrun 3\nplace LeaderMarker"},
+    {"the hospital", "A_MainMap", "{" STORY "}", "run 1\nplace Cylinder_Hospital"},
+    {"the bunker", "A_MainMap", "{" STORY "}", "run 1\nplace Cylinder_Bunker"},
 };
+#undef STORY
 
 // Everything bought and every step of the story behind the player, so that most of what is saved gets read.
 Json FullSave() {
@@ -35,8 +52,15 @@ Json FullSave() {
   for (int n = 2; n <= 10; ++n) prefs.Set(fmt::format("Weapon_{}_Unlocked", n), fmt::format("w{}", n));
   for (int n = 1; n <= 20; ++n) prefs.Set(fmt::format("Skin_{}_Unlocked", n), fmt::format("sk_{}", n));
   for (int n = 1; n <= 7; ++n) prefs.Set(fmt::format("Pet_{}_Unlocked", n), fmt::format("p{}", n));
+  prefs.Set("StatsVersion", "2");
+  prefs.Set("Stats",
+            R"({"gamesStats": [{"kills": 3, "respawns": 1, "status": true, "time": "-8592549220854775808"}]})");
   return prefs;
 }
+
+// What the player has earned, which damage to another key must never take away. Coins are left out, since play
+// may spend them.
+bool Owned(std::string_view key) { return key != "ZombieScore" && FullSave().Has(key); }
 
 Json Merged(Json base, const Json& more) {
   for (const auto& [key, value] : more.members()) base.Set(key, value);
@@ -78,16 +102,32 @@ class DamagedSave : public GameTest {
   }
   static void TearDownTestSuite() { Prefs::watcher = nullptr; }
 
-  // A fresh save each time, so that a fault points at the keys given.
+  // Starts the mode and takes its steps. False when a step could not be taken, as may happen on a damaged save.
+  bool Enter(const Mode& mode, std::string_view prefs) {
+    Start(mode.scene, prefs);
+    bool taken = true;
+    for (const auto step : std::views::split(std::string_view(mode.steps), '\n')) {
+      if (!step.empty()) taken = driver().Execute(std::string_view(step.begin(), step.end()))["ok"].AsBool() && taken;
+    }
+    return taken;
+  }
+
+  // A fresh save each time, so that a fault points at the keys given. Gives what went wrong: errors logged, and what
+  // the player owned that was not damaged but is gone.
   std::vector<std::string> Play(const Mode& mode, const Json& prefs, float seconds) {
     Quit();
     std::error_code ignored;
     fs::remove_all(dataFolder(), ignored);
-    Start(mode.scene, prefs.Dump());
+    (void)Enter(mode, prefs.Dump());
     Do(fmt::format("monkey {}", seconds));
     Do("state");
+    std::vector<std::string> faults;
+    for (const auto& [key, held] : prefs.members()) {
+      if (Owned(key) && held == FullSave()[key] && !Prefs::Has(key)) faults.push_back(fmt::format("{} is lost", key));
+    }
     Quit();
-    return TakeErrors();
+    for (std::string& error : TakeErrors()) faults.push_back(std::move(error));
+    return faults;
   }
 
   // The keys that the game reads in each mode, or keeps, on a full save, with what they hold.
@@ -97,7 +137,7 @@ class DamagedSave : public GameTest {
       KeysRead().clear();
       const Json prefs = Merged(FullSave(), Json::Parse(mode.prefs));
       EXPECT_THAT(Play(mode, prefs, 5), testing::IsEmpty()) << mode.name;
-      Start(mode.scene);  // the save as the game left it
+      EXPECT_TRUE(Enter(mode, "{}")) << mode.name;  // the save as the game left it
       for (const auto& [key, value] : Prefs::all()) {
         keys.Set(key, std::visit([](const auto& held) { return Json(held); }, value));
       }
@@ -109,32 +149,35 @@ class DamagedSave : public GameTest {
     return keys;
   }
 
-  // Narrows a failing batch down to the keys that fail alone.
-  void Blame(const Mode& mode, const Form& form, const Json& base, const Json& keys,
+  // Narrows a failing batch down to the fewest keys that fail together. True when it failed.
+  bool Blame(const Mode& mode, const Form& form, const Json& base, const Json& keys,
              const std::vector<std::string>& batch) {
     Json prefs = base;
     for (const std::string& key : batch) prefs.Set(key, form.make(keys[key]));
-    const auto errors = Play(mode, prefs, 2);
-    if (errors.empty()) return;
-    if (batch.size() == 1) {
-      ADD_FAILURE() << mode.name << " with " << batch[0] << " holding " << form.name << ": " << errors[0];
-      return;
+    const auto faults = Play(mode, prefs, 2);
+    if (faults.empty()) return false;
+    if (batch.size() > 1) {
+      const auto middle = batch.begin() + static_cast<std::ptrdiff_t>(batch.size() / 2);
+      const bool first = Blame(mode, form, base, keys, {batch.begin(), middle});
+      if (Blame(mode, form, base, keys, {middle, batch.end()}) || first) return true;
     }
-    const auto middle = batch.begin() + static_cast<std::ptrdiff_t>(batch.size() / 2);
-    Blame(mode, form, base, keys, {batch.begin(), middle});
-    Blame(mode, form, base, keys, {middle, batch.end()});
+    ADD_FAILURE() << mode.name << " with " << fmt::format("{}", fmt::join(batch, ", ")) << " holding " << form.name
+                  << ": " << faults[0];
+    return true;
   }
 };
 
 TEST_F(DamagedSave, EveryModeStartsAndPlaysWhateverAKeyHolds) {
   const Json keys = Keys();
   ASSERT_GT(keys.size(), 100);
-  std::vector<std::string> all;
-  for (const auto& [key, held] : keys.members()) all.push_back(key);
+  // What is owned is damaged apart from the rest, so that the rest is seen to leave it be.
+  std::vector<std::string> owned, others;
+  for (const auto& [key, held] : keys.members()) (Owned(key) ? owned : others).push_back(key);
   for (const Form& form : kForms) {
     for (const Mode& mode : kModes) {
       SCOPED_TRACE(fmt::format("{} with every key holding {}", mode.name, form.name));
-      Blame(mode, form, Merged(FullSave(), Json::Parse(mode.prefs)), keys, all);
+      for (const auto* batch : {&others, &owned})
+        Blame(mode, form, Merged(FullSave(), Json::Parse(mode.prefs)), keys, *batch);
     }
   }
 }
@@ -167,7 +210,7 @@ TEST_F(DamagedSave, ACutOffFileGivesBackTheLastGoodStartOrAFreshGame) {
         for (const auto& entry : fs::directory_iterator(dataFolder())) fs::remove(entry.path());
         std::ofstream(dataFolder() / "prefs.db", std::ios::binary).write(whole.data(), length);
         if (withCopy) std::ofstream(copy, std::ios::binary) << kept;
-        Start(mode.scene, mode.prefs);
+        (void)Enter(mode, mode.prefs);
         EXPECT_EQ(Prefs::GetInt("ZombieScore"), withCopy ? 100000 : 0);
         Do("monkey 1");
         EXPECT_THAT(TakeErrors(), testing::IsEmpty());
