@@ -58,7 +58,7 @@ class MenuShowroomsTest : public MenuTest {
 };
 
 TEST_F(MenuShowroomsTest, EveryCarIsBoughtAndTheChosenOneIsDriven) {
-  StartMenu(R"({"9_choosed": "9ch"})");
+  StartMenu(R"({"9_choosed": "9ch", "Skin_9_Unlocked": "sk_9"})");
   Press("play");
   Press("Open_CarChoose_For_Demolition");
   EXPECT_FALSE(Shown("leftButton") || Shown("lockedButton"));
@@ -152,6 +152,16 @@ TEST_F(MenuShowroomsTest, WornSkinGoesIntoTheCityWithItsGifts) {
   EXPECT_EQ(ModelOf(Named("Player")), "skins/7");
   EXPECT_TRUE(skinsControllerLevel::Instance->isRadiationResistant);
   EXPECT_FALSE(skinsControllerLevel::Instance->isFemaleSkin);
+}
+
+TEST_F(MenuShowroomsTest, AnOutfitChosenButNotBoughtIsNotWorn) {
+  StartMenu(R"({"7_choosed": "7ch", "City_Unlocked": "x"})");
+  EXPECT_EQ(ModelOf(Named("Character")), "skins/1");
+  Press("play");
+  Press("City_Level");
+  AwaitScene("A_MainMap");
+  EXPECT_EQ(ModelOf(Named("Player")), "skins/1");
+  EXPECT_FALSE(skinsControllerLevel::Instance->isRadiationResistant);
 }
 
 TEST_F(MenuShowroomsTest, CharacterTurnsUnderTheFingerAndFacesFrontAfterwards) {

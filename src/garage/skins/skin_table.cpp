@@ -23,8 +23,9 @@ bool IsUnlocked(int skin) { return skin == kDefault || Prefs::Has(UnlockKey(skin
 void Unlock(int skin) { Prefs::SetString(UnlockKey(skin), fmt::format("sk_{}", skin)); }
 
 std::optional<int> Chosen() {
+  // A save may hold a choice of an outfit that it does not hold as bought; that one is not worn.
   for (int skin = 1; skin <= kCount; ++skin) {
-    if (Prefs::Has(WornKey(skin))) return skin;
+    if (Prefs::Has(WornKey(skin)) && IsUnlocked(skin)) return skin;
   }
   return std::nullopt;
 }

@@ -26,7 +26,7 @@ Asset<Model> ModelOf(int skin);
 bool IsUnlocked(int skin);
 void Unlock(int skin);
 
-// Empty until the player has chosen one.
+// Empty until the player has chosen one that he owns.
 std::optional<int> Chosen();
 inline int Worn() { return Chosen().value_or(kDefault); }
 void Wear(int skin);
