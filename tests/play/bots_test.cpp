@@ -283,6 +283,14 @@ TEST_F(Bots, DeathTakesABotOffTheBooksAndCountsOnlyThePlayersKills) {
   EXPECT_EQ(Prefs::GetInt("COUNT_BOT_DEATHS_ALL"), 1) << "Co-op counts nothing";
 }
 
+TEST_F(Bots, AKillCountAsHighAsASaveHoldsStaysThere) {
+  StartOnFoot(fmt::format(R"({}, "COUNT_BOT_DEATHS_ALL": 2147483647)", kDeathmatch));
+  const Ref<Object> bot = AddBot(Foes(), {0, 0, 10});
+  Run(0.1f);
+  bot->Get<BotHealth>()->TakeDamage(1000, "Player", Player(), "Smg", bot->position(), true);
+  EXPECT_EQ(Prefs::GetInt("COUNT_BOT_DEATHS_ALL"), 2147483647);
+}
+
 TEST_F(Bots, APursuerFollowsThePlayerIndoors) {
   StartOnFoot(kDeathmatch);
   Do("place Street_House");

@@ -1,5 +1,8 @@
 #include "core/prefs/saved_values.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/storage/prefs.h"
 #include "platform/storage/text.h"
 
@@ -20,6 +23,13 @@ int MirrorNumber(std::string_view key, int fallback) {
 
 int64_t MirrorNumber64(std::string_view key, int64_t fallback) {
   return ParseInteger(Prefs::GetString(key)).value_or(fallback);
+}
+
+int AddToCount(std::string_view key, int amount) {
+  const int count = static_cast<int>(std::clamp<int64_t>(
+      int64_t{Prefs::GetInt(key)} + amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  Prefs::SetInt(key, count);
+  return count;
 }
 
 std::string EncodeTime(WallClock::Moment moment) {

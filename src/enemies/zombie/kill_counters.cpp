@@ -2,6 +2,7 @@
 
 #include "core/hub/hub_panels.h"
 #include "core/hub/hub_sounds.h"
+#include "core/prefs/saved_values.h"
 #include "core/score/score_manager.h"
 #include "core/score/update_indicator.h"
 #include "enemies/surroundings.h"
@@ -24,13 +25,6 @@ constexpr int kByCar = 50;
 constexpr int kByGun = 100;
 constexpr int kByMetro = 25;
 
-int Increment(std::string_view key) {
-  const int before = Prefs::GetInt(key);
-  const int count = before < std::numeric_limits<int>::max() ? before + 1 : before;
-  Prefs::SetInt(key, count);
-  return count;
-}
-
 void Award(const Ref<AchievementController>& achievement) {
   achievement->Complete(/*showNotification=*/true, /*setClaimed=*/false);
 }
@@ -49,7 +43,7 @@ void KillCounters::Describe(Schema<KillCounters>& type) {
 
 void KillCounters::CountKill() {
   if (enemies::InMatch()) return;
-  const int count = Increment("COUNT_DEATHS_ALL");
+  const int count = AddToCount("COUNT_DEATHS_ALL");
   mapManager::Instance->analytics->_Firebase_kill_count(count);
   if (count == kFirstBlood) Award(kill5ZombiesAchievementController);
   if (count == kDemolitionMark) Prefs::SetString("KilledZombiesForDemolition", "kzfd");
@@ -58,16 +52,17 @@ void KillCounters::CountKill() {
 }
 
 void KillCounters::CountCarKill() {
-  if (!enemies::InMatch() && Increment("COUNT_DEATHS_CAR") == kByCar) Award(kill50ZombiesWithCarAchievementController);
+  if (!enemies::InMatch() && AddToCount("COUNT_DEATHS_CAR") == kByCar) Award(kill50ZombiesWithCarAchievementController);
 }
 
 void KillCounters::CountGunKill() {
-  if (!enemies::InMatch() && Increment("COUNT_DEATHS_GUN") == kByGun) Award(kill100ZombiesWithGunAchievementController);
+  if (!enemies::InMatch() && AddToCount("COUNT_DEATHS_GUN") == kByGun)
+    Award(kill100ZombiesWithGunAchievementController);
 }
 
 void KillCounters::CountMetroKill() {
   if (enemies::InMatch()) return;
-  if (Increment("COUNT_DEATHS_METRO") == kByMetro) {
+  if (AddToCount("COUNT_DEATHS_METRO") == kByMetro) {
     Award(kill15ZombiesWithMetroAchievementController);
     visit4MetrostationsoAchievementController->Discover();
     mapManager::Instance->sounds->Audio_Pick_Ammo_Granade();

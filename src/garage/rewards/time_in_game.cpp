@@ -1,5 +1,6 @@
 #include "garage/rewards/time_in_game.h"
 
+#include "core/prefs/saved_values.h"
 #include "garage/achievements/achievement_controller.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/prefs.h"
@@ -36,6 +37,6 @@ void timeInGame::SecondsTimer() {
   if (minutes + static_cast<float>(sumTime) > kLongTotal) CompleteOnce(spend4HInGameAchievementController);
 }
 
-void timeInGame::OnDestroy() { Prefs::SetInt(kTotalKey, Prefs::GetInt(kTotalKey) + RoundToInt(startupTime / 60)); }
+void timeInGame::OnDestroy() { AddToCount(kTotalKey, RoundToInt(startupTime / 60)); }
 
 }  // namespace rb

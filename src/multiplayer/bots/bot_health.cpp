@@ -3,6 +3,7 @@
 #include "core/hub/map_manager.h"
 #include "core/layers.h"
 #include "core/pickups/pickup_generator.h"
+#include "core/prefs/saved_values.h"
 #include "core/tags.h"
 #include "enemies/spawning/respawner.h"
 #include "garage/pets/pet_rotation.h"
@@ -133,8 +134,7 @@ void BotHealth::ShowBloodStain() { bloodStain->Show(); }
 void BotHealth::Count_Deaths_All() {
   const mapManager& hub = *mapManager::Instance;
   if (!hub.isMultiplayerGamplay || hub.isMultiplayerCoOp) return;
-  const int total = Prefs::GetInt(kBotKillsKey, 0) + 1;
-  Prefs::SetInt(kBotKillsKey, total);
+  const int total = AddToCount(kBotKillsKey);
   hub.analytics->_Firebase_bot_kill_count(total);
 }
 

@@ -37,8 +37,8 @@ void ReadCounter_24h() {
 }
 
 void CountVideo() {
-  const int count = Prefs::GetInt(kVideoCount) + 1;
-  Prefs::SetInt(kVideoCount, count == kVideosPerEvent ? 0 : count);
+  const int count = AddToCount(kVideoCount);
+  if (count == kVideosPerEvent) Prefs::SetInt(kVideoCount, 0);
   if (count == kVideosPerEvent) LogEvent("ad_rewardedReward_10_24h");
 }
 

@@ -1,5 +1,6 @@
 #include "vehicles/hints/timed_hints.h"
 
+#include "core/prefs/saved_values.h"
 #include "core/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/base/error.h"
@@ -21,8 +22,7 @@ bool CarSuitsHarvest() {
 
 bool CountWaterField() {
   if (Prefs::Has("WaterField_Off")) return false;
-  const int count = Prefs::GetInt("count_waterfield") + 1;
-  Prefs::SetInt("count_waterfield", count);
+  const int count = AddToCount("count_waterfield");
   if (count >= kWaterFieldShowings) Prefs::SetString("WaterField_Off", "wfoff");
   return true;
 }

@@ -5,6 +5,7 @@
 #include "core/hub/hub_panels.h"
 #include "core/hub/hub_sounds.h"
 #include "core/hub/map_manager.h"
+#include "core/prefs/saved_values.h"
 #include "core/score/score_manager.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/prefs.h"
@@ -56,8 +57,7 @@ void triggerPickupMap::TouchedByPlayer() {
 }
 
 void triggerPickupMap::Count_Maps() {
-  count = Prefs::GetInt(kCountKey) + 1;
-  Prefs::SetInt(kCountKey, count);
+  count = AddToCount(kCountKey);
   mapManager::Instance->analytics->_Firebase_map_count();
   Count_Manually();
 }

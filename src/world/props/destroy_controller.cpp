@@ -1,6 +1,7 @@
 #include "world/props/destroy_controller.h"
 
 #include "core/hub/map_manager.h"
+#include "core/prefs/saved_values.h"
 #include "core/tags.h"
 #include "garage/achievements/achievement_controller.h"
 #include "platform/physics/collider.h"
@@ -47,9 +48,8 @@ void destroyController::Explosion() {
   fireParticle->Hide();
   object().SetTag(tags::kDestroyedBuilding);
   mapManager::Instance->analytics->_Firebase_building_destroyed();
-  const int before = Prefs::GetInt(kCountKey);
-  Prefs::SetInt(kCountKey, before + 1);
-  if (before == kCollapsesBeforeTheAchievement) destroy10BuildingsAchievementController->Complete(true, false);
+  if (AddToCount(kCountKey) == kCollapsesBeforeTheAchievement + 1)
+    destroy10BuildingsAchievementController->Complete(true, false);
   if (sinkDepth > 0) Run(Settle());
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "core/prefs/pref_arrays.h"
 #include "core/prefs/saved_values.h"
 #include "platform/storage/prefs.h"
@@ -52,6 +54,17 @@ TEST_F(SavedForms, ADamagedArrayIsReportedAndReadsAsEmpty) {
     EXPECT_TRUE(isFlags ? PrefArrays::GetBoolArray("k").empty() : PrefArrays::GetStringArray("k").empty()) << stored;
     EXPECT_THAT(Events("log"), ElementsAre(message)) << stored;
   }
+}
+
+TEST_F(SavedForms, ACountStopsAtTheMostAnIntHoldsAndReadsJunkAsNone) {
+  Prefs::SetInt("k", INT_MAX - 1);
+  EXPECT_EQ(AddToCount("k"), INT_MAX);
+  EXPECT_EQ(AddToCount("k", 60), INT_MAX);
+  EXPECT_EQ(Prefs::GetInt("k"), INT_MAX);
+  Prefs::SetInt("k", INT_MIN);
+  EXPECT_EQ(AddToCount("k", -1), INT_MIN);
+  Prefs::SetString("k", "12");
+  EXPECT_EQ(AddToCount("k", 5), 5);
 }
 
 TEST_F(SavedForms, TimesAndMirrorsFallBackWhenTheirTextIsNoNumber) {
