@@ -19,7 +19,8 @@ class SaveFile {
   explicit SaveFile(std::filesystem::path folder);
   ~SaveFile();
 
-  // Reads every value. A damaged file is set aside and the copy takes its place; an unreadable one throws.
+  // Reads every value. A damaged file is set aside and the copy takes its place. One that cannot be read for another
+  // reason, such as a full disk, is read from the file alone when its log is empty, and otherwise throws.
   PrefMap Load();
   // Makes the file agree with `values` on the `changed` keys, all or nothing. Returns the reason when it cannot.
   std::optional<std::string> Write(const PrefMap& values, const std::set<std::string>& changed);
