@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdlib>
 #include <ranges>
 #include <stdexcept>
 
@@ -90,14 +91,38 @@ class SaveFile::Database {
       try {
         return Database(path, SQLITE_OPEN_READWRITE).ReadAll();
       } catch (const DatabaseError& error) {
-        // A full disk can leave the log's index too short to be used; with the log empty, the file alone is the save.
-        if (error.isDamage() || !LogIsEmpty(path)) throw;
-        return Database(FileUri(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).ReadAll();
+        // A full or read-only disk can leave the log without an index that can be used or made. With the log empty
+        // the file alone is the save; otherwise both are read where the index can be made.
+        if (error.isDamage()) throw;
+        if (LogIsEmpty(path)) {
+          return Database(FileUri(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).ReadAll();
+        }
+        return ReadCopy(path);
       }
     } catch (const DatabaseError& error) {
       if (error.isDamage()) return std::nullopt;
       Fail("The saved game {} cannot be read: {}.", path.string(), error.what());
     }
+  }
+
+  // Reads a copy of the file and its log, made in the folder for temporary files.
+  static PrefMap ReadCopy(const fs::path& path) {
+    std::error_code error;
+    std::string folder = (fs::temp_directory_path(error) / "rotborough-save-XXXXXX").string();
+    if (error || !mkdtemp(folder.data())) throw DatabaseError(SQLITE_CANTOPEN);
+    const fs::path copy = fs::path(folder) / "prefs.db";
+    std::optional<PrefMap> values;
+    if (fs::copy_file(path, copy, error) && fs::copy_file(path.string() + "-wal", copy.string() + "-wal", error)) {
+      try {
+        values = Database(copy, SQLITE_OPEN_READWRITE).ReadAll();
+      } catch (const DatabaseError&) {
+        fs::remove_all(folder, error);
+        throw;
+      }
+    }
+    fs::remove_all(folder, error);
+    if (!values) throw DatabaseError(SQLITE_CANTOPEN);
+    return *std::move(values);
   }
 
   void Execute(const char* sql) { Check(sqlite3_exec(handle.get(), sql, nullptr, nullptr, nullptr)); }

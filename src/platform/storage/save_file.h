@@ -20,7 +20,8 @@ class SaveFile {
   ~SaveFile();
 
   // Reads every value. A damaged file is set aside and the copy takes its place. One that cannot be read for another
-  // reason, such as a full disk, is read from the file alone when its log is empty, and otherwise throws.
+  // reason, such as a full or read-only disk, is read from the file alone when its log is empty, or else from a copy
+  // of both; only when that fails too does it throw.
   PrefMap Load();
   // Makes the file agree with `values` on the `changed` keys, all or nothing. Returns the reason when it cannot.
   std::optional<std::string> Write(const PrefMap& values, const std::set<std::string>& changed);

@@ -108,6 +108,26 @@ TEST_F(Storage, ASaveStartsOnAFullDiskWhateverTheKilledGameLeftBesideIt) {
   EXPECT_EQ(values, (PrefMap{{"coins", 10}}));
 }
 
+// A save copied with its log but not the log's index, into a folder where the index cannot be made.
+TEST_F(Storage, ASaveWithALogButNoIndexIsReadWhereNoIndexCanBeMade) {
+  StartEmpty();
+  Prefs::SetInt("coins", 10);
+  Run(0.1f);
+  Prefs::SetInt("coins", 20);  // in the log alone
+  Run(0.1f);
+  const fs::path killed = dataFolder() / "killed";
+  fs::create_directories(killed);
+  for (const char* suffix : {"", "-wal"}) {
+    const std::string name = fmt::format("prefs.db{}", suffix);
+    fs::copy_file(dataFolder() / name, killed / name);
+  }
+  ASSERT_GT(fs::file_size(killed / "prefs.db-wal"), 0);
+  fs::create_symlink(killed / "gone" / "index", killed / "prefs.db-shm");  // where no index can be made
+  PrefMap values;
+  EXPECT_NO_THROW(values = SaveFile(killed).Load());
+  EXPECT_EQ(values, (PrefMap{{"coins", 20}}));
+}
+
 TEST_F(Storage, ADamagedSaveIsKeptAsideAndTheLastGoodStartTakesItsPlace) {
   StartEmpty();
   Prefs::SetInt("coins", 10);
