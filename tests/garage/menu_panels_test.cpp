@@ -134,6 +134,10 @@ TEST_F(MenuPanelsTest, RecordsAndTheBadgeComeFromTheSave) {
   Press("Open_HOF_Panel");
   EXPECT_EQ(TextOf("hof_bygun"), "137");
   EXPECT_EQ(TextOf("hof_bydemolition"), "17");
+  StartMenu(R"({"COUNT_DEATHS_ALL": 2147483647, "COUNT_DEATHS_CAR": -1, "bestDestroyedCars": 3e38})");
+  Press("Open_HOF_Panel");
+  EXPECT_EQ(TextOf("hof_bygun"), "2147483647");
+  EXPECT_EQ(TextOf("hof_bydemolition"), "2147483647");
   StartMenu(R"({"COUNT_DEATHS_ALL": 150})");
   EXPECT_TRUE(Shown("badge_vip"));
 }

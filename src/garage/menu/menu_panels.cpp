@@ -1,5 +1,9 @@
 #include "garage/menu/menu_panels.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "core/navigator/return_button.h"
 #include "garage/menu/garage.h"
 #include "garage/menu/menu_launch.h"
@@ -9,6 +13,7 @@
 #include "garage/menu/turntables.h"
 #include "garage/skins/skin_table.h"
 #include "garage/skins/skins_controller.h"
+#include "platform/math/math.h"
 #include "platform/scene/schema.h"
 #include "platform/services/sharing.h"
 #include "platform/storage/prefs.h"
@@ -142,9 +147,11 @@ void MenuPanels::Check_Stats() {
   const int kills = Prefs::GetInt("COUNT_DEATHS_ALL");
   const int killsByCar = Prefs::GetInt("COUNT_DEATHS_CAR");
   hof_bycar->SetNumber(killsByCar);
-  hof_bygun->SetNumber(kills - killsByCar);
+  // Counts from a damaged save may disagree, or lie at the ends of what they can hold.
+  hof_bygun->SetNumber(
+      static_cast<int>(std::clamp<int64_t>(int64_t{kills} - killsByCar, 0, std::numeric_limits<int>::max())));
   hof_bytotal->SetNumber(kills);
-  hof_bydemolition->SetNumber(static_cast<int>(Prefs::GetFloat("bestDestroyedCars")));
+  hof_bydemolition->SetNumber(FloorToInt(Prefs::GetFloat("bestDestroyedCars")));
   hof_multiplayer_kills->SetNumber(Prefs::GetInt("COUNT_BOT_DEATHS_ALL"));
   hof_multiplayer_wave->SetNumber(Prefs::GetInt("COOP_MAX_WAVE"));
 }

@@ -1,5 +1,6 @@
 #include "services/social/service_reports.h"
 
+#include "platform/math/math.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
 
@@ -62,7 +63,7 @@ GameServices::Catalogue MakeCatalogue(Addressing addressing) {
 }
 
 int64_t ScoreOf(const ServiceReport& leaderboard) {
-  if (leaderboard.key == kBestDemolition) return static_cast<int64_t>(Prefs::GetFloat(kBestDemolition));
+  if (leaderboard.key == kBestDemolition) return FloorToInt(Prefs::GetFloat(kBestDemolition));
   return Prefs::GetInt(leaderboard.key);
 }
 
