@@ -58,9 +58,9 @@ Json FullSave() {
   return prefs;
 }
 
-// What the player has earned, which damage to another key must never take away. Coins are left out, since play
-// may spend them.
-bool Owned(std::string_view key) { return key != "ZombieScore" && FullSave().Has(key); }
+// What the player has bought, which damage to another key must never take away. Coins are left out, since play may
+// spend them, and so are the steps of the story, since he may choose to play the tutorial again.
+bool Owned(std::string_view key) { return key.ends_with("_Unlocked") && FullSave().Has(key); }
 
 Json Merged(Json base, const Json& more) {
   for (const auto& [key, value] : more.members()) base.Set(key, value);
