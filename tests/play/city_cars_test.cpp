@@ -367,6 +367,24 @@ TEST_F(CityCars, ACarOnItsRoofIsRightedAfterThreeSeconds) {
   EXPECT_GT(car->object().up().y, 0.99f);
 }
 
+// Tipped nose first against a wall, it rests on its bonnet with neither side down.
+TEST_F(CityCars, ACarLeftOnItsNoseAgainstAWallIsRightedToo) {
+  StartOnFoot();
+  GetInto("DUNE_BUGGY");
+  PlaceOnPitch();
+  const Ref<Object> wall = Spawn(R"({"name": "Wall", "components": {"BoxCollider": {"size": [2, 10, 30]}}})");
+  wall->SetPosition(car->position() + kRight * 6.0f);
+  const BoxCollider& hull = *car->Get<BoxCollider>();
+  const float roof = hull.center().y + hull.size().y / 2;
+  car->object().SetPose(car->position() + kRight * (5 - roof - 0.1f) + kUp * (hull.size().z / 2 + 0.2f),
+                        Euler(88, 90, 0));
+  Run(2.5f);
+  EXPECT_LT(car->object().up().y, 0.2f);
+  Run(4);
+  EXPECT_GT(car->object().up().y, 0.99f);
+  EXPECT_LT(car->position().x, wall->position().x - 1);
+}
+
 TEST_F(CityCars, CanBeDrivenAcrossTheCityByTheControlsAlone) {
   StartWithAllCars();
   GetInto("MUSCLE_CAR");

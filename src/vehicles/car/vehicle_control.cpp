@@ -37,7 +37,7 @@ constexpr float kFullCharge = 100;
 constexpr float kArmingCharge = 90;
 constexpr float kFlameRate = 50;  // particles a second
 
-constexpr float kOverturnedRoll = 70;  // degrees
+constexpr float kOverturned = 70;  // degrees from upright
 constexpr float kSecondsOnRoof = 3;
 constexpr float kRightingForce = 500000;
 
@@ -275,8 +275,9 @@ void VehicleControl::ApplySteering(WheelComponent& corner) const {
   angle = brake ? Lerp(angle, wanted, 0.02f) : wanted / std::max(std::min(speed / most, most), 1.0f);
 }
 
+// Tipped over any way, so that one left standing on its nose against a wall comes back too.
 void VehicleControl::CheckRoof() {
-  carOnTheRoof = !grounded && speed < 1 && std::abs(DeltaAngle(0, object().eulerAngles().z)) > kOverturnedRoll;
+  carOnTheRoof = !grounded && speed < 1 && Angle(object().up(), kUp) > kOverturned;
   if (carOnTheRoof && !stopMassRest) Run(RestCar_Count());
 }
 
