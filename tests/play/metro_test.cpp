@@ -307,6 +307,33 @@ TEST_F(Rides, MenusClosedOnBoardBringBackOnlyTheRidesButtons) {
   }
 }
 
+// A car called from the panel takes him off the ride, and the ride's buttons with him.
+TEST_F(Rides, AnotherCarFromThePanelEndsTheRide) {
+  for (const auto& [exit, trigger, buttons] : {std::tuple("FreightExit", "LoadingTrigger", "RideTrain"),
+                                               std::tuple("PlaneExit", "PlaneTrigger", "RidePlane")}) {
+    SCOPED_TRACE(trigger);
+    StartOnFoot(R"("Tutorial_CarSelect": "tutcarsel", "Car2_Unlocked": "u")");
+    DriveOnto(exit, trigger);
+    Object& ridden = Car();
+    ASSERT_EQ(ridden.parent()->name(), "CarHolder");
+    ASSERT_TRUE(Named(buttons).active());
+    Do("tap op:Open_CarSelect_Panel");
+    Run(0.5f);
+    Do("tap op:Arrow_Right");
+    Do("tap op:Select_Button_Activate");
+    Run(1);
+    EXPECT_EQ(Car().name(), "SHERIFF_CAR");
+    EXPECT_FALSE(Named(buttons).active());
+    EXPECT_FALSE(Named("TrainHint").active());
+    EXPECT_TRUE(Named("Cam_Moto").active());
+    EXPECT_EQ(ridden.parent(), nullptr) << "left behind";
+    Do("hold op:CarAccelForward");
+    Do("release op:CarAccelForward");
+    Quit();
+    std::filesystem::remove_all(dataFolder());
+  }
+}
+
 // The train leaves the car on board where he died; the plane, in the air, sets it down on the apron.
 TEST_F(Rides, DeathOnBoardEndsTheRide) {
   StartOnFoot(R"("Tutorial_CarSelect": "tutcarsel")");

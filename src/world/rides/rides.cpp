@@ -11,6 +11,7 @@
 #include "platform/scene/schema.h"
 #include "platform/storage/prefs.h"
 #include "vehicles/car/vehicle_control.h"
+#include "vehicles/driving.h"
 #include "world/rides/car_path.h"
 
 namespace rb {
@@ -33,8 +34,10 @@ void TakeInputs(const Object& car) {
   if (const Ref<VehicleControl> control = car.Get<VehicleControl>()) control->StopPointEventsWhenCrash();
 }
 
-// He got out of his car some other way than by the ride's buttons: he died in it.
-bool LeftTheCar() { return carSelector::Instance && carSelector::Instance->isCharacterActive; }
+bool OnFoot() { return carSelector::Instance && carSelector::Instance->isCharacterActive; }
+
+// He got out of his car some other way than by the ride's buttons: he died in it, or took another from the car panel.
+bool LeftTheCar(const CarriedCar& carried) { return OnFoot() || (carried.car && cars::Driven() != carried.car.get()); }
 
 }  // namespace
 
@@ -131,12 +134,14 @@ void trainCAM::Train_Off() {
   EndRide();
 }
 
-// Otherwise the ride's buttons would stay on his HUD on foot, and the train would take the car away.
+// Otherwise the ride's buttons would stay on his HUD on foot or in the other car, and the train would take the car
+// away. The other car's controls, held back while the ride went on, come back with its end.
 void trainCAM::OnStep() {
-  if (!isTrainOn || !LeftTheCar()) return;
+  if (!isTrainOn || !LeftTheCar(carried)) return;
   Train_Stop();
   dialog_firstdrive->Hide();
   EndRide();
+  if (!OnFoot()) UI_ButtonsSteering->Show();
 }
 
 void trainCAM::EndRide() {
@@ -239,7 +244,9 @@ void planeCAM::Plane_Off() {
 
 // As for the train: the plane flies on without him, and comes back to wait for the next car.
 void planeCAM::OnStep() {
-  if (isPlaneOn && LeftTheCar()) EndRide();
+  if (!isPlaneOn || !LeftTheCar(carried)) return;
+  EndRide();
+  if (!OnFoot()) UI_ButtonsSteering->Show();
 }
 
 void planeCAM::EndRide() {
