@@ -306,6 +306,17 @@ TEST_F(DemolitionTest, ACarTurnedOffTheRoadIsPutBackOnItsLine) {
   EXPECT_LT(Car().x, start.x) << "where it had got to along the road";
 }
 
+// Nobody can get out of it here, so it must come back by itself.
+TEST_F(DemolitionTest, ACarOnItsSideIsPutBackOnItsWheels) {
+  StartRun(60);
+  VehicleControl& car = *VehicleControl::Instance;
+  car.object().SetPose(Car() + kUp * 1.5f, Euler(0, 270, 90));
+  Run(2.5f);
+  EXPECT_LT(car.object().up().y, 0.2f);
+  Run(4);
+  EXPECT_GT(car.object().up().y, 0.99f);
+}
+
 TEST_F(DemolitionTest, WithoutTheModeOrACarNothingEndsOrFails) {
   Start("Desert", R"({"selectedCar": 14, "RCONF_DEMOLITION_TIME": "1"})");
   Run(4);

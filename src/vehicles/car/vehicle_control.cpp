@@ -157,9 +157,9 @@ void VehicleControl::OnStep() {
     ApplySteering(corner);
   }
 
-  if (cars::InCity()) {
-    CheckRoof();
-  } else if (const auto damage = Get<VehicleDamage>(); damage && damage->isCollidingScratch) {
+  // In the desert too, whose driver cannot get out of a car that has rolled over.
+  if (cars::InCity() || Manager::Instance) CheckRoof();
+  if (const auto damage = Get<VehicleDamage>(); !cars::InCity() && damage && damage->isCollidingScratch) {
     if (speed <= VehicleDamage::kScratchSpeed) {
       damage->StopScratchParticle();
       damage->StopScratchSound();
