@@ -172,6 +172,24 @@ TEST_F(CityCars, ACarCalledFromThePanelIsTheOneThatCanKillHim) {
   Run(1);
 }
 
+// The way into the car he stood by must not come back with him far from it, where it took him back into that car.
+TEST_F(CityCars, ACarCalledFromThePanelTakesAwayThePromptOfTheCarHeStoodBy) {
+  StartWithAllCars();
+  WalkUpTo("DUNE_BUGGY");
+  ASSERT_TRUE(Shown("Car_Near"));
+  Do("tap op:Open_CarSelect_Panel");
+  Run(0.5f);
+  Do("tap op:Arrow_Right");
+  Do("tap op:Select_Button_Activate");
+  Run(1);
+  ASSERT_EQ(cars::Driven()->name(), "SHERIFF_CAR");
+  PlaceOnPitch();
+  Do("tap op:Exit_Car");
+  Run(1);
+  EXPECT_GT(Distance(Player().position(), Named("DUNE_BUGGY").position()), 100);
+  EXPECT_FALSE(Shown("Car_Near"));
+}
+
 TEST_F(CityCars, ASirenEndsWithTheRideAndTheNextPressWorks) {
   StartWithAllCars();
   GetInto("SHERIFF_CAR");

@@ -5,6 +5,7 @@
 #include "vehicles/car/car_parts.h"
 #include "vehicles/car/vehicle_control.h"
 #include "vehicles/car/vehicle_damage.h"
+#include "vehicles/city/car_nearby.h"
 #include "vehicles/driving.h"
 #include "vehicles/fuel/engine_start_sounds.h"
 #include "vehicles/fuel/fuel_counter.h"
@@ -82,6 +83,8 @@ void AddCarSimulator::Set_Player_Parent() {
     playerTrans->SetPosition(car.position() - car.right() * kStandOff);
     playerTrans->Hide();
   }
+  // Hidden, he never leaves the car he stood by, whose prompt would come back with him far from it.
+  carNearby::Instance->DisableCarNearByButtons();
   featuresGUIController::Instance->ExitCar_UI_Enabled();
 }
 
