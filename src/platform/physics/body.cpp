@@ -3,6 +3,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigid.h"
+#include "platform/physics/wheel.h"
 #include "platform/scene/schema.h"
 
 namespace rb {
@@ -33,6 +34,8 @@ Body::~Body() = default;
 void Body::SetKinematic(bool kinematic) {
   if (std::exchange(kinematic_, kinematic) == kinematic) return;
   velocity_ = angularVelocity_ = Vec3(0);
+  // Or they would drive it off again as it comes back to life.
+  for (Wheel* wheel : wheels_) wheel->spin_ = 0;
   asleep_ = false;
   FollowState();
   if (!pieces_.empty()) physics::Get().space.NoteChanged(*this);

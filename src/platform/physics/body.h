@@ -41,7 +41,7 @@ class Body : public Component {
   ~Body() override;
 
   bool isKinematic() const { return kinematic_; }
-  // Going kinematic drops the velocity.
+  // Going kinematic, or dynamic again, drops the velocity and stops its wheels.
   void SetKinematic(bool kinematic);
   float mass() const { return mass_; }
   void SetMass(float mass);

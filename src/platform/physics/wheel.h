@@ -59,6 +59,7 @@ class Wheel : public Component {
   LayerMask ground = LayerMask::All();
 
  private:
+  friend class Body;
   friend class physics::WheelSolver;
   void OnEnable() override;
   void OnDisable() override;

@@ -53,6 +53,20 @@ TEST_F(Wheels, CarryDriveSteerAndStopTheirBody) {
   EXPECT_TRUE(cart->isSleeping());
 }
 
+// As a paused car or one carried on a train: it must come back at rest, not be driven off by wheels still turning.
+TEST_F(Wheels, StopWithTheirBodyWhenItTurnsKinematic) {
+  SetAll(600, 0);
+  Run(2);
+  SetAll(0, 0);
+  ASSERT_GT(wheels[0]->rpm(), 100);
+  cart->SetKinematic(true);
+  EXPECT_EQ(wheels[0]->rpm(), 0);
+  Run(1);
+  cart->SetKinematic(false);
+  Run(1);
+  EXPECT_LT(Length(cart->velocity()), 0.1f);
+}
+
 TEST_F(Wheels, HoldOnASlopeAndTakeNoSpeedFromARoadThatIsMoved) {
   const Ref<Object> road = Spawn(R"({"name": "Road", "position": [0, 50, 0], "rotation": [0, 0, 15],
                                      "components": {"BoxCollider": {"size": [40, 2, 400], "center": [0, -1, 0]}}})");
