@@ -363,6 +363,20 @@ TEST_F(CityCars, TheRepairShopsBarShowsEachLostHit) {
   }
 }
 
+TEST_F(CityCars, ACarLeftRollingIsBrakedToAStopInsteadOfFrozen) {
+  StartWithAllCars();
+  GetInto("HOTROD");
+  Do("place 700 0.3 40 270");  // the south road, clear for half a kilometre
+  Run(0.5f);
+  Hold("PedalForward", 3);
+  Do("tap op:Exit_Car");
+  Run(4.1f);
+  const Body& body = *car->Get<Body>();
+  EXPECT_GT(Length(body.velocity()), 10);
+  Run(5);
+  EXPECT_LT(Length(body.velocity()), 0.1f);
+}
+
 TEST_F(CityCars, APausedCarIsFreedEvenIfItsDriverHasLeft) {
   StartOnFoot();
   GetInto("DUNE_BUGGY");

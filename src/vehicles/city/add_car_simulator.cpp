@@ -19,7 +19,9 @@ constexpr std::string_view kEnable = "EnableOnly";
 constexpr float kSecondsToRollOut = 4;  // a car that was left has this long to come to rest
 constexpr float kSecondsToStart = 0.45f;
 constexpr float kStartDelayPerIndex = 0.01f;
-constexpr float kStandOff = 4;  // to the car's left
+constexpr float kStandOff = 4;         // to the car's left
+constexpr float kRestingSpeed = 0.5f;  // units a second
+constexpr float kSettleCheck = 0.25f;  // seconds
 
 }  // namespace
 
@@ -64,13 +66,18 @@ void AddCarSimulator::ShowAsDriven(int index) {
 }
 
 void AddCarSimulator::EnableOnly(int index) {
+  bool settling = false;
   for (int i = 0; i < cars::kCount; ++i) {
     VehicleControl& control = *carTransform[i]->Get<VehicleControl>();
     control.SetEnabled(i == index);
-    // One that is still in the air must land first.
+    // One that is still in the air must land first, and one still rolling is left to its brakes, or it would stop
+    // dead; each is put to sleep once it is at rest.
     Body& body = *control.Get<Body>();
-    i == index || !control.grounded ? body.WakeUp() : body.Sleep();
+    const bool rolling = Length(body.velocity()) > kRestingSpeed;
+    i == index || !control.grounded || rolling ? body.WakeUp() : body.Sleep();
+    settling = settling || (i != index && rolling);
   }
+  if (settling) CallAfter(kEnable, kSettleCheck, [this, index] { EnableOnly(index); });
 }
 
 void AddCarSimulator::Set_Player_Parent() {
