@@ -407,5 +407,15 @@ TEST_F(StoryPlaces, TheBathHousesFrightPlaysOutEvenWhenHeRunsFromTheHouse) {
   EXPECT_TRUE(Named("Coin_Fright_Bath").activeSelf()) << "and his coin waits";
 }
 
+// Its bark gives it voice, as a pet's does.
+TEST_F(StoryPlaces, TheCampDogIsHeardOnceAtEachBark) {
+  StartOnFoot(kFarmerSaved);
+  EnterCamp();
+  ASSERT_TRUE(Named("Dog").active());
+  Events("sounds");
+  Run(25);
+  EXPECT_EQ(std::ranges::count(Events("sounds"), "people/dog_bark_1"), 1);
+}
+
 }  // namespace
 }  // namespace rb

@@ -37,9 +37,7 @@ void survivorsDogBark::OnStart() {
   CallEvery("Dog_Bark", kFirstBark, kBarkPeriod, &survivorsDogBark::Dog_Bark);
 }
 
-void survivorsDogBark::Dog_Bark() {
-  dogSurvivors->SetTrigger("DoBark");
-  if (const Ref<AudioSource> voice = Get<AudioSource>()) voice->Play();
-}
+// The bark itself gives it voice, from the dog's own sound source.
+void survivorsDogBark::Dog_Bark() { dogSurvivors->SetTrigger("DoBark"); }
 
 }  // namespace rb
