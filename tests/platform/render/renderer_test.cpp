@@ -90,7 +90,7 @@ TEST_F(Rendering, ACrowdIsInstancedAndEachMemberFadesAlone) {
   EXPECT_EQ(At({0, 0, 0}), kRed);
   EXPECT_NEAR(At({3, 0, 0})[0], 128, 2);
   EXPECT_NEAR(At({3, 0, 0})[2], 128, 2);
-  EXPECT_LE(Renderer::Get().counts().calls, 3);
+  EXPECT_LE(Renderer::Get().counts().calls, 5);  // two of them lay the depth of the opaque ones first
 }
 
 TEST_F(Rendering, LampsAndSpotsLightOnlyWhatTheyReach) {

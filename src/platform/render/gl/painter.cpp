@@ -183,7 +183,7 @@ void Painter::Paint(DrawList& list, Canvas canvas, const Quality& quality, bool 
   // Models are not drawn from near to far, so in software, where every pixel is shaded in full, the depth of the large
   // ones is laid first: then little is shaded that does not show. Small ones would cost more to lay than they save.
   if (device.software) {
-    constexpr float kLargeModel = 0.15f;  // radius, of the picture's height
+    constexpr float kLargeModel = 0.05f;  // radius, of the picture's height
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     surfaces.DrawModelDepth(list, {list.view, Shaders::kDepth, quality.smallestFace}, list.view.pixels.y * kLargeModel);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
