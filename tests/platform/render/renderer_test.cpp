@@ -181,6 +181,30 @@ TEST_F(Rendering, TheInterfaceShowsEachChangeAtOnceAtEveryQuality) {
   }
 }
 
+// Under the sky a picture is not cleared first: the sky, the world and the interface must leave nothing of the one
+// before, whichever way the camera looks.
+TEST_F(Rendering, NothingOfThePictureBeforeShowsWhereTheWorldHasGone) {
+  SKIP_UNLESS_DRAWING();
+  struct Painter : OverlayPainter {
+    void PaintScreen(Overlay& overlay) override { overlay.Fill({{0, 0}, {40, 120}}, Color(0, 1, 0)); }
+  } painter;
+  for (const Camera::Clear clear : {Camera::Clear::kSky, Camera::Clear::kColor}) {
+    camera->clear = clear;
+    for (const Vec3 angles : {Vec3(0), Vec3(-80, 0, 0), Vec3(80, 0, 0), Vec3(0, 180, 0)}) {
+      camera->object().SetRotation(Quat(glm::radians(angles)));
+      const Vec3 ahead = camera->object().position() + camera->object().rotation() * Vec3(0, 0, 40);
+      const auto wall = Show(fmt::format(R"([[{}, {}, {}, 60, 60, 60, "#ff0000 glow"]])", ahead.x, ahead.y, ahead.z));
+      Run(0.1f);
+      ASSERT_EQ(Renderer::Get().Capture().at(80, 60), kRed);
+      Destroy(wall->object());
+      Run(0.1f);
+      const Bitmap picture = Renderer::Get().Capture();
+      EXPECT_EQ(std::ranges::count(picture.pixels, kRed), 0) << static_cast<int>(clear) << " " << angles.x;
+      EXPECT_EQ(std::ranges::count(picture.pixels, kGreen), 40 * 120) << static_cast<int>(clear) << " " << angles.x;
+    }
+  }
+}
+
 TEST_F(Rendering, AShadowStaysOnTheGroundWhenItsOwnerLeavesIt) {
   SKIP_UNLESS_DRAWING();
   Spawn(R"({"name": "Ground", "position": [0, -4.5, 0], "components": {"BoxCollider": {"size": [40, 1, 40]},

@@ -173,7 +173,10 @@ void Painter::Paint(DrawList& list, Canvas canvas, const Quality& quality, bool 
   canvas.Bind();
   SetState(false, true, true);
   glClearColor(list.background.r, list.background.g, list.background.b, list.background.a);
-  glClear(GL_DEPTH_BUFFER_BIT | (clear ? GL_COLOR_BUFFER_BIT : 0));
+  // Under an open sky the dome fills every pixel that the world leaves and the interface every one that it hides, so
+  // in software, where a clear is a pass over the whole picture, the colours are left as they were.
+  const bool domed = device.software && !list.sky.corners.empty();
+  glClear(GL_DEPTH_BUFFER_BIT | (clear && !domed ? GL_COLOR_BUFFER_BIT : 0));
   if (covered) {
     SetState(false, true, false);
     device.DrawScreenCover();
