@@ -50,6 +50,16 @@ class CityCars : public OnFootTest {
     Do(fmt::format("place {} {} {} 90", start.x, start.y, start.z));
     Run(0.5f);
   }
+  // In the buggy on the open pitch, with a wall of that size that far from the car.
+  Ref<Object> DriveUpToAWall(Vec3 size, Vec3 away) {
+    StartOnFoot();
+    GetInto("DUNE_BUGGY");
+    PlaceOnPitch();
+    const Ref<Object> wall = Spawn(fmt::format(
+        R"({{"name": "Wall", "components": {{"BoxCollider": {{"size": [{}, {}, {}]}}}}}})", size.x, size.y, size.z));
+    wall->SetPosition(car->position() + away);
+    return wall;
+  }
   Dummy& AddAhead(float distance, float health, std::string_view tag = "ZombieTag") {
     Dummy& dummy = AddDummy({}, health, tag);
     dummy.object().SetPosition(car->position() + car->object().forward() * distance);
@@ -102,11 +112,7 @@ TEST_F(CityCars, ThePlayerGetsInDrivesChangesViewsAndGetsOut) {
 }
 
 TEST_F(CityCars, NeitherHeNorTheCameraEndsUpInAWall) {
-  StartOnFoot();
-  GetInto("DUNE_BUGGY");
-  PlaceOnPitch();
-  const Ref<Object> wall = Spawn(R"({"name": "Wall", "components": {"BoxCollider": {"size": [30, 20, 8]}}})");
-  wall->SetPosition(car->position() + kForward * 5.5f);
+  DriveUpToAWall({30, 20, 8}, kForward * 5.5f);
   Do("tap op:Exit_Car");
   Run(0.5f);
   EXPECT_LT(Player().position().z, car->position().z + 1.5f);
@@ -401,11 +407,7 @@ TEST_F(CityCars, ACarOnItsRoofIsRightedAfterThreeSeconds) {
 
 // Tipped nose first against a wall, it rests on its bonnet with neither side down.
 TEST_F(CityCars, ACarLeftOnItsNoseAgainstAWallIsRightedToo) {
-  StartOnFoot();
-  GetInto("DUNE_BUGGY");
-  PlaceOnPitch();
-  const Ref<Object> wall = Spawn(R"({"name": "Wall", "components": {"BoxCollider": {"size": [2, 10, 30]}}})");
-  wall->SetPosition(car->position() + kRight * 6.0f);
+  const Ref<Object> wall = DriveUpToAWall({2, 10, 30}, kRight * 6.0f);
   const BoxCollider& hull = *car->Get<BoxCollider>();
   const float roof = hull.center().y + hull.size().y / 2;
   car->object().SetPose(car->position() + kRight * (5 - roof - 0.1f) + kUp * (hull.size().z / 2 + 0.2f),
