@@ -47,6 +47,31 @@ TEST_F(DailyRewardTest, PaysOnceADayInOrderHoweverLongThePause) {
   EXPECT_EQ(Prefs::GetInt("DailyRewardDay"), 5);
 }
 
+// A claim is either there or counted down to, and no countdown reads more than a day, wherever the clock is moved.
+TEST_F(DailyRewardTest, AClockSetBackTakesTheClaimAwayUntilTheDayHasPassed) {
+  StartMenu();
+  const struct {
+    float hours;  // from a claim just due
+    const char* countdown;
+  } cases[] = {{-24, "22:59:5"}, {-24 * 30, "24:00:00"}, {-24 * 365, "24:00:00"}, {24 * 365, "00:00:00"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hours);
+    PassHours(25);
+    ASSERT_TRUE(Named("claimButton").activeSelf());
+    PassHours(c.hours);
+    EXPECT_TRUE(TextOf("menuTimer").starts_with(c.countdown)) << TextOf("menuTimer");
+    EXPECT_EQ(Named("claimButton").activeSelf(), c.hours > 0);
+    PassHours(-c.hours - 25);
+  }
+  // A day claimed with the clock a year ahead is not claimed again once it is put right.
+  PassHours(24 * 365 + 25);
+  EXPECT_EQ(Claim(), 200);
+  PassHours(-24 * 365);
+  EXPECT_EQ(TextOf("menuTimer"), "24:00:00");
+  EXPECT_FALSE(Named("claimButton").activeSelf());
+  EXPECT_EQ(Prefs::GetInt("DailyRewardDay"), 1);
+}
+
 TEST_F(DailyRewardTest, DueClaimOpensAtStartAndABrokenDayCountsAsTheFirst) {
   StartMenu(R"({"DailyRewardLow": 1})");
   StartMenu(R"({"DailyRewardDay": -7, "DailyRewardTimer": "630822816000000000"})");

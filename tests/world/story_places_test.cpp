@@ -77,6 +77,20 @@ TEST_F(StoryPlaces, AnHourOfGrowingPutsOneFoodOnTheStandHoweverLongTheWait) {
   EXPECT_THAT(Events("sounds"), Contains("pickups/food"));
 }
 
+TEST_F(StoryPlaces, AClockSetBackHoldsTheFarmCountdownAtTheWholeHour) {
+  StartOnFoot(kFarmerSaved);
+  for (const int days : {1, 30, 365}) {
+    SCOPED_TRACE(days);
+    Do(fmt::format("clock {}", -days * 86400));
+    Run(1.1f);
+    EXPECT_EQ(TextOf("dialogTimer"), "01:00:00");
+    EXPECT_FALSE(PrefArrays::GetBool("FoodProduced"));
+    Do(fmt::format("clock {}", days * 86400));
+  }
+  Run(1.1f);
+  EXPECT_TRUE(TextOf("dialogTimer").starts_with("00:59:5")) << TextOf("dialogTimer");
+}
+
 TEST_F(StoryPlaces, ASpeedUpTakesItsMinutesOffOnceACycle) {
   StartOnFoot(fmt::format(R"({}, "RCONV_RV_AMOUNT_FOOD_SPEEDUP": "30")", kFarmerSaved));
   FarmQuest& farm = *FarmQuest::Instance;

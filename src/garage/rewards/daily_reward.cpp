@@ -43,9 +43,11 @@ double GetTimeSpanFromLastClaim() { return SecondsSinceSavedTime(kTimerKey).valu
 double SecondsLeft() { return static_cast<double>(DAILY_REWARD_INTERVAL.count()) - GetTimeSpanFromLastClaim(); }
 bool IsDue() { return SecondsLeft() < 0; }
 
+// A clock set back leaves more than a day to wait; the countdown holds at a whole day until it catches up.
 std::string Countdown() {
-  const auto seconds = static_cast<int64_t>(std::max(SecondsLeft(), 0.0));
-  return fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
+  const double whole = static_cast<double>(DAILY_REWARD_INTERVAL.count());
+  const auto seconds = static_cast<int64_t>(std::clamp(SecondsLeft(), 0.0, whole));
+  return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 int BadgeOf(int weapon) { return weapon == weapons::kRocketLauncher ? 1 : weapon == weapons::kGrenade ? 2 : 0; }
@@ -125,6 +127,12 @@ void DailyReward::ClockUpdate() {
       randomRewardAnimatedIcon->SetTrigger("GoToRandomReward");
     }
     if (!dailyRewardPanel->active()) SetBlinking(true);
+  } else if (claimButton->activeSelf()) {
+    // The clock was set back under a due claim: the day is not due after all.
+    claimButton->Hide();
+    SetBlinking(false);
+    day5activated = false;
+    EnableCurrentClaim(DaysClaimed());
   }
   if (dailyRewardPanel->active()) timer->SetText(Countdown());
   menuTimer->SetText(Countdown());

@@ -336,7 +336,8 @@ void FarmQuest::ClockUpdate() {
   if (left > kHarvestFrom && left <= kHarvestTo && !FoodProduced() && !goHome && !goCollectCrops && !goHarvest) {
     GoCollectCrops();
   }
-  const auto whole = static_cast<int64_t>(left);
+  // A clock set back puts the cycle's start ahead; the countdown holds at the whole cycle until it catches up.
+  const auto whole = static_cast<int64_t>(std::min(left, FOOD_PRODUCTION_INTERVAL));
   dialogTimer->SetText(fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60));
 }
 
