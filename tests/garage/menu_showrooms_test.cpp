@@ -86,6 +86,23 @@ TEST_F(MenuShowroomsTest, EveryCarIsBoughtAndTheChosenOneIsDriven) {
   EXPECT_TRUE(Shown("ARMY_TRUCK") && Shown("selectButton"));
 }
 
+TEST_F(MenuShowroomsTest, ASavedCarThatIsNotOwnedGivesWayToTheFirstCar) {
+  const struct {
+    const char* save;
+    int driven;
+  } cases[] = {{R"({"selectedCar": 5})", 0}, {R"({"selectedCar": 5, "Car6_Unlocked": "vc6"})", 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.save);
+    StartMenu(c.save);
+    Press("play");
+    Press("Open_CarChoose_For_Demolition");
+    EXPECT_TRUE(Shown(cars::kAll[c.driven].name) && Shown("selectButton"));
+    Press("Play_Button_Garage");
+    AwaitScene("Desert");
+    EXPECT_EQ(Prefs::GetInt("selectedCar"), c.driven);
+  }
+}
+
 TEST_F(MenuShowroomsTest, TheLockOfASkinNotOwnedStaysClearOfTheFigureOnEveryScreen) {
   for (const glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2520, 1080)}) {
     options.run.screenSize = size;

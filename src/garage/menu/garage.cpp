@@ -1,6 +1,7 @@
 #include "garage/menu/garage.h"
 
 #include "core/navigator/return_button.h"
+#include "garage/cars/car_unlocks.h"
 #include "garage/menu/menu_launch.h"
 #include "garage/menu/menu_panels.h"
 #include "garage/menu/menu_settings.h"
@@ -28,8 +29,9 @@ void garage::Describe(Schema<garage>& type) {
 }
 
 void garage::OnCreate() {
-  // The city modes leave "on foot" here, which is no car of the showroom.
-  if (!cars::ByIndex(Prefs::GetInt("selectedCar"))) Prefs::SetInt("selectedCar", 0);
+  // The city modes leave "on foot" here, which is no car of the showroom; and a save may name a car not bought, which
+  // would drive the desert for nothing. Both start from the first car, which is always owned.
+  if (!cars::IsUnlocked(Prefs::GetInt("selectedCar") + 1)) Prefs::SetInt("selectedCar", 0);
   Instance = this;
   launch = Get<MenuLaunch>();
   settings = Get<MenuSettings>();
