@@ -138,6 +138,9 @@ TEST_F(MenuPanelsTest, RecordsAndTheBadgeComeFromTheSave) {
   Press("Open_HOF_Panel");
   EXPECT_EQ(TextOf("hof_bygun"), "2147483647");
   EXPECT_EQ(TextOf("hof_bydemolition"), "2147483647");
+  StartMenu(R"({"bestDestroyedCars": -4.5})");
+  Press("Open_HOF_Panel");
+  EXPECT_EQ(TextOf("hof_bydemolition"), "-4") << "toward zero";
   StartMenu(R"({"COUNT_DEATHS_ALL": 150})");
   EXPECT_TRUE(Shown("badge_vip"));
 }

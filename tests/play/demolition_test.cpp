@@ -317,6 +317,19 @@ TEST_F(DemolitionTest, ACarOnItsSideIsPutBackOnItsWheels) {
   EXPECT_GT(car.object().up().y, 0.99f);
 }
 
+TEST_F(DemolitionTest, TheBestScoreReadsAsTheMenuShowsItHoweverOddTheSave) {
+  const struct {
+    const char* saved;
+    const char* shown;
+  } cases[] = {{"12.0", "12"},         {"17.5", "17.5"},         {"-4.5", "-4.5"},
+               {"3e38", "2147483647"}, {"-3e38", "-2147483648"}, {"1e-30", "0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.saved);
+    StartRun(60, fmt::format(R"("DemolishionDialogOK": "ddok", "bestDestroyedCars": {})", c.saved));
+    EXPECT_EQ(TextOf("best"), fmt::format("BEST SCORE: {}", c.shown));
+  }
+}
+
 TEST_F(DemolitionTest, WithoutTheModeOrACarNothingEndsOrFails) {
   Start("Desert", R"({"selectedCar": 14, "RCONF_DEMOLITION_TIME": "1"})");
   Run(4);

@@ -151,7 +151,7 @@ void MenuPanels::Check_Stats() {
   hof_bygun->SetNumber(
       static_cast<int>(std::clamp<int64_t>(int64_t{kills} - killsByCar, 0, std::numeric_limits<int>::max())));
   hof_bytotal->SetNumber(kills);
-  hof_bydemolition->SetNumber(FloorToInt(Prefs::GetFloat("bestDestroyedCars")));
+  hof_bydemolition->SetNumber(FloorToInt(std::trunc(Prefs::GetFloat("bestDestroyedCars"))));
   hof_multiplayer_kills->SetNumber(Prefs::GetInt("COUNT_BOT_DEATHS_ALL"));
   hof_multiplayer_wave->SetNumber(Prefs::GetInt("COOP_MAX_WAVE"));
 }

@@ -63,7 +63,7 @@ GameServices::Catalogue MakeCatalogue(Addressing addressing) {
 }
 
 int64_t ScoreOf(const ServiceReport& leaderboard) {
-  if (leaderboard.key == kBestDemolition) return FloorToInt(Prefs::GetFloat(kBestDemolition));
+  if (leaderboard.key == kBestDemolition) return FloorToInt(std::trunc(Prefs::GetFloat(kBestDemolition)));
   return Prefs::GetInt(leaderboard.key);
 }
 

@@ -1,5 +1,7 @@
 #include "vehicles/demolition/desert_hud.h"
 
+#include <cmath>
+
 #include "platform/scene/schema.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -13,6 +15,8 @@ namespace {
 constexpr Color kClockColor{0.996f, 1, 0.619f, 1};
 constexpr float kFlashSeconds = 0.25f;
 constexpr float kDimmedNitro = 0.3f;
+constexpr float kMostShown = 2147483648.f;  // 2^31
+constexpr float kLeastShown = 1e-4f;
 
 }  // namespace
 
@@ -52,7 +56,14 @@ void DesertHud::ShowRun(bool shown) {
   for (Object* part : {gameUI, buttonsSteering, timerLabel, demolishionScore}) part->SetActive(shown);
 }
 
-void DesertHud::ShowBest(float score) { bestDistanceText->SetText(fmt::format("BEST SCORE: {}", score)); }
+void DesertHud::ShowBest(float score) {
+  // Shortest, so that 12 reads "12". A saved score beyond what the menu's records can show, or too small to be
+  // written without an exponent, reads whole, as the menu shows it.
+  const float magnitude = std::abs(score);
+  const bool plain = magnitude < kMostShown && (magnitude == 0 || magnitude >= kLeastShown);
+  bestDistanceText->SetText(plain ? fmt::format("BEST SCORE: {}", score)
+                                  : fmt::format("BEST SCORE: {}", FloorToInt(std::trunc(score))));
+}
 
 void DesertHud::ShowClock(int secondsLeft) {
   if (std::exchange(shownSeconds, secondsLeft) == secondsLeft) return;
