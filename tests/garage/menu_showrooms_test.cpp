@@ -90,7 +90,9 @@ TEST_F(MenuShowroomsTest, ASavedCarThatIsNotOwnedGivesWayToTheFirstCar) {
   const struct {
     const char* save;
     int driven;
-  } cases[] = {{R"({"selectedCar": 5})", 0}, {R"({"selectedCar": 5, "Car6_Unlocked": "vc6"})", 5}};
+  } cases[] = {{R"({"selectedCar": 5})", 0},
+               {R"({"selectedCar": 5, "Car6_Unlocked": "vc6"})", 5},
+               {R"({"selectedCar": 2147483647})", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.save);
     StartMenu(c.save);

@@ -31,7 +31,8 @@ void garage::Describe(Schema<garage>& type) {
 void garage::OnCreate() {
   // The city modes leave "on foot" here, which is no car of the showroom; and a save may name a car not bought, which
   // would drive the desert for nothing. Both start from the first car, which is always owned.
-  if (!cars::IsUnlocked(Prefs::GetInt("selectedCar") + 1)) Prefs::SetInt("selectedCar", 0);
+  const cars::Spec* car = cars::ByIndex(Prefs::GetInt("selectedCar"));
+  if (!car || !cars::IsUnlocked(car->number)) Prefs::SetInt("selectedCar", 0);
   Instance = this;
   launch = Get<MenuLaunch>();
   settings = Get<MenuSettings>();
