@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 
 #include "core/score/score_manager.h"
@@ -110,6 +111,21 @@ TEST_F(DemolitionTest, EscRefusesTheSecondChance) {
   EXPECT_FALSE(Shown("secondChancePanel"));
   EXPECT_TRUE(Shown(kEndScreen));
   EXPECT_FALSE(Shown("options panel"));
+}
+
+// The run's length and pay come from the remote values, whose mirrors may hold the largest numbers they can.
+TEST_F(DemolitionTest, TheLongestRunAndTheHighestPayTheSettingsAllowReadWithoutWrappingRound) {
+  StartRun(std::numeric_limits<int>::max());
+  Run(2);
+  EXPECT_EQ(TextOf("TimeDemolishion text"), "35791394:07");
+
+  StartRun(3, R"("DemolishionDialogOK": "ddok", "RCONF_DEMOLITION_POINTS": "2147483647")");
+  const auto walkers = FindAll<MoveObject>();
+  ASSERT_GE(walkers.size(), 2u);
+  for (int i = 0; i < 2; ++i) walkers[i]->PerformCrashDemolishion();
+  ASSERT_EQ(Score(), 2);
+  AwaitPanel(kEndScreen, 4);
+  EXPECT_EQ(TextOf("CoinsEarned/Value"), "+2147483647");
 }
 
 TEST_F(DemolitionTest, PauseStopsTheClockAndARestartBeginsAtZero) {

@@ -1,5 +1,8 @@
 #include "vehicles/demolition/desert_run.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/navigator/return_button.h"
 #include "core/prefs/saved_values.h"
 #include "platform/scene/schema.h"
@@ -69,7 +72,7 @@ void DesertRun::OnFrame() {
   }
   guiTime = startTime - Time::sinceSceneLoad();
   if (guiTime <= kWarnFrom && !std::exchange(stopMassBlinking, true)) warning = Run(WarnOfTheEnd());
-  if (guiTime > kTimeUpAt) return Hud().ShowClock(static_cast<int>(guiTime));
+  if (guiTime > kTimeUpAt) return Hud().ShowClock(FloorToInt(guiTime));
   guiTime = 0;
   timerStart = false;
   timeWasUp = true;
@@ -88,7 +91,10 @@ Sequence DesertRun::WarnOfTheEnd() {
 
 void DesertRun::AddPoints_Demolishion() {
   Manager::scoreDemolishionPoints += 1;
-  score_coins_demolition += Int_demolition_points;
+  // The points come from the remote values, and may be as large as they can be.
+  score_coins_demolition =
+      static_cast<int>(std::clamp<int64_t>(int64_t{score_coins_demolition} + Int_demolition_points,
+                                           std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   Hud().FlashScore();
 }
 
