@@ -1,5 +1,6 @@
 #include "world/rides/car_path.h"
 
+#include "core/hub/map_manager.h"
 #include "support/game_test.h"
 
 namespace rb {
@@ -83,6 +84,28 @@ TEST_F(CarPathTest, TheTrainHooksSlowItToACrawlAndBringItBack) {
   follower->TrainStart_CarPath();
   Run(1);
   EXPECT_NEAR(z(*follower) - stoppedAt, 8.1f, 0.2f);
+}
+
+TEST_F(CarPathTest, ThePauseHoldsItAndTheTimeOfItsStop) {
+  const Ref<CarPath> follower = Lay({{0, 10}, {20, 10}, {40, 10}});
+  node(1).StopPoint = true;
+  node(1).StopTime = 2;
+  Run(1);
+  const float held = z(*follower);
+  mapManager::OnPause.Fire();
+  Run(3);
+  EXPECT_EQ(z(*follower), held);
+  mapManager::OnResume.Fire();
+  ASSERT_TRUE(RunUntil([&] { return z(*follower) >= 19.6f; }, 2));
+  const float stopped = z(*follower);
+  Run(1);
+  mapManager::OnPause.Fire();
+  Run(5);
+  mapManager::OnResume.Fire();
+  Run(0.8f);
+  EXPECT_EQ(z(*follower), stopped) << "the pause took none of the stop";
+  Run(0.4f);
+  EXPECT_GT(z(*follower), stopped);
 }
 
 TEST_F(CarPathTest, ALoopStartsOverAndAPathOfOneNodeStaysPut) {

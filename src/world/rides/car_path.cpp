@@ -1,5 +1,6 @@
 #include "world/rides/car_path.h"
 
+#include "core/hub/map_manager.h"
 #include "platform/base/log.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/schema.h"
@@ -132,6 +133,14 @@ void CarPath::MTSP() {
   if (!Nodes.empty()) object().SetPose(Nodes.front()->position(), SampledRotation);
 }
 
+// Like everything else that moves, it stands still while a panel holds the world, and so does the ride it carries.
+void CarPath::OnCreate() { mapManager::FollowPause(this); }
+
+void CarPath::OnDestroy() {
+  mapManager::OnPause.Remove(this);
+  mapManager::OnResume.Remove(this);
+}
+
 void CarPath::OnStart() {
   if (Nodes.size() < 2) {
     Log::Warning("{}: Too few nodes to follow", object().name());
@@ -173,6 +182,13 @@ float CarPath::Covered(size_t n) const {
   return span > 0 ? std::min(Distance(object().position(), Nodes[n - 1]->position()) / span, 1.f) : 1;
 }
 
+Sequence CarPath::WaitAtStop(float seconds) {
+  do {
+    co_await NextStep();
+    if (!held) seconds -= Time::delta();
+  } while (seconds > 0);
+}
+
 Sequence CarPath::Follow() {
   size_t n = 0;
   for (size_t k = 0; k < points.size(); ++k) {
@@ -187,6 +203,10 @@ Sequence CarPath::Follow() {
       current.Speed = kStartSpeed;
     }
     while (Distance(object().position(), target) > NodeThreshold) {
+      if (held) {
+        co_await NextStep();
+        continue;
+      }
       const float dt = Time::delta();
       object().SetPosition(MoveTowards(object().position(), target, current.Speed * dt));
       Vec3 ahead = target - object().position();
@@ -215,7 +235,7 @@ Sequence CarPath::Follow() {
       const NodeScript& on = node(i);
       if (!Near(target, Nodes[i]->position()) && !Near(target, on.CurveEndPoint)) continue;
       n = std::min(n + 1, Nodes.size() - 1);
-      if (on.StopPoint) co_await Seconds(on.StopTime);
+      if (on.StopPoint) co_await WaitAtStop(on.StopTime);
       break;
     }
     if (Near(target, points.back()) && Repeat) {

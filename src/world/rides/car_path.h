@@ -52,6 +52,9 @@ class CarPath : public Component {
   // Links each node to its neighbours and lays its curve's ends.
   void RecalculatePath();
   void OnValidate();
+  // The world's pause holds it where it is, and the time of a stop with it.
+  void Pause() { held = true; }
+  void Resume() { held = false; }
 
   // The turn rate and reach that suit a path of that average speed.
   static std::pair<float, float> TurnAndReach(float averageSpeed, float rotationSpeed, float nodeThreshold);
@@ -73,14 +76,19 @@ class CarPath : public Component {
   float OriginalSpeed = 0;
 
  private:
+  void OnCreate() override;
   void OnStart() override;
+  void OnDestroy() override;
   void BuildPoints();
   NodeScript& node(size_t index) const { return *Nodes[index]->Get<NodeScript>(); }
   bool IsSmoothStop(size_t index) const { return node(index).StopPoint && node(index).SmoothStopping; }
   Quat rotation() const;
   Sequence Follow();
+  Sequence WaitAtStop(float seconds);
   // Of the way from node n - 1 to node n, the share already behind; nothing before the first node.
   float Covered(size_t n) const;
+
+  bool held = false;
 };
 
 }  // namespace rb
