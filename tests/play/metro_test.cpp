@@ -275,6 +275,28 @@ TEST_F(Rides, TheCargoPlaneFliesTheCarAndDropsItWhenHeEjects) {
   EXPECT_FALSE(Named("Eject").active());
 }
 
+// Set down, the car leaves the plane to finish its flight; it lands and waits, silent, instead of circling for good.
+TEST_F(Rides, TheCargoPlaneLandsAndWaitsForTheNextCar) {
+  StartOnFoot(R"("Tutorial_CarSelect": "tutcarsel")");
+  DriveOnto("PlaneExit", "PlaneTrigger");
+  const Object& plane = Named("CargoPlane");
+  const AudioSource& engine = *plane.Get<AudioSource>();
+  Run(2);
+  Do("tap op:Plane_Off");
+  ASSERT_TRUE(RunUntil([&] { return !engine.isPlaying(); }, 240));
+  const Vec3 parked = plane.position();
+  EXPECT_LT(Distance(parked, Named("Plane_Start").position()), 10) << "back on the runway";
+  Run(90);
+  EXPECT_EQ(plane.position(), parked);
+  EXPECT_FALSE(engine.isPlaying());
+  Do("goto PlaneTrigger 30");
+  Run(0.5f);
+  ASSERT_TRUE(Named("PlaneTrigger").Get<planeCAM>()->isPlaneOn);
+  Run(14);
+  EXPECT_GT(plane.position().y, 20) << "it flies the next car";
+  EXPECT_TRUE(engine.isPlaying());
+}
+
 TEST_F(Rides, TheCargoPlaneSetsTheCarDownOnTheApron) {
   StartOnFoot(R"("Tutorial_CarSelect": "tutcarsel")");
   DriveOnto("PlaneExit", "PlaneTrigger");

@@ -129,6 +129,13 @@ void CarPath::ShipStop_CarPath() {
   OnValidate();
 }
 
+void CarPath::FollowAgain() {
+  // Before its start it has no points yet, and sets off by itself.
+  if (points.empty()) return;
+  StopSequences();
+  Run(Follow());
+}
+
 void CarPath::MTSP() {
   if (!Nodes.empty()) object().SetPose(Nodes.front()->position(), SampledRotation);
 }
@@ -190,6 +197,7 @@ Sequence CarPath::WaitAtStop(float seconds) {
 }
 
 Sequence CarPath::Follow() {
+  following_ = true;
   size_t n = 0;
   for (size_t k = 0; k < points.size(); ++k) {
     const Vec3 target = points[k];
@@ -245,6 +253,7 @@ Sequence CarPath::Follow() {
       co_return;
     }
   }
+  following_ = false;
 }
 
 }  // namespace rb

@@ -38,7 +38,10 @@ class CarPath : public Component {
  public:
   static void Describe(Schema<CarPath>& type);
 
-  void StopCarPath() { StopSequences(); }
+  void StopCarPath() {
+    StopSequences();
+    following_ = false;
+  }
   // The rides' hooks: a freight train and a cargo plane.
   void TrainStart_CarPath();
   void TrainStop_CarPath();
@@ -55,6 +58,10 @@ class CarPath : public Component {
   // The world's pause holds it where it is, and the time of a stop with it.
   void Pause() { held = true; }
   void Resume() { held = false; }
+  // Its way along the points is under way: not yet begun, or over without a repeat, it is not.
+  bool following() const { return following_; }
+  // Sets off again from the first point.
+  void FollowAgain();
 
   // The turn rate and reach that suit a path of that average speed.
   static std::pair<float, float> TurnAndReach(float averageSpeed, float rotationSpeed, float nodeThreshold);
@@ -89,6 +96,7 @@ class CarPath : public Component {
   float Covered(size_t n) const;
 
   bool held = false;
+  bool following_ = false;
 };
 
 }  // namespace rb

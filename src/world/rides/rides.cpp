@@ -242,11 +242,20 @@ void planeCAM::Plane_Off() {
   EndRide();
 }
 
-// As for the train: the plane flies on without him, and comes back to wait for the next car.
 void planeCAM::OnStep() {
-  if (!isPlaneOn || !LeftTheCar(carried)) return;
-  EndRide();
-  if (!OnFoot()) UI_ButtonsSteering->Show();
+  // As for the train: the plane flies on without him.
+  if (isPlaneOn && LeftTheCar(carried)) {
+    EndRide();
+    if (!OnFoot()) UI_ButtonsSteering->Show();
+  }
+  // Each flight ends back on the runway. With a car on board it takes off again; without one it waits there, its
+  // engine off, for the next, instead of circling the city for good.
+  if (!_carPathScript || !_carPathScript->enabled() || _carPathScript->following()) return;
+  if (isPlaneOn) {
+    _carPathScript->FollowAgain();
+  } else if (planeSoundGlobal->isPlaying()) {
+    planeSoundGlobal->Stop();
+  }
 }
 
 void planeCAM::EndRide() {
