@@ -125,7 +125,8 @@ void AudioSystem::Sound() {
 SoundDevice::Setting AudioSystem::SettingOf(const Playback& playback) const {
   const AudioSource& source = *playback.source;
   SoundDevice::Setting setting{source.volume() * mix.listenerVolume, source.pitch(), 0, Loops(playback)};
-  const float gainInPause = playback.file->music() ? kPausedMusicGain : source.spatial || setting.loop ? 0 : 1;
+  const bool ofTheWorld = source.spatial || setting.loop || playback.file->world();
+  const float gainInPause = playback.file->music() ? kPausedMusicGain : ofTheWorld ? 0 : 1;
   setting.gain *= Lerp(1.f, gainInPause, mix.pausedShare);
   if (source.spatial) {
     const Vec3 offset = listener.Unapply(source.position());

@@ -4,7 +4,8 @@
 
 namespace rb {
 
-// kPaused silences the world (spatial sources and loops) and lowers the music; the interface is heard as ever.
+// kPaused silences the world (spatial sources, loops and the world's own clips) and lowers the music; the interface
+// is heard as ever.
 enum class MixerSnapshot { kUnpaused, kPaused };
 constexpr auto NamesOf(MixerSnapshot) { return std::array{"unpaused", "paused"}; }
 

@@ -10,6 +10,8 @@ namespace rb {
 
 // Music is long: it is baked compressed and decoded in the background.
 inline bool IsMusic(std::string_view clipName) { return clipName.starts_with("music/"); }
+// The world's own sounds, such as thunder, belong to it wherever they are played from.
+inline bool IsWorldSound(std::string_view clipName) { return clipName.starts_with("world/"); }
 
 // Where the bake puts a clip, within the assets.
 std::string BakedSoundFile(std::string_view clipName);
@@ -25,6 +27,7 @@ class SoundFile {
   int rate() const { return rate_; }
   double seconds() const { return seconds_; }
   bool music() const { return path_.empty() || IsMusic(name_); }
+  bool world() const { return IsWorldSound(name_); }
 
   // Channels interleaved. Shorter than promised, or empty, when the file has been damaged since.
   std::vector<int16_t> Decode() const;

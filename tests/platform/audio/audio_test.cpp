@@ -142,7 +142,10 @@ TEST_F(ListeningTest, ThePauseSilencesTheWorldButNotTheInterface) {
   Source(kSiren);
   Mixer::TransitionTo(MixerSnapshot::kPaused);
   EXPECT_LT(Level(), kSilent);
-  Source("").PlayOneShot(Clip("ui/access_denied"));
+  AudioSource& flat = Source("");
+  flat.PlayClip(Clip("world/thunder_1"));
+  EXPECT_LT(Level(), kSilent) << "thunder through the interface's source is still the world's";
+  flat.PlayOneShot(Clip("ui/access_denied"));
   EXPECT_GT(Level(), kHeard);
   Mixer::TransitionTo(MixerSnapshot::kUnpaused);
   Mixer::SetListenerVolume(0);
