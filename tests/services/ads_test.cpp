@@ -4,6 +4,7 @@
 #include "core/hub/hub_dialogs.h"
 #include "core/hub/hub_offers.h"
 #include "core/hub/hub_panels.h"
+#include "core/hub/hub_pause.h"
 #include "core/hub/map_manager.h"
 #include "core/player/player_health.h"
 #include "multiplayer/match/hub_match_dialogs.h"
@@ -189,6 +190,22 @@ TEST_F(Ads, EveryFifthMapExitAndEveryThirdBuildingExitTryAnInterstitial) {
   Prefs::SetString("RCONF_ADS_COUTN_BETWEEN_MAP_EXIT", "2");
   StartCity();
   EXPECT_EQ(exitsUntilAd(&CityAds::ShowInterstitial_ExitMap), 2);
+}
+
+TEST_F(Ads, TheBackKeyClosesAnInterstitialAndNothingBehindIt) {
+  StartCity();
+  Run(2.1f);  // the first ad loads
+  for (int count = 0; count < 5 && Events("ads").empty(); ++count) {
+    ads().ShowInterstitial_ExitMap();
+    driver().RunFrames(1);
+  }
+  const float frozenAt = Time::now();
+  Run(0.5f);
+  ASSERT_EQ(Time::now(), frozenAt) << "no card";
+  Do("back");
+  Run(0.5f);
+  EXPECT_GT(Time::now(), frozenAt) << "the card is still there";
+  EXPECT_FALSE(mapManager::Instance->pause->gamePaused) << "the back key went on to the game";
 }
 
 TEST_F(Ads, AFailedLoadIsReportedWithItsErrorOnceAnalyticsHasStarted) {
