@@ -84,6 +84,20 @@ TEST_F(Metro, FromTheBatteryToAllFourStations) {
   EXPECT_GT(Prefs::GetInt("COUNT_DEATHS_METRO"), 0) << "the train runs over those on the track";
 }
 
+TEST_F(Metro, TheStartUpWaitsOutThePauseMenu) {
+  StartOnFoot(R"("Batter_Found": "bf")");
+  GoDownAndBoard("Orvik");
+  ASSERT_TRUE(enterSubway::isInSubway);
+  Do("back");
+  Run(8);
+  EXPECT_FALSE(Prefs::Has("Subway_Unlocked")) << "it ran on under the menu";
+  Do("back");
+  ASSERT_TRUE(RunUntil([] { return Prefs::Has("Subway_Unlocked"); }, 6));
+  Do("tap op:Exit_Dialog_MetroUnlocked");
+  Do("tap op:CloseAchievementsPanel");
+  EXPECT_TRUE(Named("trainGUI").active());
+}
+
 TEST_F(Metro, APauseLetsTheTrainCoastAndDeathTakesHimOff) {
   StartOnFoot(R"("Subway_Unlocked": "subunl")");
   GoDownAndBoard("Tolvy");

@@ -3,6 +3,7 @@
 #include "core/hazards/radiation_canceler.h"
 #include "core/hub/hub_dialogs.h"
 #include "core/hub/hub_hud.h"
+#include "core/hub/hub_pause.h"
 #include "core/hub/hub_sounds.h"
 #include "core/hub/map_manager.h"
 #include "core/tags.h"
@@ -33,6 +34,15 @@ void HidePets() {
 void RefreshDestinations() {
   DestinationPanelController::Instance->UpdateChooseDestinationBar();
   DestinationPanelController::Instance->CloseRecommendedDestinationPanel(false);
+}
+
+// Seconds of the world's time, none of which pass while a panel pauses it: the start-up would otherwise end, and
+// open its dialog, under the pause menu.
+Sequence WorldSeconds(float seconds) {
+  do {
+    co_await NextFrame();
+    if (!Hub().pause->gamePaused) seconds -= Time::delta();
+  } while (seconds > 0);
 }
 
 }  // namespace
@@ -99,15 +109,15 @@ Sequence enterSubway::Enter_Subway_Unocked_Firsttime() {
   Hub().hud->PlayerUI_Disable();
   Hub().hud->All_GUI_Disable();
   Metro().Enable_Update();
-  co_await Seconds(2);
+  co_await WorldSeconds(2);
 
   Metro().Texture_Light();
   Metro().SwitchOn_FrontLights();
   Metro().SwitchOn_Audiosources();
-  co_await Seconds(1);
+  co_await WorldSeconds(1);
 
   Metro().Subway_Horn();
-  co_await Seconds(2.5f);
+  co_await WorldSeconds(2.5f);
 
   Metro().CameraSubway_ON_Firsttime();
   Hub().hud->All_GUI_Enable();
