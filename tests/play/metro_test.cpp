@@ -299,7 +299,7 @@ TEST_F(Rides, TheCargoPlaneLandsAndWaitsForTheNextCar) {
   Do("tap op:Plane_Off");
   ASSERT_TRUE(RunUntil([&] { return !engine.isPlaying(); }, 240));
   const Vec3 parked = plane.position();
-  EXPECT_LT(Distance(parked, Named("Plane_Start").position()), 10) << "back on the runway";
+  EXPECT_LT(Distance(parked, Named("Plane_Start").position()), 1) << "back where it waited for the first";
   Run(90);
   EXPECT_EQ(plane.position(), parked);
   EXPECT_FALSE(engine.isPlaying());
