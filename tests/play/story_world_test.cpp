@@ -499,6 +499,17 @@ TEST_F(Weather, TheFirstDaylightIsRemarkedOnceAfterTheTutorialAndNeverInAMatchOr
   EXPECT_FALSE(Named("dialog_daytime").active()) << "once is enough";
 }
 
+TEST_F(Weather, TheFirstDaylightIsRemarkedAfterThePauseMenuNotUnderIt) {
+  Start("A_MainMap", R"({"Weather_Day": "wd", "City_Gameplay": "ci", "Plane_Crash_Done": "pcdone",
+                         "Tutorial_Passed": "tp"})");
+  Run(0.5f);
+  Do("back");
+  Run(4);
+  EXPECT_FALSE(Named("dialog_daytime").active());
+  Do("back");
+  ASSERT_TRUE(RunUntil([] { return Named("dialog_daytime").active(); }, 2));
+}
+
 TEST_F(Weather, RainThundersOnceAPeriodHoweverOftenItsLightIsSetAgain) {
   const struct {
     std::string scene, prefs;

@@ -179,7 +179,7 @@ void HubDialogs::Exit_Dialog_Safehouse() {
 void HubDialogs::Dialog_Daytime() { Run(OpenDaytime()); }
 
 Sequence HubDialogs::OpenDaytime() {
-  co_await Seconds(kDaytimeDelay);
+  co_await HubPause::WorldSeconds(kDaytimeDelay);
   Open(*dialog_daytime);
 }
 

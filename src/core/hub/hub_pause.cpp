@@ -46,6 +46,13 @@ void HubPause::Resume() {
   mapManager::OnResume.Fire();
 }
 
+Sequence HubPause::WorldSeconds(float seconds) {
+  do {
+    co_await NextFrame();
+    if (!Hub().pause->gamePaused) seconds -= Time::delta();
+  } while (seconds > 0);
+}
+
 void HubPause::LayOutForMatch() {
   pause_singleplayer->Hide();
   pause_txt->Hide();

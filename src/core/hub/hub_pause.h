@@ -20,6 +20,9 @@ class HubPause : public HubDuty {
 
   // Hides the menu, if it is open, and leaves the HUD and the pause to the caller.
   void CloseMenu();
+  // Seconds of the world's own time, none of which pass while a panel pauses it: what is timed so would otherwise
+  // go on, and open its dialogs, under the pause menu.
+  static Sequence WorldSeconds(float seconds);
   void LayOutForMatch();
 
   bool gamePaused = false;

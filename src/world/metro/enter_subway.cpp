@@ -36,15 +36,6 @@ void RefreshDestinations() {
   DestinationPanelController::Instance->CloseRecommendedDestinationPanel(false);
 }
 
-// Seconds of the world's time, none of which pass while a panel pauses it: the start-up would otherwise end, and
-// open its dialog, under the pause menu.
-Sequence WorldSeconds(float seconds) {
-  do {
-    co_await NextFrame();
-    if (!Hub().pause->gamePaused) seconds -= Time::delta();
-  } while (seconds > 0);
-}
-
 }  // namespace
 
 void enterSubway::Describe(Schema<enterSubway>& type) {
@@ -109,15 +100,15 @@ Sequence enterSubway::Enter_Subway_Unocked_Firsttime() {
   Hub().hud->PlayerUI_Disable();
   Hub().hud->All_GUI_Disable();
   Metro().Enable_Update();
-  co_await WorldSeconds(2);
+  co_await HubPause::WorldSeconds(2);
 
   Metro().Texture_Light();
   Metro().SwitchOn_FrontLights();
   Metro().SwitchOn_Audiosources();
-  co_await WorldSeconds(1);
+  co_await HubPause::WorldSeconds(1);
 
   Metro().Subway_Horn();
-  co_await WorldSeconds(2.5f);
+  co_await HubPause::WorldSeconds(2.5f);
 
   Metro().CameraSubway_ON_Firsttime();
   Hub().hud->All_GUI_Enable();
