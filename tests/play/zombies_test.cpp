@@ -22,6 +22,7 @@
 #include "platform/ui/slider.h"
 #include "support/zombie_test.h"
 #include "vehicles/car/vehicle_damage.h"
+#include "world/sound/music_manager.h"
 
 namespace rb {
 namespace {
@@ -614,6 +615,26 @@ TEST_F(Zombies, MusicComesWithDangerAndFadesAfterIt) {
   EXPECT_TRUE(music.isActivated);
   Run(3.4f);
   EXPECT_FALSE(music.Get<AudioSource>()->isPlaying());
+}
+
+TEST_F(Zombies, TheMusicOfDangerStopsForAStoryPieceAndWaitsForItToEnd) {
+  StartOnFoot();
+  MakePlayerTough();
+  for (int n = 0; n < 3; ++n) {
+    Respawner::Instance->AddZombieToEnabler(*AddEnemy("runner", {20, 0, 2.f * n}));
+  }
+  const AudioSource& danger = *CombatMusicActivator::Instance->Get<AudioSource>();
+  ASSERT_TRUE(RunUntil([&] { return danger.isPlaying(); }, 3));
+
+  // As he goes into the church with them at his heels.
+  musicManager::Instance->Audio_Music_Church();
+  Run(0.1f);
+  EXPECT_FALSE(danger.isPlaying());
+  Run(4);
+  EXPECT_FALSE(danger.isPlaying()) << "the danger is still there, and waits";
+
+  musicManager::Instance->Audio_Music_OFF();
+  EXPECT_TRUE(RunUntil([&] { return danger.isPlaying(); }, 1));
 }
 
 TEST_F(Zombies, BarsShowOverThoseInView) {

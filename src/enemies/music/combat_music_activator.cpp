@@ -27,6 +27,7 @@ void CombatMusicActivator::Describe(Schema<CombatMusicActivator>& type) {
       .Field("musicActivationDistance", &CombatMusicActivator::musicActivationDistance)
       .Field("musicCooldownTime", &CombatMusicActivator::musicCooldownTime)
       .Optional("radio", &CombatMusicActivator::radio)
+      .Optional("story", &CombatMusicActivator::story)
       .Shown("isActivated", &CombatMusicActivator::isActivated)
       .Operation("Multi_EndScreen_Music_Start", &CombatMusicActivator::Multi_EndScreen_Music_Start)
       .Operation("Multi_EndScreen_Music_Stop", &CombatMusicActivator::Multi_EndScreen_Music_Stop);
@@ -50,23 +51,36 @@ void CombatMusicActivator::OnStart() {
 void CombatMusicActivator::OnFrame() {
   GiveWayToOneAnother();
   if (enemies::InMatch()) return;
+  if (StoryPlays()) return GiveWayToTheStory();
   if (InDanger()) return StartMusic();
   musicCooldownTimer += Time::delta();
   if (isActivated && musicCooldownTimer > musicCooldownTime) StopMusic();
 }
 
-// One piece at a time. Out of a match the music of danger drowns the radio; in a match the radio, which he chose,
-// drowns the match's music.
+// One piece at a time. The story's pieces drown the others. Out of a match the music of danger drowns the radio; in a
+// match the radio, which he chose, drowns the match's music.
 void CombatMusicActivator::GiveWayToOneAnother() {
-  if (!radio) return;
   const auto ease = [](AudioSource& source, bool down) {
     source.SetVolume(MoveTowards(source.volume(), down ? 0.f : 1.f, kGiveWayRate * Time::delta()));
   };
+  const bool radioPlays = radio && radio->isPlaying();
   if (enemies::InMatch()) {
-    ease(*audioSource, radio->isPlaying());
-  } else {
-    ease(*radio, audioSource->isPlaying());
+    ease(*audioSource, radioPlays || StoryPlays());
+  } else if (radio) {
+    ease(*radio, audioSource->isPlaying() || StoryPlays());
   }
+}
+
+bool CombatMusicActivator::StoryPlays() const { return story && story->isPlaying(); }
+
+// A story piece, such as the church's as he goes in with zombies at his heels, takes the place of the music of danger
+// at once, as it does that of another piece, and the danger waits for it to end.
+void CombatMusicActivator::GiveWayToTheStory() {
+  musicCooldownTimer = 0;
+  if (!std::exchange(isActivated, false) && !audioSource->isPlaying()) return;
+  StopSequence(fadeIn);
+  StopSequence(fadeOut);
+  audioSource->Stop();
 }
 
 bool CombatMusicActivator::InDanger() const {

@@ -27,6 +27,8 @@ class CombatMusicActivator : public Component {
   void OnFrame() override;
 
   void GiveWayToOneAnother();
+  bool StoryPlays() const;
+  void GiveWayToTheStory();
   bool InDanger() const;
   void StartMusic();
   void StopMusic();
@@ -37,6 +39,7 @@ class CombatMusicActivator : public Component {
 
   Ref<AudioSource> audioSource;
   Ref<AudioSource> radio;  // the car radio's music, when the scene has one
+  Ref<AudioSource> story;  // the story's pieces, when the scene has them
   std::vector<Ref<GroupController>> groupControllers;
   float musicCooldownTimer = 0;
   SequenceRef fadeIn, fadeOut;
