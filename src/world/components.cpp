@@ -99,6 +99,7 @@ void RegisterWorld(Registry& registry) {
   registry.Add<hornTrain>("hornTrain");
   registry.Add<ignoreTrainCollision>("ignoreTrainCollision");
   registry.Add<blinkTrainCrossroads>("blinkTrainCrossroads");
+  registry.Add<CrossingBell>("CrossingBell");
   registry.Add<trainOverlap>("trainOverlap");
   registry.Add<destroyController>("destroyController");
   registry.Add<musicManager>("musicManager");

@@ -252,6 +252,22 @@ TEST_F(Rides, TheFreightTrainCarriesTheCarRoundTheDocks) {
   EXPECT_TRUE(Named("TrainBarrels").active() && !Named("FreightBarrels").active()) << "and goes back on with the next";
 }
 
+TEST_F(Rides, ACrossingsBellRingsOnlyWhileTheTrainRunsBy) {
+  StartOnFoot(R"("Tutorial_CarSelect": "tutcarsel")");
+  const auto ringing = [](int crossing) {
+    return Named(fmt::format("Crossing_{}", crossing)).Get<AudioSource>()->isPlaying();
+  };
+  Run(1);
+  for (int crossing = 1; crossing <= 4; ++crossing) EXPECT_FALSE(ringing(crossing)) << "the train waits in the yard";
+
+  // It sets out for the first crossing, 80 down the line.
+  DriveOnto("FreightExit", "LoadingTrigger");
+  ASSERT_TRUE(trainCAM::Instance->isTrainOn);
+  ASSERT_TRUE(RunUntil([&] { return ringing(1); }, 10));
+  EXPECT_FALSE(ringing(2));
+  EXPECT_TRUE(RunUntil([&] { return !ringing(1); }, 20)) << "once it is by";
+}
+
 // With fast travel offered at the wheel, on a 4:3 screen where the top edge is narrowest.
 TEST_F(Rides, TheWayOffIsInReachAndClearOfTheCounters) {
   options.run.screenSize = {1024, 768};

@@ -19,6 +19,7 @@ namespace {
 
 constexpr float kHornPeriod = 10;      // seconds
 constexpr float kBlinkPeriod = 0.25f;  // seconds
+constexpr float kRolling = 1;          // units a second: a train that creeps slower stands
 constexpr float kEjectImpulse = 10000;
 constexpr float kDeathFade = 0.1f;  // seconds
 
@@ -348,6 +349,31 @@ Sequence blinkTrainCrossroads::Blink() {
     co_await Seconds(kBlinkPeriod);
     leftLightRed->SetActive(!leftLightRed->activeSelf());
     rightLightRed->SetActive(!rightLightRed->activeSelf());
+  }
+}
+
+void CrossingBell::Describe(Schema<CrossingBell>& type) {
+  type.Field("train", &CrossingBell::train).Field("reach", &CrossingBell::reach);
+}
+
+void CrossingBell::OnStart() {
+  bell = Get<AudioSource>();
+  if (train) Run(Listen());
+}
+
+// The lamps blink all the time; the bell is heard only when there is a train to warn of, not from one that waits.
+Sequence CrossingBell::Listen() {
+  Vec3 last = train->position();
+  while (true) {
+    co_await Seconds(kBlinkPeriod);
+    const Vec3 now = train->position();
+    const bool rolling = Distance(now, last) > kRolling * kBlinkPeriod;
+    last = now;
+    if (rolling && Distance(now, position()) < reach) {
+      if (!bell->isPlaying()) bell->Play();
+    } else if (bell->isPlaying()) {
+      bell->Stop();
+    }
   }
 }
 

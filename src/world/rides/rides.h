@@ -162,6 +162,19 @@ class blinkTrainCrossroads : public Component {
   Ref<Object> leftLightRed, rightLightRed;
 };
 
+// A level crossing's bell, which rings while a train runs by.
+class CrossingBell : public Component {
+ public:
+  static void Describe(Schema<CrossingBell>& type);
+
+ private:
+  void OnStart() override;
+  Sequence Listen();
+  Ref<Object> train;
+  float reach = 50;  // units
+  Ref<AudioSource> bell;
+};
+
 // What gives way when a train meets other traffic.
 class trainOverlap : public Component {
  public:
