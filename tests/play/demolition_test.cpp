@@ -2,6 +2,8 @@
 #include <map>
 
 #include "core/score/score_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
 #include "platform/audio/mixer.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
@@ -290,6 +292,42 @@ TEST_F(DemolitionTest, ZombieKnockedOffTheRoadGoesWithoutPaying) {
   Run(1.6f);
   EXPECT_FALSE(walker);
   EXPECT_EQ(Score(), 0);
+}
+
+// Each walker groans all the time, so only those close by may be heard over the engine.
+TEST_F(DemolitionTest, TheWalkersAlongTheRoadAreHeardAFewAtATimeNotAsAWall) {
+  StartRun(600);
+  SoundDevice& device = GetSystem<AudioSystem>().UseDevice(SoundDevice::OpenLoopback());
+  // Of the walkers' groans alone, not of those smashed; what began before is let ring out first.
+  const auto groans = [](const AudioSource& source) {
+    return source.Get<MoveObject>() && !source.clipName().starts_with("zombies/death");
+  };
+  const auto level = [&](float seconds, const AudioSource* alone = nullptr) {
+    double power = 0;
+    int samples = 0;
+    for (int frame = -60; frame < RoundToInt(seconds / Driver::kFrame); ++frame) {
+      for (const Ref<AudioSource>& source : FindAll<AudioSource>()) {
+        if (alone ? source.get() != alone : !groans(*source)) source->SetEnabled(false);
+      }
+      driver().RunFrames(1);
+      for (const Vec2 sample : device.Listen(RoundToInt(SoundDevice::kLoopbackRate * Driver::kFrame))) {
+        if (frame < 0) continue;
+        power += glm::dot(sample, sample);
+        ++samples;
+      }
+    }
+    return std::sqrt(power / samples);
+  };
+  // One walker heard as if at the ear.
+  AudioSource& one = *FindFirst<MoveObject>()->Get<AudioSource>();
+  one.spatial = false;
+  const double near = level(3, &one);
+  Destroy(one.object());
+  ASSERT_GT(near, 0.001);
+
+  Do("hold name:PedalForward");
+  Run(6);
+  EXPECT_LT(level(10), near);
 }
 
 // The desert has no view 1 or 4 of the city's five, and keeps its cockpit under the city's key for it.
