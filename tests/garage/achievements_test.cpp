@@ -52,6 +52,18 @@ TEST_F(Achievements, ARewardIsPaidOnceAndDoubledOnlyByAVideo) {
   }
 }
 
+TEST_F(Achievements, TwoFinishedTogetherChimeOnce) {
+  Visit();
+  Events("sounds");
+  Of("kill5Zombies").Complete(true, false);
+  Of("saveTheFarmer").Complete(true, false);
+  Run(1.2f);
+  EXPECT_EQ(std::ranges::count(Events("sounds"), "ui/notification"), 1);
+  Of("torch").Complete(true, false);
+  Run(1.2f);
+  EXPECT_EQ(std::ranges::count(Events("sounds"), "ui/notification"), 1) << "and each one after them its own";
+}
+
 // The badge pulses in the picture alone, about its middle, and the car button beside it may swell in the tutorial.
 TEST_F(Achievements, ThePulsingBadgeStaysClearOfTheCarButtonBesideIt) {
   // A fresh one at each start, since the save keeps the last.

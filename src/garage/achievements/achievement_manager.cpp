@@ -162,10 +162,11 @@ void AchievementManager::ShowCompleted(const Record& record, bool showNotificati
   }
 }
 
+// Those finished together, such as the scientist and the story with him, share one badge and one chime.
 void AchievementManager::ShowNotification() {
   CallAfter("ShowNotification", kBadgeDelay, [this] {
     notification->Show();
-    Hub().sounds->AudioMap_Notification();
+    if (std::exchange(badgeShownInFrame, Time::frame()) != Time::frame()) Hub().sounds->AudioMap_Notification();
   });
 }
 

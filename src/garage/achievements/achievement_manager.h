@@ -70,6 +70,7 @@ class AchievementManager : public Component {
   std::vector<Record> activeNotifications;  // finished since the panel was last opened
   Record pendingClaim;
   bool listBuilt = false;
+  int badgeShownInFrame = -1;
 };
 
 }  // namespace rb
