@@ -20,6 +20,7 @@
 #include "vehicles/car_table.h"
 #include "vehicles/driving.h"
 #include "vehicles/radio/asset_car_radio.h"
+#include "world/sound/music_manager.h"
 
 namespace rb {
 namespace {
@@ -299,6 +300,21 @@ TEST_F(CityCars, TheRadioGivesWayToTheMusicOfDangerAndComesBackAfterIt) {
   EXPECT_EQ(Music().volume(), 0);
 
   ASSERT_TRUE(RunUntil([&] { return !danger.isPlaying(); }, 20));
+  Run(1.1f);
+  EXPECT_EQ(Music().volume(), 1);
+}
+
+// As when he takes a car while the music of the collected maps still plays.
+TEST_F(CityCars, TheRadioGivesWayToAStoryPiece) {
+  StartOnFoot();
+  GetInto("DUNE_BUGGY");
+  Run(2);
+  ASSERT_TRUE(Music().isPlaying());
+  musicManager::Instance->Audio_Music_MapsCollected();
+  Run(1.1f);
+  EXPECT_TRUE(Music().isPlaying());
+  EXPECT_EQ(Music().volume(), 0);
+  musicManager::Instance->Audio_Music_OFF();
   Run(1.1f);
   EXPECT_EQ(Music().volume(), 1);
 }
