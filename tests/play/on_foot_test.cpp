@@ -4,6 +4,7 @@
 #include "core/hub/map_manager.h"
 #include "core/player/player_health.h"
 #include "core/weapons/player_shooting.h"
+#include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/rect.h"
@@ -202,6 +203,15 @@ TEST_F(OnFoot, HazardsHurtOnTimeAndAFallEndsAboveGround) {
   Do(fmt::format("place {} -20 {}", pitch.x, pitch.z));
   Run(6);
   EXPECT_NEAR(Player().position().y, pitch.y, 0.2f);
+}
+
+TEST_F(OnFoot, ACoughInRadiationIsHeardOutOverHisNextStep) {
+  StartOnFoot();
+  PlayerHealth::Instance->Cough_Radioactive();
+  Run(0.1f);
+  Do("call PlayerMovement.Footsteps_Player");
+  Run(0.5f);  // the step is over, and the cough not yet
+  EXPECT_TRUE(Player().Get<AudioSource>()->isPlaying());
 }
 
 TEST_F(OnFoot, TheControlsPanelChangesTheLayoutAtOnce) {

@@ -101,7 +101,8 @@ void PlayerHealth::Health_After_Continue() {
   playerShooting->SetEnabled(true);
 }
 
-void PlayerHealth::Cough_Radioactive() { playerAudio->PlayClip(IsFemale() ? coughFemaleClip : coughMaleClip); }
+// Over the voice's own clip, which each footstep replaces: the next step came before the cough could be heard.
+void PlayerHealth::Cough_Radioactive() { playerAudio->PlayOneShot(IsFemale() ? coughFemaleClip : coughMaleClip); }
 
 void PlayerHealth::ShowHealth() {
   if (healthSlider) healthSlider->SetValue(currentHealth);
