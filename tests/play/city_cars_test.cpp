@@ -421,6 +421,26 @@ TEST_F(CityCars, ACarOnItsRoofIsRightedAfterThreeSeconds) {
   EXPECT_GT(car->object().up().y, 0.99f);
 }
 
+// Its body rubs on the road, as a real one does, instead of sliding for many seconds.
+TEST_F(CityCars, ACarThatRollsOverAtSpeedSoonComesToRestAndIsRighted) {
+  StartWithAllCars();
+  for (const auto& [name, roll] : {std::pair{"DUNE_BUGGY", 180.0f}, {"SCHOOL_BUS", 90.0f}}) {
+    SCOPED_TRACE(name);
+    if (cars::Driven()) {
+      Do("tap op:Exit_Car");
+      Run(1);
+    }
+    GetInto(name);
+    Do("place 700 0.3 40 270");
+    Run(0.5f);
+    car->object().SetPose(car->position() + kUp * 2.5f, Euler(0, 270, roll));
+    car->Get<Body>()->SetVelocity(car->object().forward() * (72 / VehicleControl::kKmhPerUnit));
+    Run(0.1f);
+    EXPECT_TRUE(RunUntil([&] { return car->speed < 1; }, 4.5f));
+    EXPECT_TRUE(RunUntil([&] { return car->object().up().y > 0.99f; }, 4));
+  }
+}
+
 // Tipped nose first against a wall, it rests on its bonnet with neither side down.
 TEST_F(CityCars, ACarLeftOnItsNoseAgainstAWallIsRightedToo) {
   const Ref<Object> wall = DriveUpToAWall({2, 10, 30}, kRight * 6.0f);

@@ -5,6 +5,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/mixer.h"
+#include "platform/physics/body.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/scene/scenes.h"
@@ -382,6 +383,15 @@ TEST_F(DemolitionTest, TheBestScoreReadsAsTheMenuShowsItHoweverOddTheSave) {
     StartRun(60, fmt::format(R"("DemolishionDialogOK": "ddok", "bestDestroyedCars": {})", c.saved));
     EXPECT_EQ(TextOf("best"), fmt::format("BEST SCORE: {}", c.shown));
   }
+}
+
+TEST_F(DemolitionTest, ACarThatRollsOverAtSpeedSoonComesToRest) {
+  StartRun(60);
+  VehicleControl& car = *VehicleControl::Instance;
+  car.object().SetPose(Car() + kUp * 2.5f, Euler(0, 270, 90));
+  car.Get<Body>()->SetVelocity(car.object().forward() * (72 / VehicleControl::kKmhPerUnit));
+  Run(0.1f);
+  EXPECT_TRUE(RunUntil([&] { return car.speed < 1; }, 4.5f));
 }
 
 TEST_F(DemolitionTest, WithoutTheModeOrACarNothingEndsOrFails) {

@@ -40,6 +40,11 @@ void Collider::SetSenses(LayerMask layers) {
   Reconfigure();
 }
 
+void Collider::SetFriction(float friction) {
+  friction_ = friction;
+  for (physics::Piece& piece : pieces_) physics::Get().dynamics.Resurface(piece);
+}
+
 Ref<Body> Collider::body() const {
   return pieces_.empty() ? object().GetInParents<Body>() : Ref<Body>(pieces_.front().body);
 }

@@ -37,6 +37,7 @@ class Collider : public Component {
   LayerMask senses() const { return senses_; }
   void SetSenses(LayerMask layers);
   float friction() const { return friction_; }
+  void SetFriction(float friction);
   float bounce() const { return bounce_; }
   // Empty for scenery.
   Ref<Body> body() const;

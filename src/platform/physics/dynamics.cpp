@@ -130,6 +130,15 @@ void Dynamics::Forget(Piece& piece) {
   if (piece.obstacle) Evict(*piece.obstacle);
 }
 
+// Contacts already made keep what they had; a sliding one is soon made afresh.
+void Dynamics::Resurface(Piece& piece) {
+  if (piece.obstacle && piece.obstacle->shape) SetSurface(piece.obstacle->object, piece);
+  Body* body = piece.body;
+  if (!body || !body->rigid_ || body->reshaped_) return;
+  const auto first = std::ranges::find_if(body->pieces_, [](const Piece* own) { return !own->trigger; });
+  if (first != body->pieces_.end() && *first == &piece) SetSurface(body->rigid_->body, piece);
+}
+
 void Dynamics::Evict(Obstacle& obstacle) {
   if (obstacle.shape) world_->removeCollisionObject(&obstacle.object);
   std::exchange(obstacle.piece, nullptr)->obstacle = nullptr;

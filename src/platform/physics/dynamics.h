@@ -27,6 +27,8 @@ class Dynamics {
   void Add(Body& body);
   void Remove(Body& body);
   void Forget(Piece& piece);
+  // Its collider's friction or bounce has changed.
+  void Resurface(Piece& piece);
   void Unlink(Joint& joint);
   void Step();
   bool isPlacingObjects() const { return placingObjects_; }

@@ -40,6 +40,8 @@ constexpr float kFlameRate = 50;  // particles a second
 constexpr float kOverturned = 70;  // degrees from upright
 constexpr float kSecondsOnRoof = 3;
 constexpr float kRightingForce = 500000;
+// With a road's 0.6 it rubs at 0.4, as a car's roof or side does on tarmac.
+constexpr float kTippedFriction = 0.27f;
 
 }  // namespace
 
@@ -71,6 +73,8 @@ void VehicleControl::Describe(Schema<VehicleControl>& type) {
 void VehicleControl::OnCreate() {
   Instance = this;
   myRigidbody = Get<Body>();
+  hull = Get<BoxCollider>();
+  if (hull) hullFriction = hull->friction();
   myRigidbody->SetCenterOfMass(carSetting.shiftCentre);
   myPositionBike = position();
   myRotationBike = object().rotation();
@@ -157,6 +161,7 @@ void VehicleControl::OnStep() {
     ApplySteering(corner);
   }
 
+  RubWhenTipped();
   // In the desert too, whose driver cannot get out of a car that has rolled over.
   if (cars::InCity() || Manager::Instance) CheckRoof();
   if (const auto damage = Get<VehicleDamage>(); !cars::InCity() && damage && damage->isCollidingScratch) {
@@ -279,6 +284,14 @@ void VehicleControl::ApplySteering(WheelComponent& corner) const {
 void VehicleControl::CheckRoof() {
   carOnTheRoof = !grounded && speed < 1 && Angle(object().up(), kUp) > kOverturned;
   if (carOnTheRoof && !stopMassRest) Run(RestCar_Count());
+}
+
+// Upright the hull is slippery, so that it glances off walls; on its roof or side the car would slide for half a
+// minute on it before it came to rest and could be righted.
+void VehicleControl::RubWhenTipped() {
+  const bool over = Angle(object().up(), kUp) > kOverturned;
+  if (!hull || std::exchange(tipped, over) == over) return;
+  hull->SetFriction(over ? kTippedFriction : hullFriction);
 }
 
 Sequence VehicleControl::RestCar_Count() {

@@ -10,6 +10,7 @@
 namespace rb {
 
 class Body;
+class BoxCollider;
 
 // Drives one car: pedals and steering in; gears, nitro, and the torque and grip of four wheels out.
 // `Instance` is the controller created last, which need not be the one being driven.
@@ -76,6 +77,7 @@ class VehicleControl : public Component {
   void ApplyMotor(WheelComponent& corner) const;
   void ApplySteering(WheelComponent& corner) const;
   void CheckRoof();
+  void RubWhenTipped();
   Sequence RestCar_Count();
 
   bool activeControl = true;
@@ -87,6 +89,9 @@ class VehicleControl : public Component {
   CarParticles carParticles;
 
   Ref<Body> myRigidbody;
+  Ref<BoxCollider> hull;
+  float hullFriction = 0;  // upright, so that it glances off walls
+  bool tipped = false;
   std::array<WheelComponent, 4> wheels;  // front right, front left, back right, back left
   Vec3 myPositionBike{0};                // at creation
   Quat myRotationBike = kNoRotation;
