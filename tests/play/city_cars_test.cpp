@@ -399,6 +399,24 @@ TEST_F(CityCars, ACarLeftRollingIsBrakedToAStopInsteadOfFrozen) {
   EXPECT_LT(Length(body.velocity()), 0.1f);
 }
 
+// Engine braking alone holds a light car on the hospital's drive, but not a heavy one.
+TEST_F(CityCars, AHeavyCarLeftAtRestOnTheHillWithNoPedalStaysThere) {
+  StartWithAllCars();
+  for (const auto& [name, yaw] : {std::pair{"TANK", 0}, {"BIG_MONSTER", 180}}) {
+    SCOPED_TRACE(name);
+    if (cars::Driven()) {
+      Do("tap op:Exit_Car");
+      Run(1);
+    }
+    GetInto(name);
+    Do(fmt::format("place 450 2.5 646 {}", yaw));
+    Run(1.5f);
+    const Vec3 start = car->position();
+    Run(10);
+    EXPECT_LT(Distance(car->position(), start), 0.05f);
+  }
+}
+
 TEST_F(CityCars, APausedCarIsFreedEvenIfItsDriverHasLeft) {
   StartOnFoot();
   GetInto("DUNE_BUGGY");

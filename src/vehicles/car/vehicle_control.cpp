@@ -26,6 +26,7 @@ constexpr float kLimiterRpm = 5200;
 constexpr float kSteerPerStep = 0.07f;
 constexpr float kSteeringWheelTurn = -25;  // degrees at full lock
 constexpr float kCoastingBrake = 1000;     // newton metres
+constexpr float kAtRest = 1;               // km/h
 constexpr float kLimiterBrake = 2000;
 constexpr float kAirborneWeight = 5000;  // newtons for each wheel off the ground
 constexpr float kLeastSlip = 0.01f;
@@ -227,7 +228,9 @@ void VehicleControl::AnnounceNitro() {
 
 bool VehicleControl::ApplyBrake(WheelComponent& corner) {
   if (accel >= 0 && !brake) {
-    corner.collider->brakeTorque = accel == 0 || NeutralGear ? kCoastingBrake : 0;
+    // At rest, left as a parked car is: engine braking alone lets a heavy car run away down a hill.
+    const float coasting = speed < kAtRest && accel == 0 ? carSetting.brakePower : kCoastingBrake;
+    corner.collider->brakeTorque = accel == 0 || NeutralGear ? coasting : 0;
     slip = Lerp(slip, speed <= 0 ? kLeastSlip : speed <= 100 ? 1.5f : std::abs(steer) + 1, 0.02f);
     return false;
   }
