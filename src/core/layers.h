@@ -20,6 +20,8 @@ inline constexpr std::string_view kZombieVehicle = "ZombieVehicle";
 inline constexpr std::string_view kShootableBuilding = "ShootableBuilding";
 inline constexpr std::string_view kPlayerShootable = "PlayerShootable";  // thrown grenades
 
+inline constexpr std::string_view kCivilians = "Civilians";
+
 inline constexpr std::string_view kHideInMap = "HideInMap";  // corpses
 inline constexpr std::string_view kPickup = "Pickup";
 inline constexpr std::string_view kSubwayBumperCam = "SubwayBumperCam";

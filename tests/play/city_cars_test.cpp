@@ -142,6 +142,21 @@ TEST_F(CityCars, RunningOverCostsFivePointsAndOnlyTheDeadAreRetagged) {
   EXPECT_LE(damage->currentHitPoints, 90);
 }
 
+// A townsman is no wall: he gets out of the way, or is thrown out of it.
+TEST_F(CityCars, ACarDrivesOnPastATownsmanWhoLeapsAside) {
+  StartOnFoot();
+  GetInto("DUNE_BUGGY");
+  PlaceOnPitch();
+  Object& townsman = *Spawn(R"({"prefab": "places/civilian", "with": {"wander": 0.5}})");
+  townsman.SetPosition(car->position() + car->object().forward() * 20.0f);
+  Run(0.5f);
+  Hold("PedalForward", 2.5f);
+  EXPECT_GT(car->speed, 60);
+  const Vec3 past = townsman.position() - car->position();
+  EXPECT_LT(glm::dot(past, car->object().forward()), -10);
+  EXPECT_GT(std::abs(glm::dot(past, car->object().right())), 2) << "out of its path";
+}
+
 TEST_F(CityCars, OnlyTheDrivenCarShowsOnTheHudAndTakesItsDriverWithIt) {
   StartWithAllCars();
   GetInto("MUSCLE_CAR");

@@ -4,7 +4,9 @@
 #include "core/hub/map_manager.h"
 #include "core/player/player_health.h"
 #include "core/weapons/player_shooting.h"
+#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/render/camera.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/rect.h"
@@ -168,6 +170,22 @@ TEST_F(OnFoot, OneSwingOfThePipeRunsOnToItsHitAndNoFurther) {
   Press("Mouse Left", 0.05f);
   Run(3);
   EXPECT_EQ(target.lost(), 35);
+}
+
+TEST_F(OnFoot, ATownsmanShotOrStruckFlinchesRunsOffAndThenGoesBackToHisWay) {
+  for (const auto& [weapon, distance] : {std::pair{weapons::kRevolver, 6.0f}, {weapons::kPipe, 2.8f}}) {
+    SCOPED_TRACE(weapon);
+    StartArmed(weapon, 3);
+    Object& townsman = AddPrefab("places/civilian", {0, 0, distance}, R"({"wander": 0.5})");
+    Run(0.5f);
+    const Vec3 stood = townsman.position();
+    Press("Mouse Left", 0.1f);
+    ASSERT_TRUE(RunUntil([&] { return townsman.Get<Animator>()->IsInState("Hurt", 1); }, 1));
+    Run(2);
+    EXPECT_GT(townsman.position().z - stood.z, 4) << "away from the player";
+    Run(3);
+    EXPECT_NEAR(townsman.Get<NavAgent>()->speed, 1.5f, 0.01f) << "walking again";
+  }
 }
 
 TEST_F(OnFoot, AGrenadesFuseWaitsOutThePauseAndItsBlastHurtsTheThrower) {

@@ -195,6 +195,24 @@ TEST_F(Civilians, AStandingManPlaysEveryIdleInTurnAndStandsBetween) {
   for (size_t i = 0; i < played.size(); ++i) EXPECT_EQ(played[i] == 0, i % 2 == 0) << "at " << i;
 }
 
+TEST_F(Civilians, AStartledWalkerRunsOffAndThenTakesUpHisRoundAgain) {
+  Start("A_MainMap", R"({"City_Gameplay": "ci", "Plane_Crash_Done": "pcdone", "Tutorial_Passed": "tutpass"})");
+  Destroy(Named("CityZombies"));
+  CivilMovement& walker = *Named("Walker_Centrum").Get<CivilMovement>();
+  NavAgent& agent = walker.GetNavAgent();
+  ASSERT_TRUE(RunUntil([&] { return agent.hasPath() && !walker.isWaiting && Length(agent.velocity()) > 0.5f; }, 10));
+  const Vec3 destination = agent.destination();
+  const float pace = agent.speed;
+
+  CivilMovement::Startle(walker.object(), walker.object().right());
+  Run(1);
+  EXPECT_GT(Distance(agent.destination(), destination), 5);
+  EXPECT_GT(agent.speed, 2 * pace);
+  Run(4);
+  EXPECT_LT(Distance(agent.destination(), destination), 0.5f);
+  EXPECT_EQ(agent.speed, pace);
+}
+
 TEST_F(Civilians, AWalkerHaltsForAPauseAndGoesOnToTheSamePlace) {
   Start("A_MainMap", R"({"City_Gameplay": "ci", "Plane_Crash_Done": "pcdone", "Tutorial_Passed": "tutpass"})");
   Destroy(Named("CityZombies"));

@@ -23,6 +23,7 @@
 #include "platform/ui/crosshair.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/rect.h"
+#include "world/civilians/civil_movement.h"
 #include "world/hospital/hospital_glass.h"
 #include "world/props/destroy_controller.h"
 #include "world/tutorial/tutorial_manager.h"
@@ -237,6 +238,7 @@ bool PlayerShooting::Hit(const RayHit& hit) {
   } else if (tag == tags::kHospitalGlass && isAcidgun) {
     if (const Ref<hospital_glass> glass = target.GetInParents<hospital_glass>()) glass->CountShootsOnGlass();
   } else {
+    CivilMovement::Startle(hit.collider->owner(), target.position() - position());
     return false;
   }
   return true;
@@ -264,7 +266,10 @@ void PlayerShooting::Melee_OneHand() {
   const std::optional<RayHit> hit = Cast(object().forward(), hitMask);
   const std::string_view tag = hit ? hit->collider->tag() : kUntagged;
   if (!IsEnemy(tag)) {
-    gunAudio->PlayOneShot(gunClip_pipe_woosh);
+    const std::optional<RayHit> other = Cast(object().forward(), shootableMask);
+    const bool person = other && other->collider->owner().IsOnLayer(layers::kCivilians);
+    if (person) CivilMovement::Startle(other->collider->owner(), object().forward());
+    gunAudio->PlayOneShot(person ? gunClip_pipe_hit : gunClip_pipe_woosh);
   } else if (tag == tags::kGrenade) {
     SetOffEnemyGrenade(hit->collider->object());
   } else if (IsActor(tag) ? HurtActor(*hit, kPipePush) : HurtVehicle(hit->collider->object())) {

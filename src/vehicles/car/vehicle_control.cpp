@@ -12,6 +12,7 @@
 #include "vehicles/demolition/desert_hud.h"
 #include "vehicles/demolition/manager.h"
 #include "vehicles/driving.h"
+#include "world/civilians/civil_movement.h"
 
 namespace rb {
 namespace {
@@ -41,6 +42,8 @@ constexpr float kFlameRate = 50;  // particles a second
 constexpr float kOverturned = 70;  // degrees from upright
 constexpr float kSecondsOnRoof = 3;
 constexpr float kRightingForce = 500000;
+constexpr float kLeapAside = 4.5f;        // units a second, for someone in the way
+constexpr float kPersonHalfWidth = 0.5f;  // units
 // With a road's 0.6 it rubs at 0.4, as a car's roof or side does on tarmac.
 constexpr float kTippedFriction = 0.27f;
 
@@ -311,10 +314,29 @@ void VehicleControl::RestCar() {
 }
 
 void VehicleControl::OnTriggerEnter(Collider& other) {
+  if (other.owner().IsOnLayer(layers::kCivilians)) {
+    if (speed > kAtRest) LeapAside(other.owner());
+    return;
+  }
   const bool walker = other.HasTag(tags::kZombie) ||
                       (other.HasTag(tags::kGrenadeZombie) && !other.object().IsOnLayer(layers::kZombieVehicle));
   if (!walker || speed <= static_cast<float>(zombieSpeedToKill)) return;
   if (const Ref<Body> body = other.Get<Body>()) body->SetKinematic(false);
+}
+
+// He leaps out of the way, to whichever side he is on; what he cannot clear before the car is on him, it throws him.
+// It never stops for him, as it would for a wall.
+void VehicleControl::LeapAside(Object& person) const {
+  const Vec3 offset = person.position() - position(), right = object().right();
+  const float across = glm::dot(offset, right);
+  const Vec3 away = right * (across < 0 ? -1.0f : 1.0f);
+  if (hull) {
+    const float gap = std::abs(glm::dot(offset, object().forward())) - hull->size().z / 2 - kPersonHalfWidth;
+    const float seconds = std::max(gap, 0.0f) * kKmhPerUnit / speed;
+    const float shortBy = hull->size().x / 2 + kPersonHalfWidth - std::abs(across) - kLeapAside * seconds;
+    if (shortBy > 0) person.SetPosition(person.position() + away * shortBy);
+  }
+  CivilMovement::Startle(person, away, kLeapAside);
 }
 
 void VehicleControl::StopPointEventsWhenCrash() {

@@ -78,6 +78,7 @@ class VehicleControl : public Component {
   void ApplySteering(WheelComponent& corner) const;
   void CheckRoof();
   void RubWhenTipped();
+  void LeapAside(Object& person) const;
   Sequence RestCar_Count();
 
   bool activeControl = true;

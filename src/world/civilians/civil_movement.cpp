@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/hub/map_manager.h"
+#include "core/layers.h"
 #include "enemies/navigation/nav_mesh_helper.h"
 #include "platform/animation/animator.h"
 #include "platform/math/random.h"
@@ -19,6 +20,10 @@ constexpr float kPointReached = 1.5f;  // units
 constexpr float kWanderReached = 0.5f;
 constexpr float kSameDestination = 1e-10f;               // squared units
 constexpr float kFirstIdleWait = 5, kLastIdleWait = 15;  // seconds
+// Fast enough for his run.
+constexpr float kFleePace = 1.6f;
+constexpr float kFleeDistance = 12;  // units
+constexpr float kFleeSeconds = 4;
 
 // Equal within rounding: a rest of 0 means none.
 bool Approximately(float a, float b) {
@@ -108,7 +113,10 @@ void CivilMovement::GotoNextPoint() {
   }
   // A patrol of one point has nowhere else to go.
   if (target < 0 || target >= n) return;
-  const PatrolPoint& point = _points[target];
+  WalkTo(_points[target]);
+}
+
+void CivilMovement::WalkTo(const PatrolPoint& point) {
   nav->SetDestination(point.targetPoint->position());
   nav->autoBraking = !Approximately(point.pauseTime, 0);
   SetSpeed(point.speed);
@@ -126,6 +134,8 @@ Sequence CivilMovement::Rest() {
     co_await Seconds(_points[resting].pauseTime);
   }
   isWaiting = false;
+  // He comes back to this point once he has got over his fright.
+  if (fleeing > 0) co_return;
   GotoNextPoint();
 }
 
@@ -134,6 +144,11 @@ bool CivilMovement::AgentWorks() const { return nav->running(); }
 void CivilMovement::OnFrame() {
   if (paused) return;
   timer += Time::delta();
+  if (fleeing > 0) {
+    fleeing -= Time::delta();
+    if (fleeing <= 0) EndFlight();
+    return;
+  }
   if (isPatrol) {
     Patrol();
   } else {
@@ -159,6 +174,36 @@ void CivilMovement::Wander() {
     nav->SetDestination(*spot);
   }
   timer = 0;
+}
+
+void CivilMovement::Startle(Object& person, Vec3 away, float dodge) {
+  if (!person.IsOnLayer(layers::kCivilians)) return;
+  if (const Ref<Animator> figure = person.Get<Animator>()) figure->SetTrigger("Flinch");
+  if (const Ref<CivilMovement> walker = person.Get<CivilMovement>(); walker && walker->enabled()) {
+    walker->Flee(away, dodge);
+  }
+}
+
+void CivilMovement::Flee(Vec3 away, float dodge) {
+  if (paused || !AgentWorks() || Flat(away) == Vec3(0)) return;
+  const Vec3 heading = Normalized(Flat(away));
+  const Vec3 goal = position() + heading * kFleeDistance;
+  nav->SetDestination(NavMesh::Of(Walker::kPeople).Sample(goal, kFleeDistance).value_or(goal));
+  nav->autoBraking = true;
+  SetSpeed(kFleePace);
+  if (dodge > 0) nav->SetVelocity(heading * dodge);
+  fleeing = kFleeSeconds;
+}
+
+// Back to his round, or to wandering from wherever he has got to.
+void CivilMovement::EndFlight() {
+  fleeing = 0;
+  if (!isPatrol) {
+    SetSpeed(speed);
+    timer = wanderTimer;
+  } else if (currentPoint < static_cast<int>(_points.size())) {
+    WalkTo(_points[currentPoint]);
+  }
 }
 
 void CivilMovement::Pause() {

@@ -33,6 +33,10 @@ class CivilMovement : public Component {
   void Pause();
   void Resume();
 
+  // Hit, or nearly run over: a townsman flinches and, if he walks, runs off that way for a while, setting out at
+  // `dodge` units a second.
+  static void Startle(Object& person, Vec3 away, float dodge = 0);
+
   // A point of the mesh near a random one of the sphere; that random point itself when the mesh is not near.
   // The people's mesh has one kind of area, so any mask means all of it.
   static Vec3 RandomNavSphere(Vec3 origin, float distance, int areaMask = -1);
@@ -58,12 +62,16 @@ class CivilMovement : public Component {
   void Wander();
   Sequence Rest();
   bool AgentWorks() const;
+  void WalkTo(const PatrolPoint& point);
+  void Flee(Vec3 away, float dodge);
+  void EndFlight();
 
   Ref<NavAgent> nav;
   Ref<Animator> animMove;
   Ref<CapsuleCollider> coll;
   float startRadius = 0;
-  float timer = 0;  // seconds since the last destination
+  float timer = 0;    // seconds since the last destination
+  float fleeing = 0;  // seconds of running away left
   Vec3 lastAgentVelocity{0};
   NavPath lastAgentPath;
   Vec3 lastAgentDestination{0};
