@@ -16,6 +16,7 @@ constexpr float kFullSlide = 5;       // units a second
 constexpr float kRollingSpeed = 8;    // slower than this a tyre stiffens, until at rest it does not give at all
 constexpr float kFastestBump = 1.2f;  // units a second
 constexpr float kAirDamping = 3;      // share of the pitch and roll lost each second
+constexpr float kMostGrip = 6;
 
 float Inertia(const Wheel& wheel) { return wheel.mass * wheel.radius * wheel.radius / 2; }
 
@@ -100,8 +101,11 @@ WheelSolver::Tyre WheelSolver::Plant(Wheel& wheel, const RayHit& ground, float u
   const float skid = wheel.spin_ * wheel.radius - speed;
   const float sideShare = Lerp(1.0f, wheel.skiddingSideGrip, std::abs(skid) / std::max(std::abs(speed), kRollingSpeed));
   const FrictionCurve& side = wheel.sidewaysFriction;
-  tyre.forwardGrip = wheel.forwardFriction.GripAt(skid) * weighted;
-  tyre.sidewaysGrip = side.GripAt(SpeedAlong(tyre.sideways)) * sideShare * weighted;
+  // However stiff, no tyre holds more than this many times its share of the weight, or a car at rest would stop
+  // anything that ran into it dead, as a wall does.
+  const float most = kMostGrip * usualLoad * Time::kStep;
+  tyre.forwardGrip = std::min(wheel.forwardFriction.GripAt(skid) * weighted, most);
+  tyre.sidewaysGrip = std::min(side.GripAt(SpeedAlong(tyre.sideways)) * sideShare * weighted, most);
   if (side.GripAt(0) > 0) {
     tyre.sidewaysGive = Clamp01(std::abs(speed) / kRollingSpeed) * side.extremumSlip / (side.GripAt(0) * Time::kStep);
   }

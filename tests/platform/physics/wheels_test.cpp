@@ -67,6 +67,16 @@ TEST_F(Wheels, StopWithTheirBodyWhenItTurnsKinematic) {
   EXPECT_LT(Length(cart->velocity()), 0.1f);
 }
 
+// A car at rest has very stiff tyres, and one that runs into it must still shove it along.
+TEST_F(Wheels, HoldNoMoreThanAFewTimesTheirLoadHoweverStiff) {
+  for (const Ref<Wheel>& wheel : wheels) wheel->sidewaysFriction.stiffness = wheel->forwardFriction.stiffness = 100;
+  SetAll(0, 3000);
+  Run(1);
+  cart->SetVelocity(kRight * 20.0f);
+  Run(0.1f);
+  EXPECT_GT(cart->velocity().x, 12) << "six times the weight takes 5.9 in that time";
+}
+
 TEST_F(Wheels, HoldOnASlopeAndTakeNoSpeedFromARoadThatIsMoved) {
   const Ref<Object> road = Spawn(R"({"name": "Road", "position": [0, 50, 0], "rotation": [0, 0, 15],
                                      "components": {"BoxCollider": {"size": [40, 2, 400], "center": [0, -1, 0]}}})");
