@@ -205,6 +205,23 @@ TEST_F(CityHub, ASavedClipLeavesTheTorchWithinReach) {
   EXPECT_TRUE(Shown("button_torch"));
 }
 
+// A showroom's screen takes every touch: a clip's card left over it would show share buttons that do nothing.
+TEST_F(CityHub, ASavedClipStandsAsideWhileAShowroomIsOpen) {
+  StartOnFoot(R"("ZombieScore": 1000)");
+  ASSERT_NO_FATAL_FAILURE(RecordAndSaveAClip());
+  for (const auto& [open, exit] : {std::pair{"Open_CarSelect_Panel", "Exit_CarSelect_Panel"},
+                                   std::pair{"Open_CarRepair_Panel", "Exit_CarRepair_Panel"},
+                                   std::pair{"Open_PetSelect_Panel", "Exit_PetSelect_Panel"},
+                                   std::pair{"Open_WeaponsSelect_Panel false", "Exit_WeaponsSelect_Panel"}}) {
+    Call(open);
+    Run(0.5f);
+    EXPECT_FALSE(Shown("imageGIF")) << open;
+    Call(exit);
+    Run(0.5f);
+    EXPECT_TRUE(Shown("imageGIF")) << exit;
+  }
+}
+
 TEST_F(CityHub, MapPiecesAreShownUpToTheSavedCountHoweverLarge) {
   StartOnFoot(R"("MapScore": 3, "Map_number_0": "")");
   Events("sounds");
