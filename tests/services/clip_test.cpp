@@ -7,6 +7,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 #include "services/gif/record.h"
 #include "support/game_test.h"
@@ -204,6 +205,21 @@ TEST_F(Clips, OfTwoOverlappingSavesTheLaterIsKeptAndReported) {
   AwaitFile();
   EXPECT_EQ(DecodedGif(clip())->ImageCount, 1);
   EXPECT_THAT(Events("log"), Contains("OnSavedGIFEvent - state = Done").Times(1));
+}
+
+// Few screens have the shape of the card's slot, and a clip stretched to fill it would show the city out of true.
+TEST_F(Clips, ThePreviewShowsTheClipInItsOwnShapeWithinItsSlot) {
+  SKIP_UNLESS_DRAWING();
+  const Vec2 slot = Named("imageGIF").Get<Rect>()->fullSize();
+  for (const glm::ivec2 screen : {glm::ivec2(640, 480), glm::ivec2(840, 360), glm::ivec2(640, 360)}) {
+    driver().runtime().SetScreenSize(screen);
+    SaveAClip();
+    const Vec2 shown = Named("imageGIF").Get<Rect>()->fullSize();
+    EXPECT_NEAR(shown.x / shown.y, static_cast<float>(screen.x) / static_cast<float>(screen.y), 0.02f) << screen.x;
+    EXPECT_TRUE(shown.x <= slot.x + 0.01f && shown.y <= slot.y + 0.01f) << screen.x;
+    EXPECT_TRUE(std::abs(shown.x - slot.x) < 0.01f || std::abs(shown.y - slot.y) < 0.01f) << "as large as it fits";
+    Record::DOReset();
+  }
 }
 
 TEST_F(Clips, QuittingInMidSaveLeavesAWholeFile) {

@@ -9,6 +9,7 @@
 #include "platform/scene/schema.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect.h"
 
 namespace rb::Quorvane::ClipGif {
 
@@ -44,6 +45,7 @@ void GIFElement::OnCreate() {
     return;
   }
   DisplaySpriteGIF(false);
+  if (const Rect* slot = imageGIF->Get<Rect>()) previewSlot = slot->size;
   Init();
   TestPlatformLevel();
 }

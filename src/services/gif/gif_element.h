@@ -77,6 +77,7 @@ class GIFElement : public Component {
 
   Sequence PreProcess(std::string filename);
   void SetListImage(Bitmap picture);
+  void FitPreviewTo(glm::ivec2 clip);
   void StartWorker(std::vector<GifFrame> frames);
   void FinishSave(int id, const std::string& path, bool written);
   void Interrupt();
@@ -103,6 +104,7 @@ class GIFElement : public Component {
 
   std::vector<std::unique_ptr<Texture>> m_Frames;  // oldest first
   glm::ivec2 frameSize{0};                         // of all in the buffer, even if the window is resized meanwhile
+  Vec2 previewSlot{0};                             // the room authored for the preview, in canvas units
   int m_MaxFrameCount = 0;
   float m_Time = 0;          // seconds since the last capture
   float m_TimePerFrame = 0;  // seconds

@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include "platform/base/log.h"
 #include "platform/render/texture.h"
 #include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect.h"
 #include "services/gif/gif_element.h"
 #include "services/gif/gif_maker.h"
 
@@ -45,6 +48,7 @@ Sequence GIFElement::PreProcess(std::string filename) {
   ++saveCount;
   workerIsDone = saveIsLost = false;
   streamingGif = std::filesystem::absolute(DataFolder()) / (filename + ".gif");
+  const glm::ivec2 clip = frameSize;
   std::vector<GifFrame> frames;
   frames.reserve(m_Frames.size());
   while (!m_Frames.empty()) {
@@ -57,7 +61,17 @@ Sequence GIFElement::PreProcess(std::string filename) {
   State = RecorderState::Paused;
   OnPreProcessingDone.Fire();
   StartWorker(std::move(frames));
+  FitPreviewTo(clip);
   DOStart(true);
+}
+
+// The clip has the screen's shape, which is seldom the slot's: it is shown whole and unstretched inside the slot.
+void GIFElement::FitPreviewTo(glm::ivec2 clip) {
+  Rect* picture = imageGIF->Get<Rect>();
+  // A picture that stretches over its parent has no slot of its own to keep to.
+  if (!picture || previewSlot.x <= 0 || previewSlot.y <= 0 || clip.x <= 0 || clip.y <= 0) return;
+  const Vec2 shape(clip);
+  picture->size = shape * std::min(previewSlot.x / shape.x, previewSlot.y / shape.y);
 }
 
 void GIFElement::SetListImage(Bitmap picture) {
