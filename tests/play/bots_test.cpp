@@ -176,6 +176,40 @@ TEST_F(Bots, EachWeaponKeepsItsOwnDistance) {
   }
 }
 
+// Two figures side by side stand a stride apart: a gun held against the other's chest still tells, and one held
+// into a wall does not go through it.
+TEST_F(Bots, AGunHeldAgainstSomethingHitsIt) {
+  const struct {
+    const char* weapon;
+    float apart;
+    bool wall;  // just before the muzzle
+    bool hurt;
+  } cases[] = {{"Smg", 1, false, true}, {"Flamethrower", 1, false, true}, {"Smg", 2.5f, true, false}};
+  for (const auto& [weapon, apart, wall, hurt] : cases) {
+    SCOPED_TRACE(fmt::format("{} {} apart{}", weapon, apart, wall ? " past a wall" : ""));
+    StartOnFoot(kDeathmatch);
+    const Vec3 at = Player().position() + Vec3(6, 0, 6);
+    const Vec3 from = at - kForward * apart;
+    if (wall) {
+      Spawn(R"({"components": {"BoxCollider": {"size": [6, 3, 0.4], "center": [0, 1.5, 0]}}})")
+          ->SetPosition(from + kForward * 0.7f);
+    }
+    const Ref<Object> rival = Spawner().InstantiateBotOnPosition(Foes(), 0, at, kNoRotation, false, true);
+    const Ref<Object> bot = Spawner().InstantiateBotOnPosition(Foes(), 0, from, LookRotation(kForward), false, false);
+    ASSERT_TRUE(rival && bot);
+    Run(0.1f);
+    Hold(*bot, weapon);
+    for (WeaponConfig& gun : bot->Get<BotWeaponManager>()->weapons) {
+      gun.minShootHitProbability = gun.maxShootHitProbability = 1;
+    }
+    Legs(*bot).SetTarget(*rival);
+    Legs(*bot).Pause();  // where it stands
+    Run(1);
+    const BotHealth& health = *rival->Get<BotHealth>();
+    EXPECT_EQ(health.GetCurrentHealth() < health.startingHealth, hurt);
+  }
+}
+
 // A bot's change of weapon keeps its time while the city's panels hold the world still, as the match goes on behind
 // them; switching the bot off calls it off.
 TEST_F(Bots, AChangeOfWeaponGoesOnBehindAPauseButNotWhileSwitchedOff) {

@@ -194,7 +194,7 @@ void BotAttack::Attack() {
 bool BotAttack::Fire(int index, Vec3 direction) {
   const WeaponConfig& weapon = botWeaponManager->selectedWeapon();
   const Vec3 from = weapon.gunEndTransform->position();
-  const std::optional<RayHit> hit = Raycast(from, direction, weapon.range, shootableMask);
+  const std::optional<RayHit> hit = BotMovement::Cast(object(), from, direction, weapon.range, shootableMask);
   const bool success = hit && CheckIfHit(dist);
   const Vec3 end = success ? hit->point : from + Normalized(direction) * weapon.range;
   const bool shotgun = weapon.name == "Shotgun";

@@ -289,12 +289,27 @@ bool BotMovement::HasClearLine(const Object& to) const {
   const Vec3 aim = to.position() + kUp * kEyeHeight;
   const Vec3 way = Normalized(aim - eye);
   const Vec3 origin = eye + way * Distance(eye, weapon.gunEndTransform->position());
-  const std::optional<RayHit> hit = Raycast(origin, aim - origin, weapon.range, shootableMask);
+  const std::optional<RayHit> hit = Cast(object(), origin, aim - origin, weapon.range, shootableMask);
   if (!hit) return false;
   if (&hit->object() == &to) return true;
   const Ref<Object> carrier = to.parent();
   return !weapon.isMelee() && carrier && carrier->HasTag(tags::kCar) &&
          (&hit->object() == carrier.get() || hit->object().parent() == carrier);
+}
+
+std::optional<RayHit> BotMovement::Cast(const Object& shooter, Vec3 from, Vec3 direction, float range, LayerMask mask) {
+  const auto own = [&](const Collider& collider) {
+    for (const Object* part = &collider.object(); part; part = part->parent().get()) {
+      if (part == &shooter) return true;
+    }
+    return false;
+  };
+  for (const Ref<Collider>& inside : OverlapSphere(from, 0, mask, Triggers::kIgnore)) {
+    if (inside && !own(*inside)) {
+      return RayHit{.collider = inside, .point = from, .normal = -Normalized(direction), .distance = 0};
+    }
+  }
+  return Raycast(from, direction, range, mask);
 }
 
 void BotMovement::Evaluate() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "multiplayer/bots/movement.h"
+#include "platform/physics/queries.h"
 
 namespace rb {
 
@@ -43,6 +45,9 @@ class BotMovement : public Movement {
   // The line of sight that the attack shares: from the muzzle's side of the bot to the target, as far as the weapon
   // reaches. True when it meets the target, or the car that carries it (never for a blow).
   bool HasClearLine(const Object& to) const;
+  // A ray of `shooter`'s sight or fire. One that starts inside something solid meets it there: a gun held against a
+  // chest or into a wall.
+  static std::optional<RayHit> Cast(const Object& shooter, Vec3 from, Vec3 direction, float range, LayerMask mask);
 
   bool isPaused() const { return paused; }
   bool isInStrafe() const { return inStrafe; }
