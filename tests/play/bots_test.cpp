@@ -469,6 +469,24 @@ TEST_F(Bots, AFigureWithNoBodyToDressKeepsItsVoice) {
   EXPECT_FALSE(figure->Get<BotOutfit>()->isFemale());
 }
 
+// By the park the mesh runs a hand above the grass; a bot made on the street that walks there is still on its feet,
+// and goes on looking about when nobody is near.
+TEST_F(Bots, ABotOnTheMeshAboveTheGrassGoesOnAbout) {
+  StartOnFoot(kDeathmatch);
+  const Vec3 street{446.3f, 8.005f, 708.3f}, verge{439.6f, 4.3f, 671.9f};
+  const std::optional<RayHit> grass = Raycast(verge + kUp, -kUp, 5);
+  ASSERT_TRUE(grass);
+  ASSERT_GT(grass->distance - 1, 0.25f);
+  Player().SetPosition(street + Vec3(0, 0, 20));
+  Run(0.1f);
+  const Ref<Object> bot = Spawner().InstantiateBotOnPosition(Foes(), 0, street, kNoRotation, false, false);
+  ASSERT_TRUE(bot);
+  Player().SetPosition(street + Vec3(0, 0, 300));  // out of its sight
+  Run(0.1f);
+  Spawner().MoveBotToNewPosition(*bot, verge, kNoRotation, 0, false);
+  EXPECT_TRUE(RunUntil([&] { return Distance(bot->position(), verge) > 1; }, 6));
+}
+
 // Over several seeds, every bot of a Deathmatch fill keeps on the move or keeps on fighting.
 TEST_F(Bots, NoBotStandsStuckForGood) {
   for (const uint64_t seed : {3u, 11u, 29u, 47u, 61u, 83u}) {

@@ -432,6 +432,9 @@ void BotMovement::Jump(bool forward) {
 }
 
 bool BotMovement::IsGrounded() const {
+  // The mesh may run a step's height over the ground, or under it, where the ray from the feet would find nothing: a
+  // bot walking it stands, or it would never decide again.
+  if (nav->running() && nav->isOnMesh()) return true;
   return Raycast(position(), -kUp, distToGround, ~selfLayerMask, Triggers::kIgnore).has_value();
 }
 
