@@ -1,6 +1,7 @@
 #include "core/hub/hub_pause.h"
 #include "core/hub/map_manager.h"
 #include "core/weapons/weapon_effects.h"
+#include "enemies/spawning/respawner.h"
 #include "multiplayer/bots/bot_attack.h"
 #include "multiplayer/bots/bot_friend_movement.h"
 #include "multiplayer/bots/bot_health.h"
@@ -347,6 +348,23 @@ TEST_F(Bots, APursuerFollowsThePlayerIndoors) {
   Run(0.1f);
   EXPECT_TRUE(pursuer);
   EXPECT_FALSE(idler);
+}
+
+// A pursuer that the street's distance pass switched off once the player was inside comes through awake: indoors no
+// pass comes to wake it, and it would stand unseen at the door, filling the house's share of bots.
+TEST_F(Bots, APursuerLeftBehindInTheStreetComesInAwake) {
+  StartOnFoot(kDeathmatch);
+  Do("place Street_House");
+  Run(0.2f);
+  const Ref<Object> pursuer = AddBot(Foes(), {6, 0, 0});
+  Respawner::Instance->AddBotToEnabler(*pursuer);  // as one made near the player is
+  Run(0.2f);
+  Legs(*pursuer).SetTarget(Player());
+  Do("place Cylinder_House");
+  ASSERT_TRUE(RunUntil([&] { return Legs(*pursuer).botLocation == 6; }, 8));
+  ASSERT_TRUE(pursuer);
+  EXPECT_TRUE(pursuer->active());
+  EXPECT_TRUE(RunUntil([&] { return Legs(*pursuer).GetTarget() != nullptr; }, 15)) << "it fights on";
 }
 
 TEST_F(Bots, TheTopUpWaitsItsTimeAndKeepsToTheCaps) {

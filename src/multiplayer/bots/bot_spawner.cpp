@@ -233,6 +233,9 @@ Sequence BotSpawner::Teleport(float delay, Ref<Object> bot, Vec3 position, Quat 
   if (!bot || bot->doomed()) co_return;
   BotType* bt = TypeOf(*bot);
   if (!bt || std::ranges::find(bt->bots, bot) == bt->bots.end()) co_return;
+  // The street's distance pass switches off a pursuer once the player is inside, and no pass runs indoors to switch it
+  // on again: it would stand unseen at the door for good. Woken where it stood, as the pass would have woken it.
+  if (!bot->activeSelf()) bot->Show();
   bot->SetPose(position, rotation);
   Relocate(*bot, locationId);
   bot->Get<BotMovement>()->SetTarget(*player);
