@@ -446,6 +446,34 @@ TEST_F(Bots, ABotBackingOffStaysInsideTheCoOpWalls) {
   }
 }
 
+// With nobody to fight, an ally wanders and hops about the yard, but never out of it: not through its walls, which
+// stand over the mesh, nor over them.
+TEST_F(Bots, AnAllyWandersOnlyInsideTheCoOpWalls) {
+  for (const uint64_t seed : {1u, 3u, 4u}) {
+    SCOPED_TRACE(seed);
+    options.run.seed = seed;
+    StartOnFoot(kCoOp);
+    const Object& yard = *MultiplayerController::Instance->coOpWall;
+    const Object& wall = *yard.Find("Walls/WallWest");
+    const Vec3 inward = Normalized(Flat(yard.position() - wall.position()));
+    ASSERT_TRUE(NavMesh::Of(Walker::kPeople).Sample(wall.position() - inward * 8.f, 2)) << "no mesh beyond the wall";
+    const Vec3 start = wall.position() + inward * 8.f;
+    const Ref<Object> ally = AddBot(Allies(), start - Player().position());
+    ASSERT_TRUE(ally);
+    const auto inside = [&] {
+      const Vec3 offset = ally->position() - yard.position();
+      return std::abs(offset.x) < 64 && std::abs(offset.z) < 27;
+    };
+    bool wandered = false;
+    for (int i = 0; i < 300; ++i) {
+      Run(0.1f);
+      wandered = wandered || Distance(ally->position(), start) > 5;
+      ASSERT_TRUE(inside()) << "out after " << i * 0.1f << " s";
+    }
+    EXPECT_TRUE(wandered);
+  }
+}
+
 // What reaches the knees but not the head, as a ramp's crest or a low prop, is no wall: the bot still backs off.
 TEST_F(Bots, ABotBacksOffPastWhatStandsBelowItsHead) {
   StartOnFoot(kCoOp);

@@ -380,13 +380,26 @@ bool BotMovement::MoveBack(float distance) {
 // them, or a bot backing off from a runner as fast as itself would lead it out of the yard and on for good. A wall
 // stands across both the knees and the head; the crest of a ramp, or a low prop that the path goes round, only the
 // knees.
-bool BotMovement::NothingSolidBefore(Vec3 spot) const {
+bool BotMovement::NothingSolidBefore(Vec3 spot) const { return NothingSolidBetween(position(), spot); }
+
+bool BotMovement::NothingSolidBetween(Vec3 start, Vec3 end) const {
   const auto blocked = [&](float height) {
-    const Vec3 from = position() + kUp * height;
-    const Vec3 way = spot + kUp * height - from;
+    const Vec3 from = start + kUp * height;
+    const Vec3 way = end + kUp * height - from;
     return Raycast(from, way, Length(way), solidLayerMask, Triggers::kIgnore).has_value();
   };
   return !blocked(kKneeHeight) || !blocked(kHeadHeight);
+}
+
+// So is a wander: a random point of the mesh just beyond the yard's wall is reached by walking through it.
+bool BotMovement::WalkableWithoutWalls(Vec3 spot) const {
+  const NavPath path = NavMesh::Of(Walker::kPeople).FindPath(position(), spot);
+  Vec3 from = position();
+  for (const Vec3 corner : path.corners) {
+    if (!NothingSolidBetween(from, corner)) return false;
+    from = corner;
+  }
+  return true;
 }
 
 // Wandering and hopping.
@@ -403,7 +416,7 @@ void BotMovement::RandomMovement() {
     return;
   }
   const std::optional<Vec3> spot = NavMeshHelper::Instance->RandomNavSphere(position(), kWanderRadius);
-  if (!spot) return;
+  if (!spot || !WalkableWithoutWalls(*spot)) return;
   wanderTimer = 0;
   AnimateMove();
   nav->SetDestination(*spot);

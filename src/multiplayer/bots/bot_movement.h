@@ -81,6 +81,8 @@ class BotMovement : public Movement {
   bool Strafe(const Object& from, float direction);
   bool MoveBack(float distance);
   bool NothingSolidBefore(Vec3 spot) const;
+  bool NothingSolidBetween(Vec3 start, Vec3 end) const;
+  bool WalkableWithoutWalls(Vec3 spot) const;
   void Halt();
   bool alive() const;
   bool IsBlackListed(const Object& candidate) const;
