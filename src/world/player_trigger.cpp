@@ -3,6 +3,7 @@
 #include "core/hub/map_manager.h"
 #include "core/tags.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/queries.h"
 #include "world/guidance/waypoint_ak.h"
 
 namespace rb {
@@ -16,6 +17,17 @@ void PlayerTrigger::OnTriggerExit(Collider& other) {
   if (!other.HasTag(tags::kPlayer)) return;
   lastFrame = Time::frame();
   Left();
+}
+
+bool PlayerTrigger::PlayerWithin() const {
+  const Ref<SphereCollider> sphere = Get<SphereCollider>();
+  if (!sphere || !sphere->isTrigger() || !sphere->enabled() || !object().active()) return false;
+  const Collider::Bounds bounds = sphere->bounds();
+  for (const Ref<Collider>& near :
+       OverlapSphere(bounds.center, bounds.extents.x, sphere->senses(), Triggers::kIgnore)) {
+    if (near->HasTag(tags::kPlayer)) return true;
+  }
+  return false;
 }
 
 void ReachWaypointOf(const Component& door) {

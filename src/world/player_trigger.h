@@ -6,6 +6,10 @@ namespace rb {
 
 // A trigger that only the player on foot sets off.
 class PlayerTrigger : public Component {
+ protected:
+  // He stands on foot within the trigger's sphere now, whether or not he walked in since it had something to say.
+  bool PlayerWithin() const;
+
  private:
   virtual void Touched() = 0;
   virtual void Left() {}

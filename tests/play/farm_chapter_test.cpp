@@ -13,10 +13,11 @@ class FarmChapter : public StoryTest {
     Do(fmt::format("goto {} 60", who));
     Run(0.5f);
   }
-  // Fights until every zombie at the farm is down.
+  // Fights from the gate, away from Hob, until every zombie at the farm is down.
   void BreakTheSiege() {
     Object& siege = Named("FarmZombies");
     for (int round = 0; round < 12 && siege.childCount() > 0; ++round) {
+      Do("goto Farm_Gate 60");
       Do("fight 10");
       Run(5);  // the fallen are cleared away
     }
@@ -81,6 +82,21 @@ TEST_F(FarmChapter, TheOfferToTravelToTheCampWaitsForTheAchievementsPanel) {
   Run(0.5f);
   Do("tap op:Dialog_FastTravel");
   EXPECT_TRUE(Shows("dialog_fastTravel"));
+}
+
+// The last zombie falls at Hob's side: he speaks then, not only once the player has stepped away and back.
+TEST_F(FarmChapter, HobThanksAPlayerWhoBrokeTheSiegeAtHisSide) {
+  StartFrom(AfterJourney());
+  Do("goto Farm_Gate 200");
+  Do("goto Farmer 60");
+  Run(0.5f);
+  Answer("Exit_Dialog_SaveTheFarmer");
+  Do("goto Farmer 30");
+  for (Object* zombie : std::vector<Object*>(Named("FarmZombies").children())) Destroy(*zombie);
+  Run(0.5f);
+  ASSERT_LT(glm::distance(Named("Farmer").position(), PlayerHealth::Instance->position()), 2.0f) << "still at his side";
+  EXPECT_TRUE(Shows("dialog_farmer_saved"));
+  EXPECT_TRUE(PrefArrays::GetBool("FarmerSavedDialogShown"));
 }
 
 }  // namespace

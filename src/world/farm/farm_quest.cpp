@@ -223,6 +223,8 @@ bool FarmQuest::Arrived() const {
 void FarmQuest::OnFrame() {
   if (farmZombies->childCount() == 0 && !saveTheFarmerAchievementController->IsCompleted()) {
     saveTheFarmerAchievementController->Complete(true, false);
+    // One who broke the siege at his side hears him at once, not only after stepping out and back in.
+    if (PlayerWithin()) Touched();
   }
   if (Arrived()) {
     if (goCollectCrops) {
