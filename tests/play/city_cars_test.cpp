@@ -157,6 +157,19 @@ TEST_F(CityCars, ACarDrivesOnPastATownsmanWhoLeapsAside) {
   EXPECT_GT(std::abs(glm::dot(past, car->object().right())), 2) << "out of its path";
 }
 
+// One who stepped up to it while it stood is no less in its way once it moves off.
+TEST_F(CityCars, ACarSettingOffFromATownsmanByItsBumperDoesNotDriveThroughHim) {
+  StartOnFoot();
+  GetInto("DUNE_BUGGY");
+  PlaceOnPitch();
+  Object& townsman = *Spawn(R"({"prefab": "places/civilian", "with": {"wander": 0.5}})");
+  townsman.SetPosition(car->position() + car->object().forward() * 2.7f);
+  Run(1);
+  Hold("PedalForward", 2.5f);
+  const Vec3 past = townsman.position() - car->position();
+  EXPECT_GT(std::abs(glm::dot(past, car->object().right())), 1.5f) << "out of its path";
+}
+
 TEST_F(CityCars, OnlyTheDrivenCarShowsOnTheHudAndTakesItsDriverWithIt) {
   StartWithAllCars();
   GetInto("MUSCLE_CAR");

@@ -315,13 +315,26 @@ void VehicleControl::RestCar() {
 
 void VehicleControl::OnTriggerEnter(Collider& other) {
   if (other.owner().IsOnLayer(layers::kCivilians)) {
-    if (speed > kAtRest) LeapAside(other.owner());
+    if (speed > kAtRest) return LeapAside(other.owner());
+    // He came up to it while it stood: he gets out of the way once it moves off.
+    bystanders.emplace_back(other.owner());
     return;
   }
   const bool walker = other.HasTag(tags::kZombie) ||
                       (other.HasTag(tags::kGrenadeZombie) && !other.object().IsOnLayer(layers::kZombieVehicle));
   if (!walker || speed <= static_cast<float>(zombieSpeedToKill)) return;
   if (const Ref<Body> body = other.Get<Body>()) body->SetKinematic(false);
+}
+
+void VehicleControl::OnTriggerStay(Collider& other) {
+  if (speed <= kAtRest || bystanders.empty()) return;
+  if (std::erase_if(bystanders, [&](const Ref<Object>& one) { return one.get() == &other.owner(); }) > 0) {
+    LeapAside(other.owner());
+  }
+}
+
+void VehicleControl::OnTriggerExit(Collider& other) {
+  std::erase_if(bystanders, [&](const Ref<Object>& one) { return !one || one.get() == &other.owner(); });
 }
 
 // He leaps out of the way, to whichever side he is on; what he cannot clear before the car is on him, it throws him.

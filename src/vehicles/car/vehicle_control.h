@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/scene/event.h"
 #include "vehicles/car/car_settings.h"
@@ -67,6 +68,8 @@ class VehicleControl : public Component {
   void OnFrame() override;
   void OnStep() override;
   void OnTriggerEnter(Collider& other) override;
+  void OnTriggerStay(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
 
   void ReadControls();
   void ChooseGear();
@@ -93,6 +96,7 @@ class VehicleControl : public Component {
   Ref<BoxCollider> hull;
   float hullFriction = 0;  // upright, so that it glances off walls
   bool tipped = false;
+  std::vector<Ref<Object>> bystanders;   // townsfolk within the bumper since before it moved
   std::array<WheelComponent, 4> wheels;  // front right, front left, back right, back left
   Vec3 myPositionBike{0};                // at creation
   Quat myRotationBike = kNoRotation;
