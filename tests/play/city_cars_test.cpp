@@ -45,6 +45,14 @@ class CityCars : public OnFootTest {
     car = cars::Driven()->Get<VehicleControl>();
     damage = car->Get<VehicleDamage>();
   }
+  // Out of the car he drives, if any, and into that one: for a case that goes through several cars.
+  void SwitchTo(std::string_view name) {
+    if (cars::Driven()) {
+      Do("tap op:Exit_Car");
+      Run(1);
+    }
+    GetInto(name);
+  }
   // At the west end of the stadium's pitch, facing along it.
   void PlaceOnPitch() {
     const Vec3 start = Named("Arena_1").position() - kRight * 50.0f;
@@ -432,11 +440,7 @@ TEST_F(CityCars, AHeavyCarLeftAtRestOnTheHillWithNoPedalStaysThere) {
   StartWithAllCars();
   for (const auto& [name, yaw] : {std::pair{"TANK", 0}, {"BIG_MONSTER", 180}}) {
     SCOPED_TRACE(name);
-    if (cars::Driven()) {
-      Do("tap op:Exit_Car");
-      Run(1);
-    }
-    GetInto(name);
+    SwitchTo(name);
     Do(fmt::format("place 450 2.5 646 {}", yaw));
     Run(1.5f);
     const Vec3 start = car->position();
@@ -472,11 +476,7 @@ TEST_F(CityCars, ACarThatRollsOverAtSpeedSoonComesToRestAndIsRighted) {
   StartWithAllCars();
   for (const auto& [name, roll] : {std::pair{"DUNE_BUGGY", 180.0f}, {"SCHOOL_BUS", 90.0f}}) {
     SCOPED_TRACE(name);
-    if (cars::Driven()) {
-      Do("tap op:Exit_Car");
-      Run(1);
-    }
-    GetInto(name);
+    SwitchTo(name);
     Do("place 700 0.3 40 270");
     Run(0.5f);
     car->object().SetPose(car->position() + kUp * 2.5f, Euler(0, 270, roll));
