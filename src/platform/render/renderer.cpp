@@ -1,6 +1,7 @@
 #include "platform/render/renderer.h"
 
 #include "platform/render/camera.h"
+#include "platform/render/gl/fences.h"
 #include "platform/render/gl/painter.h"
 #include "platform/render/gl/surfaces.h"
 #include "platform/render/light.h"
@@ -226,6 +227,7 @@ void Renderer::Draw() {
   CopySome();
   DrawPicture(false, true);
   // Off screen nothing else would wait for the picture, and frames would pile up.
+  gl::Fences::HandOver();
   Window::isOpen() ? Window::Present() : glFinish();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/render/renderer.h"
 
 #include "platform/render/camera.h"
+#include "platform/render/gl/fences.h"
 #include "platform/render/model_renderer.h"
 #include "platform/render/overlay.h"
 #include "platform/render/particles.h"
@@ -77,6 +78,10 @@ TEST_F(Rendering, AModelOfThousandsOfTrianglesIsDrawnToItsLastFace) {
   Show(fmt::format(R"([{}[0, 0, 0, 0.5, 0.5, 0.5, "#00ff00 glow"]])", parts));
   EXPECT_EQ(At({0, 0, 0}), kGreen);
   EXPECT_GE(Renderer::Get().counts().triangles, 401 * 12);
+  // Handed over in portions, whose fences a software driver must not keep piling up.
+  if (!gl::Fences::used()) return;
+  for (int i = 0; i < 20; ++i) Renderer::Get().Capture();
+  EXPECT_LE(gl::Fences::held(), 2u);
 }
 
 TEST_F(Rendering, ACrowdIsInstancedAndEachMemberFadesAlone) {

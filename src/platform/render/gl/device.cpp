@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform/render/gl/fences.h"
 #include "platform/render/pattern.h"
 #include "platform/render/texture.h"
 
@@ -90,6 +91,7 @@ Device::Device()
                                               {4, GL_UNSIGNED_BYTE, offsetof(Overlay::Point, color), true}}) {
   const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   software = name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+  Fences::UseFor(software);
   glFrontFace(GL_CW);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_DITHER);
@@ -125,7 +127,7 @@ void Device::DrawIndexed(size_t first, size_t count, size_t instances) {
 }
 
 void Device::Flush() {
-  glFlush();
+  software ? Fences::HandOver() : glFlush();
   unflushed = 0;
 }
 
@@ -179,7 +181,7 @@ void Device::SetScreen(const Overlay& overlay, glm::ivec2 pixels) {
     // Laid over the window pixel for pixel.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, bound);
+    BindFrame(bound);
     screenTiles.Forget();
   }
   screenTiles.Update(overlay, pixels);
@@ -342,6 +344,7 @@ const Texture2d& Uploaded(const Texture& texture) {
   }
   glBindTexture(GL_TEXTURE_2D, *texture.copy->picture);
   if (rows.end > rows.first) {
+    Fences::HandOver();  // a texture in use is changed only once what uses it has been handed over
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, size.x, rows.end - rows.first, GL_RGBA, GL_UNSIGNED_BYTE,
                     &image.at(0, rows.first));
   }
@@ -363,7 +366,7 @@ Canvas CanvasOf(const Texture& target) {
     target.copy = std::make_shared<TextureCopy>();
     target.copy->target = std::make_unique<Target>(target.size(), false);
     glClearBufferfv(GL_COLOR, 0, std::array{0.0f, 0.0f, 0.0f, 1.0f}.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, bound);
+    BindFrame(bound);
   }
   return *target.copy->target;
 }

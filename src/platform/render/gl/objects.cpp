@@ -1,6 +1,7 @@
 #include "platform/render/gl/objects.h"
 
 #include "platform/base/error.h"
+#include "platform/render/gl/fences.h"
 
 #include "platform/render/window.h"
 
@@ -42,7 +43,7 @@ Texture2d::Texture2d(glm::ivec2 pixels, GLenum format, int levels)
 
 Target::Target(glm::ivec2 pixels, bool withDepth, int sampleCount)
     : color(sampleCount ? glm::ivec2(1) : pixels, GL_RGBA8), size(pixels), samples(sampleCount) {
-  glBindFramebuffer(GL_FRAMEBUFFER, frame);
+  BindFrame(frame);
   const auto attach = [&](GLuint buffer, GLenum format, GLenum place) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
@@ -59,22 +60,36 @@ Target::Target(glm::ivec2 pixels, bool withDepth, int sampleCount)
   }
 }
 
-void Canvas::Bind() const {
+void BindFrame(GLuint frame) {
+  if (Fences::used()) {
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    if (static_cast<GLuint>(bound) != frame) Fences::HandOver();
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, frame);
+}
+
+void Canvas::Bind() const {
+  BindFrame(frame);
   glViewport(0, 0, size.x, size.y);
 }
 
+// The driver hands over what was drawn before a copy or a read, and the copy itself after it.
 void Canvas::CopyTo(Canvas other, bool flip) const {
+  Fences::HandOver();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, frame);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.frame);
   glBlitFramebuffer(0, 0, size.x, size.y, 0, flip ? other.size.y : 0, other.size.x, flip ? 0 : other.size.y,
                     GL_COLOR_BUFFER_BIT, size == other.size ? GL_NEAREST : GL_LINEAR);
+  Fences::HandOver();
 }
 
 Bitmap Canvas::Read() const {
   Bitmap image(size.x, size.y);
+  Fences::HandOver();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, frame);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  Fences::HandOver();
   return image;
 }
 

@@ -90,6 +90,9 @@ struct Canvas {
   glm::ivec2 size{0};
 };
 
+// Binds a framebuffer for drawing and reading, handing what was drawn into another over first.
+void BindFrame(GLuint frame);
+
 // Compiles and links, or throws with the driver's message. Programs last as long as the context.
 GLuint Link(const std::string& vertexSource, const std::string& fragmentSource);
 

@@ -116,7 +116,7 @@ void Painter::PaintShadowMap(const DrawList& list, ViewBlock& block) {
     shadowMap = std::make_unique<Texture2d>(glm::ivec2(kShadowMapPixels), GL_DEPTH_COMPONENT16);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindTexture(GL_TEXTURE_2D, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFrame);
+    BindFrame(shadowFrame);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, *shadowMap, 0);
   }
   const Vec3 towardsSun = list.lighting.towardsSun;
