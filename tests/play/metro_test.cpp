@@ -359,6 +359,28 @@ TEST_F(Rides, MenusClosedOnBoardBringBackOnlyTheRidesButtons) {
   }
 }
 
+// A ride carries the car kinematic: the end of a pause leaves it so, instead of dropping it off the flatcar or out of
+// the plane.
+TEST_F(Rides, APauseOnBoardLeavesTheCarOnTheRide) {
+  for (const auto& [exit, trigger] :
+       {std::pair{"FreightExit", "LoadingTrigger"}, std::pair{"PlaneExit", "PlaneTrigger"}}) {
+    SCOPED_TRACE(trigger);
+    StartOnFoot(R"("Tutorial_CarSelect": "tutcarsel", "FirstDialog_TrainDrive": "fdtd")");
+    DriveOnto(exit, trigger);
+    Object& car = Car();
+    ASSERT_EQ(car.parent()->name(), "CarHolder");
+    Run(4);
+    Do("back");
+    Run(1);
+    Do("back");
+    Run(2);
+    EXPECT_TRUE(car.Get<Body>()->isKinematic());
+    EXPECT_LT(Distance(car.position(), car.parent()->position()), 0.01f) << "it stays where the ride holds it";
+    Quit();
+    std::filesystem::remove_all(dataFolder());
+  }
+}
+
 // A car called from the panel takes him off the ride, and the ride's buttons with him.
 TEST_F(Rides, AnotherCarFromThePanelEndsTheRide) {
   for (const auto& [exit, trigger, buttons] : {std::tuple("FreightExit", "LoadingTrigger", "RideTrain"),

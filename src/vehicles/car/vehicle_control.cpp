@@ -392,16 +392,18 @@ void VehicleControl::CarLights_On() {
   car_lights_back->Show();
 }
 
-// No step runs while it is paused, so `speed` keeps its value. The car goes on from rest.
+// No step runs while it is paused, so `speed` keeps its value. The car goes on from rest. A ride that carries it holds
+// it kinematic already, and lets it go itself.
 void VehicleControl::Pause() {
   if (paused || cars::Driven() != &object()) return;
   paused = true;
+  frozenByPause = !myRigidbody->isKinematic();
   myRigidbody->SetKinematic(true);
 }
 
 // The player may have left through the car panel meanwhile.
 void VehicleControl::Resume() {
-  if (std::exchange(paused, false)) myRigidbody->SetKinematic(false);
+  if (std::exchange(paused, false) && std::exchange(frozenByPause, false)) myRigidbody->SetKinematic(false);
 }
 
 }  // namespace rb

@@ -118,6 +118,7 @@ class VehicleControl : public Component {
   bool stopMassRest = false;  // RestCar_Count is waiting
   bool stopCheckCrash = false;
   bool paused = false;
+  bool frozenByPause = false;  // the pause, not a ride, made the body kinematic
 };
 
 }  // namespace rb
