@@ -98,7 +98,7 @@ TEST_F(Metro, TheStartUpWaitsOutThePauseMenu) {
   EXPECT_TRUE(Named("trainGUI").active());
 }
 
-TEST_F(Metro, APauseLetsTheTrainCoastAndDeathTakesHimOff) {
+TEST_F(Metro, APauseHoldsTheTrainAndDeathTakesHimOff) {
   StartOnFoot(R"("Subway_Unlocked": "subunl")");
   GoDownAndBoard("Tolvy");
   ASSERT_TRUE(enterSubway::isInSubway);
@@ -108,13 +108,15 @@ TEST_F(Metro, APauseLetsTheTrainCoastAndDeathTakesHimOff) {
   EXPECT_FALSE(subwayController::isTrainAccelerating);
   const Vec3 paused = Named("Wagon_3").position();
   Run(5);
-  EXPECT_LT(Distance(Named("Wagon_3").position(), paused), 40) << "it coasts to a stop";
+  EXPECT_EQ(Named("Wagon_3").position(), paused) << "it stands where the menu found it";
+  Do("back");
+  Run(5);
+  EXPECT_TRUE(Named("trainGUI").active());
   const Vec3 stopped = Named("Wagon_3").position();
+  EXPECT_GT(Distance(stopped, paused), 20) << "then coasts on from there";
+  EXPECT_LT(Distance(stopped, paused), 40) << "to a stop";
   Run(1);
   EXPECT_EQ(Named("Wagon_3").position(), stopped);
-  Do("back");
-  Run(0.5f);
-  EXPECT_TRUE(Named("trainGUI").active());
 
   PlayerHealth::Instance->TakeDamage(1000, "ZombieTag", nullptr, {}, Vec3(0), true);
   Run(3.5f);

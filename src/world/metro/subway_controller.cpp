@@ -103,8 +103,20 @@ void subwayController::Describe(Schema<subwayController>& type) {
 
 void subwayController::OnCreate() {
   Instance = this;
-  // A held button would keep the train going through a pause; without it the train coasts to a stop.
-  mapManager::OnPause.Add(this, [] { isTrainAccelerating = isTrainReversing = false; });
+  mapManager::FollowPause(this);
+}
+
+// Coasting on behind a menu, it would reach stations, and open their dialogs, unseen. A button held at the pause is
+// let go, so that after it the train coasts on from where it stood.
+void subwayController::Pause() {
+  isTrainAccelerating = isTrainReversing = false;
+  held = true;
+  if (_CurveTrack) _CurveTrack->SetEnabled(false);
+}
+
+void subwayController::Resume() {
+  held = false;
+  if (_CurveTrack) _CurveTrack->SetEnabled(true);
 }
 
 void subwayController::OnDestroy() { isTrainAccelerating = isTrainReversing = false; }
@@ -117,6 +129,7 @@ void subwayController::OnStart() {
 }
 
 void subwayController::OnStep() {
+  if (held) return;
   Metro_Value();
   if (enabledupdate) RampEngine();
 }

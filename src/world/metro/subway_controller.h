@@ -35,6 +35,9 @@ class subwayController : public Component {
   void CameraSwitch();
   void Subway_Horn();
   void Front_Light_Blink();
+  // The world's pause holds the train where it stands, its readouts and engine with it.
+  void Pause();
+  void Resume();
 
   void Enable_Update() { enabledupdate = true; }
   void SwitchOff_Audiosources() { SetAudiosources(false); }
@@ -97,6 +100,7 @@ class subwayController : public Component {
   Asset<AudioClip> sound_hornsubway;
   Ref<Text> metroPosition_value, metroSpeed_value;
   Ref<Object> img_screen_orvik, img_screen_tolvy, img_screen_centrum, img_screen_espanya;
+  bool held = false;
 };
 
 }  // namespace rb
