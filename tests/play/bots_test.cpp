@@ -533,6 +533,27 @@ TEST_F(Bots, ABotOnTheMeshAboveTheGrassGoesOnAbout) {
   EXPECT_TRUE(RunUntil([&] { return Distance(bot->position(), verge) > 1; }, 6));
 }
 
+// A bot with nobody to fight walks onto the pickup it goes for, and on from each place it wanders to without standing
+// about: it stops short of a target only.
+TEST_F(Bots, AWanderingBotReachesWhereItGoesAndSetsOffAgain) {
+  StartOnFoot(kDeathmatch);
+  const Ref<Object> bot = AddBot(Foes(), {0, 0, 12});
+  ASSERT_TRUE(bot);
+  Legs(*bot).attackProbability = 0;
+  Legs(*bot).jumpProbability = 0;
+  const Ref<Object> coin = &AddPrefab("pickups/coin", {8, 0, 12});
+  float still = 0, longest = 0;
+  Vec3 was = bot->position();
+  for (int i = 0; i < 300; ++i) {
+    Run(0.1f);
+    still = Distance(bot->position(), was) < 0.05f ? still + 0.1f : 0;
+    longest = std::max(longest, still);
+    was = bot->position();
+  }
+  EXPECT_FALSE(coin) << "it stopped short of the coin";
+  EXPECT_LT(longest, 1.5f);
+}
+
 // Over several seeds, every bot of a Deathmatch fill keeps on the move or keeps on fighting.
 TEST_F(Bots, NoBotStandsStuckForGood) {
   for (const uint64_t seed : {3u, 11u, 29u, 47u, 61u, 83u}) {

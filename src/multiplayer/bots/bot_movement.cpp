@@ -407,10 +407,13 @@ bool BotMovement::WalkableWithoutWalls(Vec3 spot) const {
 void BotMovement::RandomMovement() {
   if (Random().Chance(jumpProbability)) return Jump(true);
   if (!nav->running() || (nav->remainingDistance() >= kArrived && wanderTimer <= kWanderPatience)) return;
+  // A wander goes all the way, onto the pickup too: stopped short by the chase's distance, the bot would never count
+  // as arrived, and stand out its patience by a pickup it cannot reach before going for it again.
   const std::vector<Ref<Collider>> pickups =
       OverlapSphere(position(), kPickupSearch, LayerMask::Of({layers::kPickup}), Triggers::kHit);
   if (!pickups.empty()) {
     wanderTimer = 0;
+    nav->stoppingDistance = 0;
     AnimateMove();
     nav->SetDestination(Random().Pick(pickups)->position());
     return;
@@ -418,6 +421,7 @@ void BotMovement::RandomMovement() {
   const std::optional<Vec3> spot = NavMeshHelper::Instance->RandomNavSphere(position(), kWanderRadius);
   if (!spot || !WalkableWithoutWalls(*spot)) return;
   wanderTimer = 0;
+  nav->stoppingDistance = 0;
   AnimateMove();
   nav->SetDestination(*spot);
 }
