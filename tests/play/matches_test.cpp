@@ -281,6 +281,24 @@ TEST_F(Matches, TheBoardKeepsEachNameClearOfItsKills) {
   EXPECT_LE(name.high.x, kills.low.x);
 }
 
+// The clip recorder's buttons, all three shown while a clip is made, leave the whole board to be read.
+TEST_F(Matches, TheClipButtonsKeepClearOfAFullBoard) {
+  for (const glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(1024, 768)}) {
+    options.run.screenSize = screen;
+    StartMatch(false);
+    Run(4.1f);
+    for (int i = 1; i <= 6; ++i) Board().AddKillScore(fmt::format("Rival{}", i));
+    Do("tap name:BtnRec");
+    Run(1.1f);
+    ASSERT_EQ(Named("MatchScores/Rows").child(4)->child(0)->Get<Text>()->text(),
+              fmt::format("<COLOR=#e48333>{} (you)</COLOR>", Match().playerName));
+    for (const std::string_view button : {"BtnRec", "BtnSave", "BtnReset"}) {
+      EXPECT_FALSE(Overlap(button, "MatchScores")) << button << " at " << screen.x << "x" << screen.y;
+    }
+    Do("tap name:BtnReset");
+  }
+}
+
 TEST_F(Matches, ThePlayerFindsHisOwnLineAndPlaceBeforeHisFirstKill) {
   StartMatch(false, R"("RCONF_MULTIPLAYER_GAME_DURATION": "5")");
   Run(4.1f);

@@ -29,6 +29,7 @@ constexpr float kDimmedNitro = 0.3f;
 constexpr float kMatchCameraButtonX = -681.3f;
 constexpr float kMatchCoinsX = 200;
 constexpr float kMatchCoinPopupX = -116.1f;
+constexpr float kMatchRecorderY = -344;  // under the scoreboard: beside the torch they covered its last rows
 
 // A button that stops calling for attention goes back to its own size.
 void SetAttention(Animator* animator, bool on) {
@@ -64,6 +65,7 @@ void HubHud::Describe(Schema<HubHud>& type) {
       .Field("button_metro_camera_gameui", &HubHud::button_metro_camera_gameui)
       .Field("score_label", &HubHud::score_label)
       .Field("score_update_label", &HubHud::score_update_label)
+      .Optional("recorderControls", &HubHud::recorderControls)
       .Field("ico_radioactive", &HubHud::ico_radioactive)
       .Field("sound_zones", &HubHud::sound_zones)
       .Field("mapUI_scientist", &HubHud::mapUI_scientist)
@@ -313,6 +315,7 @@ void HubHud::LayOutForMatch() {
   button_metro_camera_gameui->SetX(kMatchCameraButtonX);
   score_label->SetX(kMatchCoinsX);
   score_update_label->SetX(kMatchCoinPopupX);
+  if (recorderControls) recorderControls->SetY(kMatchRecorderY);
 }
 
 }  // namespace rb

@@ -105,6 +105,7 @@ class HubHud : public HubDuty {
   Ref<Object> button_torch;  // the light itself
   Ref<Object> button_torchUI;
   Ref<Rect> button_camera_gameui, button_metro_camera_gameui, score_label, score_update_label;
+  Ref<Rect> recorderControls;  // the clip recorder's buttons, where a scene has them
   Ref<Object> ico_radioactive;
   Ref<Object> sound_zones;
   Ref<Object> mapUI_scientist;
