@@ -2,6 +2,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/placement.h"
 #include "platform/ui/text.h"
 #include "services/config/firebase_init_hdz.h"
 #include "support/game_test.h"
@@ -262,6 +263,11 @@ TEST_F(MatchTutorial, TheFirstMatchTeachesMovingLookingShootingAndTheWeaponButto
   EXPECT_FALSE(Shown("PlaneAllObjs") && Shown("Cabin"));
   EXPECT_TRUE(Shown("UI_swipe_move") && Shown("Player_Joys"));
   EXPECT_FALSE(Shown("MatchScores")) << "an empty board before anyone plays";
+  // With no board to make room for, the clip's buttons stay by the torch, their captions clear of the hint.
+  const Box2 hint = Placement::Of(Named("UI_swipe_move")).OnScreen();
+  const Box2 caption = Placement::Of(Named("BtnRec/Label")).OnScreen();
+  EXPECT_TRUE(hint.low.x >= caption.high.x || caption.low.x >= hint.high.x || hint.low.y >= caption.high.y ||
+              caption.low.y >= hint.high.y);
   Run(2);
   EXPECT_TRUE(Shown("button_skip_tutorial"));
   Press("W", 0.5f);

@@ -315,6 +315,9 @@ void HubHud::LayOutForMatch() {
   button_metro_camera_gameui->SetX(kMatchCameraButtonX);
   score_label->SetX(kMatchCoinsX);
   score_update_label->SetX(kMatchCoinPopupX);
+}
+
+void HubHud::MakeRoomForScores() {
   if (recorderControls) recorderControls->SetY(kMatchRecorderY);
 }
 

@@ -86,6 +86,8 @@ class HubHud : public HubDuty {
 
   // Makes room for the match's clock and scoreboard.
   void LayOutForMatch();
+  // Once the scoreboard is up; till then the match tutorial's hints have the room below it.
+  void MakeRoomForScores();
 
   Ref<Object> gameGUI;
   Ref<Object> Player_Joys, Player_Buttons, ButtonsSteering, trainGUI;

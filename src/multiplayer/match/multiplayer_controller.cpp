@@ -239,6 +239,7 @@ void MultiplayerController::StartMultiplayerGameSession() {
   if (deathmatchHud) deathmatchHud->SetActive(!hub.isMultiplayerCoOp);
   if (coOpHud) coOpHud->SetActive(hub.isMultiplayerCoOp);
   MultiplayerStats::Instance->ShowScorePanel();
+  hub.hud->MakeRoomForScores();
   CombatMusicActivator::Instance->Multi_EndScreen_Music_Stop();
   if (!hub.matchDialogs->IsMultiplayerGunOfferDialogDisplayed()) {
     StartSearchingForUsers();
