@@ -281,9 +281,11 @@ TEST_F(Matches, TheBoardKeepsEachNameClearOfItsKills) {
   EXPECT_LE(name.high.x, kills.low.x);
 }
 
-// The clip recorder's buttons, all three shown while a clip is made, leave the whole board to be read.
+// The clip recorder's buttons, all three shown while a clip is made, leave the whole board to be read; at the wheel
+// they keep their place, where their captions stay clear of the radio.
 TEST_F(Matches, TheClipButtonsKeepClearOfAFullBoard) {
   for (const glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(1024, 768)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
     options.run.screenSize = screen;
     StartMatch(false);
     Run(4.1f);
@@ -293,9 +295,19 @@ TEST_F(Matches, TheClipButtonsKeepClearOfAFullBoard) {
     ASSERT_EQ(Named("MatchScores/Rows").child(4)->child(0)->Get<Text>()->text(),
               fmt::format("<COLOR=#e48333>{} (you)</COLOR>", Match().playerName));
     for (const std::string_view button : {"BtnRec", "BtnSave", "BtnReset"}) {
-      EXPECT_FALSE(Overlap(button, "MatchScores")) << button << " at " << screen.x << "x" << screen.y;
+      EXPECT_FALSE(Overlap(button, "MatchScores")) << button;
     }
     Do("tap name:BtnReset");
+
+    const Object& buggy = Named("DUNE_BUGGY");
+    Named("Player").SetPosition(buggy.position() - buggy.right() * 2.8f);
+    Run(0.5f);
+    Do("tap op:Enter_Car");
+    Run(1.5f);
+    const Box2 caption = Placement::Of(Named("BtnRec/Label")).OnScreen();
+    const Box2 radio = Placement::Of(Named("RadioButtons")).OnScreen();
+    EXPECT_TRUE(caption.high.x <= radio.low.x || radio.high.x <= caption.low.x || caption.high.y <= radio.low.y ||
+                radio.high.y <= caption.low.y);
   }
 }
 

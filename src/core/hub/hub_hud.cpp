@@ -29,7 +29,7 @@ constexpr float kDimmedNitro = 0.3f;
 constexpr float kMatchCameraButtonX = -681.3f;
 constexpr float kMatchCoinsX = 200;
 constexpr float kMatchCoinPopupX = -116.1f;
-constexpr float kMatchRecorderY = -344;  // under the scoreboard: beside the torch they covered its last rows
+constexpr float kMatchRecorderY = -344;  // the clip's buttons, under the scoreboard
 
 // A button that stops calling for attention goes back to its own size.
 void SetAttention(Animator* animator, bool on) {
@@ -128,12 +128,14 @@ void HubHud::PlayerUI_Enable() {
   Player_Buttons->Show();
   ButtonsSteering->Hide();
   Enable_Joysticks();
+  PlaceRecorderControls(true);
 }
 
 void HubHud::PlayerUI_Disable() {
   Player_Buttons->Hide();
   if (!enterSubway::isInSubway && !CarOnARide()) ButtonsSteering->Show();
   Disable_Joysticks();
+  PlaceRecorderControls(false);
 }
 
 void HubHud::SetJoysticks(bool enabled) {
@@ -318,7 +320,16 @@ void HubHud::LayOutForMatch() {
 }
 
 void HubHud::MakeRoomForScores() {
-  if (recorderControls) recorderControls->SetY(kMatchRecorderY);
+  scoresShown = true;
+  PlaceRecorderControls(carSelector::Instance && carSelector::Instance->isCharacterActive);
+}
+
+// On foot there is room under the scoreboard, which beside the torch the clip's buttons would cover; at the wheel the
+// radio takes that room, and they keep their place.
+void HubHud::PlaceRecorderControls(bool onFoot) {
+  if (!recorderControls) return;
+  if (!recorderControlsY) recorderControlsY = recorderControls->anchoredPosition().y;
+  recorderControls->SetY(scoresShown && onFoot ? kMatchRecorderY : *recorderControlsY);
 }
 
 }  // namespace rb

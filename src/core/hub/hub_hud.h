@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "core/hub/hub_duty.h"
 
@@ -103,11 +104,14 @@ class HubHud : public HubDuty {
   void SetTrainControls(bool shown);
   void SetControlsShown(bool shown);
   void ShowMapButton();
+  void PlaceRecorderControls(bool onFoot);
 
   Ref<Object> button_torch;  // the light itself
   Ref<Object> button_torchUI;
   Ref<Rect> button_camera_gameui, button_metro_camera_gameui, score_label, score_update_label;
-  Ref<Rect> recorderControls;  // the clip recorder's buttons, where a scene has them
+  Ref<Rect> recorderControls;              // the clip recorder's buttons, where a scene has them
+  std::optional<float> recorderControlsY;  // their own place
+  bool scoresShown = false;
   Ref<Object> ico_radioactive;
   Ref<Object> sound_zones;
   Ref<Object> mapUI_scientist;
