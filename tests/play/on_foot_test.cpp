@@ -172,6 +172,21 @@ TEST_F(OnFoot, OneSwingOfThePipeRunsOnToItsHitAndNoFurther) {
   EXPECT_EQ(target.lost(), 35);
 }
 
+TEST_F(OnFoot, ThePipeStrikesNothingThroughAThinWall) {
+  for (const std::string_view tag : {"ZombieTag", "Bot"}) {
+    SCOPED_TRACE(tag);
+    StartArmed(weapons::kPipe, 0, R"("RCONF_PIPE_DAMAGE": "35")");
+    const Dummy& target = AddDummy({0, 0, 2.8f}, 1000, tag);
+    Spawn(R"({"components": {"BoxCollider": {"size": [4, 6, 0.2]}}})")
+        ->SetPosition(Player().position() + kForward * 1.9f);
+    Events("sounds");
+    Press("Mouse Left", 0.05f);
+    Run(3);
+    EXPECT_EQ(target.lost(), 0);
+    EXPECT_EQ(std::ranges::count(Events("sounds"), "weapons/pipe_hit"), 0);
+  }
+}
+
 TEST_F(OnFoot, ATownsmanShotOrStruckFlinchesRunsOffAndThenGoesBackToHisWay) {
   for (const auto& [weapon, distance] : {std::pair{weapons::kRevolver, 6.0f}, {weapons::kPipe, 2.8f}}) {
     SCOPED_TRACE(weapon);

@@ -264,11 +264,13 @@ void PlayerShooting::Melee_OneHand() {
   if (!isPipe) return;
 
   const std::optional<RayHit> hit = Cast(object().forward(), hitMask);
-  const std::string_view tag = hit ? hit->collider->tag() : kUntagged;
+  // Whatever is nearer takes the blow, a wall or a townsman too, not what stands behind them.
+  const std::optional<RayHit> first = Cast(object().forward(), shootableMask);
+  const bool reached = hit && first && first->collider == hit->collider;
+  const std::string_view tag = reached ? hit->collider->tag() : kUntagged;
   if (!IsEnemy(tag)) {
-    const std::optional<RayHit> other = Cast(object().forward(), shootableMask);
-    const bool person = other && other->collider->owner().IsOnLayer(layers::kCivilians);
-    if (person) CivilMovement::Startle(other->collider->owner(), object().forward());
+    const bool person = first && first->collider->owner().IsOnLayer(layers::kCivilians);
+    if (person) CivilMovement::Startle(first->collider->owner(), object().forward());
     gunAudio->PlayOneShot(person ? gunClip_pipe_hit : gunClip_pipe_woosh);
   } else if (tag == tags::kGrenade) {
     SetOffEnemyGrenade(hit->collider->object());
