@@ -266,7 +266,7 @@ void PlayerShooting::Melee_OneHand() {
   const std::optional<RayHit> hit = Cast(object().forward(), hitMask);
   // Whatever is nearer takes the blow, a wall or a townsman too, not what stands behind them.
   const std::optional<RayHit> first = Cast(object().forward(), shootableMask);
-  const bool reached = hit && first && first->collider == hit->collider;
+  const bool reached = hit && first && &first->collider->owner() == &hit->collider->owner();
   const std::string_view tag = reached ? hit->collider->tag() : kUntagged;
   if (!IsEnemy(tag)) {
     const bool person = first && first->collider->owner().IsOnLayer(layers::kCivilians);
