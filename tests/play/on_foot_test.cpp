@@ -203,6 +203,19 @@ TEST_F(OnFoot, ATownsmanShotOrStruckFlinchesRunsOffAndThenGoesBackToHisWay) {
   }
 }
 
+TEST_F(OnFoot, ATownsmanNearAGrenadesBlastFlinchesAndRunsFromIt) {
+  StartArmed(weapons::kGrenade, 1);
+  Spawn(R"({"components": {"BoxCollider": {"size": [20, 20, 1]}}})")->SetPosition(Player().position() + kForward * 6.f);
+  Object& townsman = AddPrefab("places/civilian", {4, 0, 4}, R"({"wander": 0.5})");
+  Run(0.5f);
+  const Vec3 stood = townsman.position();
+  Press("Mouse Left", 1.2f);
+  ASSERT_EQ(PlayerShooting::Instance->ammoCurrent, 0);
+  ASSERT_TRUE(RunUntil([&] { return townsman.Get<Animator>()->IsInState("Hurt", 1); }, 5));
+  Run(2);
+  EXPECT_GT(townsman.position().x - stood.x, 4) << "away from the blast";
+}
+
 TEST_F(OnFoot, AGrenadesFuseWaitsOutThePauseAndItsBlastHurtsTheThrower) {
   StartArmed(weapons::kGrenade, 1);
   Spawn(R"({"components": {"BoxCollider": {"size": [20, 20, 1]}}})")->SetPosition(Player().position() + kForward * 6.f);

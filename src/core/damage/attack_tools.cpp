@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/damage/health.h"
+#include "core/layers.h"
 #include "core/tags.h"
 #include "core/weapons/throw_granade.h"
 #include "enemies/grenade/enemy_throw_granade.h"
@@ -12,6 +13,7 @@
 #include "platform/physics/queries.h"
 #include "vehicles/car/vehicle_damage.h"
 #include "vehicles/car_table.h"
+#include "world/civilians/civil_movement.h"
 #include "world/props/destroy_controller.h"
 
 namespace rb {
@@ -84,6 +86,16 @@ void AttackTools::ApplyExplosiveDamage(Ref<Object> attacker, std::string_view at
       if (const Ref<destroyController> building = target.Get<destroyController>())
         building->TakeDamage_Building(damagePerShot);
     }
+  }
+
+  // Nobody hurts townsfolk, but a blast near them sends them running as a shot does.
+  std::vector<const Object*> startled;
+  for (const Ref<Collider>& collider :
+       OverlapSphere(hitPoint, maximalDistanceWithDamage, LayerMask::Of({layers::kCivilians}))) {
+    Object& person = collider->owner();
+    if (std::ranges::count(startled, &person) > 0) continue;
+    startled.push_back(&person);
+    CivilMovement::Startle(person, person.position() - hitPoint);
   }
 }
 

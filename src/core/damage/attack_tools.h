@@ -18,8 +18,8 @@ class AttackTools {
   static float CalculateDistanceBasedDamage(float distance, float maxFullDamageDistance, float maxDistanceWithDamage,
                                             float minimalDamage, float baseDamage);
 
-  // Hurts each zombie, bot, player and vehicle within reach once, and sets off other grenades. `attacker` and
-  // `excludedObject` may be absent.
+  // Hurts each zombie, bot, player and vehicle within reach once, sets off other grenades and startles townsfolk.
+  // `attacker` and `excludedObject` may be absent.
   static void ApplyExplosiveDamage(Ref<Object> attacker, std::string_view attackerTag, Vec3 hitPoint,
                                    float damagePerShot, std::string_view weaponName, float maximalDistanceFullDamage,
                                    float maximalDistanceWithDamage, LayerMask hitMask, Ref<Object> excludedObject);
