@@ -501,6 +501,26 @@ TEST_F(CityCars, ACarLeftOnItsNoseAgainstAWallIsRightedToo) {
   EXPECT_LT(car->position().x, wall->position().x - 1);
 }
 
+// Level on its belly on another car, its wheels hang on either side of it and none touches the road.
+TEST_F(CityCars, ACarLeftOnTopOfAnotherIsPutDownBesideItAndDrivesOn) {
+  StartWithAllCars();
+  GetInto("HOTROD");
+  PlaceOnPitch();
+  Do("tap op:Exit_Car");
+  Run(1);
+  const Object& under = Named("HOTROD");
+  SwitchTo("MONSTER");
+  car->object().SetPose(under.position() + kUp * 3.f, under.rotation());
+  Run(2.5f);
+  ASSERT_GT(car->position().y, under.position().y + 0.5f) << "resting on it";
+  Run(4);
+  EXPECT_LT(car->position().y, under.position().y + 0.4f);
+  EXPECT_GT(car->object().up().y, 0.99f);
+  const Vec3 set = car->position();
+  Hold("PedalForward", 2);
+  EXPECT_GT(Distance(car->position(), set), 5);
+}
+
 TEST_F(CityCars, CanBeDrivenAcrossTheCityByTheControlsAlone) {
   StartWithAllCars();
   GetInto("MUSCLE_CAR");

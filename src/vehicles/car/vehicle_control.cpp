@@ -4,6 +4,7 @@
 #include "core/hub/map_manager.h"
 #include "core/layers.h"
 #include "core/tags.h"
+#include "platform/physics/queries.h"
 #include "platform/physics/wheel.h"
 #include "platform/render/particles.h"
 #include "platform/scene/schema.h"
@@ -42,6 +43,9 @@ constexpr float kFlameRate = 50;  // particles a second
 constexpr float kOverturned = 70;  // degrees from upright
 constexpr float kSecondsOnRoof = 3;
 constexpr float kRightingForce = 500000;
+constexpr float kBelly = 1;  // how far below its hull it looks for what it lies on
+constexpr float kSetDownGap = 0.5f;
+constexpr float kSameSpot = 0.01f;        // units apart       // between it and what it lay on, once put down beside it
 constexpr float kLeapAside = 4.5f;        // units a second, for someone in the way
 constexpr float kPersonHalfWidth = 0.5f;  // units
 // With a road's 0.6 it rubs at 0.4, as a car's roof or side does on tarmac.
@@ -140,6 +144,7 @@ void VehicleControl::OnStep() {
 
   float rpmSum = 0;
   int driven = 0;
+  wheelDown = false;
   for (WheelComponent& corner : wheels) {
     Wheel& wheel = *corner.collider;
     if (corner.drive) {
@@ -154,6 +159,7 @@ void VehicleControl::OnStep() {
     corner.PoseModel(braked, carWheels.setting.showsSteering);
     corner.UpdateSkid({speed, accel, brake}, carParticles.brakeParticlePerfab, carSetting.hitGround);
     grounded = wheel.groundHit().has_value();
+    wheelDown = wheelDown || grounded;
     if (!grounded) myRigidbody->AddForce(-kUp * kAirborneWeight);
   }
 
@@ -288,8 +294,42 @@ void VehicleControl::ApplySteering(WheelComponent& corner) const {
 
 // Tipped over any way, so that one left standing on its nose against a wall comes back too.
 void VehicleControl::CheckRoof() {
-  carOnTheRoof = !grounded && speed < 1 && Angle(object().up(), kUp) > kOverturned;
+  const bool over = Angle(object().up(), kUp) > kOverturned;
+  carOnTheRoof = !grounded && speed < 1 && over;
   if (carOnTheRoof && !stopMassRest) Run(RestCar_Count());
+
+  // Upright but lying on its belly on something, another car most often, with no wheel on the ground to drive it
+  // off: once it has lain there as long as one on its roof waits, it is put down beside it.
+  strandedFor = !over && !wheelDown && speed < 1 ? strandedFor + Time::kStep : 0;
+  if (strandedFor >= kSecondsOnRoof && !cars::PlayerOnFoot()) {
+    strandedFor = 0;
+    RestCar();
+    SetDownBeside();
+  }
+}
+
+// Off what it lies on, to the first side with room, so that it drops onto its wheels.
+void VehicleControl::SetDownBeside() {
+  if (!hull) return;
+  const Collider::Bounds own = hull->bounds();
+  const std::optional<RayHit> under =
+      RaycastPast(myRigidbody.get(), own.center, -kUp, own.extents.y + kBelly, LayerMask::All());
+  if (!under) return;
+  const Collider::Bounds their = under->collider->bounds();
+  const Vec3 apart = Flat(own.center - their.center);
+  const Vec3 away = Length(apart) > kSameSpot ? Normalized(apart) : object().right();
+  const Vec3 aside = glm::cross(kUp, away);
+  const LayerMask walls = LayerMask::Except({layers::kShootable, layers::kBot, layers::kHideInMap, layers::kCivilians,
+                                             layers::kTransparentFx, layers::kPickup, layers::kPlayer, layers::kUi});
+  const auto across = [](const Collider::Bounds& box, Vec3 way) {
+    return std::abs(way.x) * box.extents.x + std::abs(way.z) * box.extents.z;
+  };
+  for (const Vec3 way : {away, aside, -aside, -away}) {
+    const float shift = across(own, way) + across(their, way) - glm::dot(apart, way) + kSetDownGap;
+    if (RaycastPast(myRigidbody.get(), own.center, way, shift + across(own, way), walls)) continue;
+    object().SetPosition(position() + way * shift);
+    return;
+  }
 }
 
 // Upright the hull is slippery, so that it glances off walls; on its roof or side the car would slide for half a

@@ -80,6 +80,7 @@ class VehicleControl : public Component {
   void ApplyMotor(WheelComponent& corner) const;
   void ApplySteering(WheelComponent& corner) const;
   void CheckRoof();
+  void SetDownBeside();
   void RubWhenTipped();
   void LeapAside(Object& person) const;
   Sequence RestCar_Count();
@@ -96,6 +97,8 @@ class VehicleControl : public Component {
   Ref<BoxCollider> hull;
   float hullFriction = 0;  // upright, so that it glances off walls
   bool tipped = false;
+  bool wheelDown = true;                 // any of the four on the ground
+  float strandedFor = 0;                 // seconds at rest, upright, with no wheel down
   std::vector<Ref<Object>> bystanders;   // townsfolk within the bumper since before it moved
   std::array<WheelComponent, 4> wheels;  // front right, front left, back right, back left
   Vec3 myPositionBike{0};                // at creation
