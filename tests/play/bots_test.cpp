@@ -178,14 +178,18 @@ TEST_F(Bots, EachWeaponKeepsItsOwnDistance) {
 }
 
 // Two figures side by side stand a stride apart: a gun held against the other's chest still tells, and one held
-// into a wall does not go through it.
+// into a wall does not go through it; nor does a blow.
 TEST_F(Bots, AGunHeldAgainstSomethingHitsIt) {
   const struct {
     const char* weapon;
     float apart;
     bool wall;  // just before the muzzle
     bool hurt;
-  } cases[] = {{"Smg", 1, false, true}, {"Flamethrower", 1, false, true}, {"Smg", 2.5f, true, false}};
+  } cases[] = {{"Smg", 1, false, true},
+               {"Flamethrower", 1, false, true},
+               {"Smg", 2.5f, true, false},
+               {"Melee", 2, false, true},
+               {"Melee", 2.5f, true, false}};
   for (const auto& [weapon, apart, wall, hurt] : cases) {
     SCOPED_TRACE(fmt::format("{} {} apart{}", weapon, apart, wall ? " past a wall" : ""));
     StartOnFoot(kDeathmatch);
@@ -205,7 +209,7 @@ TEST_F(Bots, AGunHeldAgainstSomethingHitsIt) {
     }
     Legs(*bot).SetTarget(*rival);
     Legs(*bot).Pause();  // where it stands
-    Run(1);
+    Run(2);
     const BotHealth& health = *rival->Get<BotHealth>();
     EXPECT_EQ(health.GetCurrentHealth() < health.startingHealth, hurt);
   }

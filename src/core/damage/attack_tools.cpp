@@ -19,8 +19,9 @@
 namespace rb {
 namespace {
 
-constexpr float kEdgeDivisor = 5;  // at the edge of a blast the damage is a fifth
-constexpr float kCarDamage = 5;    // hit points, at any distance
+constexpr float kEdgeDivisor = 5;    // at the edge of a blast the damage is a fifth
+constexpr float kCarDamage = 5;      // hit points, at any distance
+constexpr float kBlowHeight = 1.2f;  // above the feet
 
 template <class T>
 Ref<T> OnSelfOrParent(const Object& part) {
@@ -36,6 +37,15 @@ void AttackTools::SetOff(const Object& grenade) {
   } else if (const Ref<EnemyThrowGranade> theirs = grenade.Get<EnemyThrowGranade>()) {
     if (!theirs->isDestroyed) theirs->DestroyGrenade();
   }
+}
+
+bool AttackTools::WallBetween(const Object& striker, const Object& struck) {
+  static const LayerMask solid = LayerMask::Except({layers::kShootable, layers::kBot, layers::kPlayer, layers::kDead,
+                                                    layers::kCivilians, layers::kHideInMap, layers::kTransparentFx,
+                                                    layers::kPickup, layers::kPlayerShootable, layers::kUi});
+  return Linecast(striker.position() + kUp * kBlowHeight, struck.position() + kUp * kBlowHeight, solid,
+                  Triggers::kIgnore)
+      .has_value();
 }
 
 float AttackTools::CalculateDistanceBasedDamage(float distance, float maxFullDamageDistance,

@@ -289,6 +289,8 @@ void BotAttack::Blow() {
   botWeaponManager->PlaySound();
   const WeaponConfig& weapon = botWeaponManager->selectedWeapon();
   if (!target || !alive() || Distance(position(), target->position()) >= weapon.range) return;
+  // The blow is swung without a clear line, but a wall between takes it.
+  if (AttackTools::WallBetween(object(), *target)) return;
   Health* health = target->Get<Health>();
   if (health && health->GetCurrentHealth() > 0) {
     health->TakeDamage(weapon.damagePerShot, tag(), object(), weapon.name, Vec3(0), true);
