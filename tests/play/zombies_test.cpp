@@ -111,6 +111,16 @@ TEST_F(Zombies, DaylightAndTheRemoteSwitchChangeTheirStrength) {
   }
 }
 
+TEST_F(Zombies, OneAcrossAThinWallCannotStrikeThePlayer) {
+  StartOnFoot();
+  Spawn(R"({"components": {"BoxCollider": {"size": [20, 3, 0.2], "center": [0, 1.5, 0]}}})")
+      ->SetPosition(Player().position() + kForward * 1.2f);
+  const Ref<Object> zombie = AddEnemy("zombie", {0, 0, 5});
+  Run(8);
+  EXPECT_LT(Distance(zombie->position(), Player().position()), 2.8f) << "within reach";
+  EXPECT_EQ(PlayerLost(), 0);
+}
+
 TEST_F(Zombies, APackRingsThePlayerAndComesToRest) {
   StartOnFoot();
   MakePlayerTough();

@@ -1,5 +1,6 @@
 #include "enemies/zombie/enemy_attack.h"
 
+#include "core/damage/attack_tools.h"
 #include "core/tags.h"
 #include "enemies/kinds/boss.h"
 #include "enemies/kinds/kamikaze.h"
@@ -86,6 +87,8 @@ void EnemyAttack::Strike(Health* struck) {
   enemyAudio->Stop();
   enemyAudio->PlayClip(meleeTouch);
   if (enemyHealth->GetCurrentHealth() <= 0 || !struck || struck->GetCurrentHealth() <= 0) return;
+  // It reaches out for whoever is near, but a wall between takes the blow.
+  if (AttackTools::WallBetween(object(), struck->object())) return;
   struck->TakeDamage(static_cast<float>(attackDamage), tag(), &object(), "Melee", Vec3(0), true);
 }
 
