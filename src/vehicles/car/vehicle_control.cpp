@@ -43,9 +43,9 @@ constexpr float kFlameRate = 50;  // particles a second
 constexpr float kOverturned = 70;  // degrees from upright
 constexpr float kSecondsOnRoof = 3;
 constexpr float kRightingForce = 500000;
-constexpr float kBelly = 1;  // how far below its hull it looks for what it lies on
-constexpr float kSetDownGap = 0.5f;
-constexpr float kSameSpot = 0.01f;        // units apart       // between it and what it lay on, once put down beside it
+constexpr float kBelly = 1;               // how far below its hull it looks for what it lies on
+constexpr float kSetDownGap = 0.5f;       // between it and what it lay on, once put down beside it
+constexpr float kSameSpot = 0.01f;        // units apart
 constexpr float kLeapAside = 4.5f;        // units a second, for someone in the way
 constexpr float kPersonHalfWidth = 0.5f;  // units
 // With a road's 0.6 it rubs at 0.4, as a car's roof or side does on tarmac.
@@ -300,7 +300,8 @@ void VehicleControl::CheckRoof() {
 
   // Upright but lying on its belly on something, another car most often, with no wheel on the ground to drive it
   // off: once it has lain there as long as one on its roof waits, it is put down beside it.
-  strandedFor = !over && !wheelDown && speed < 1 ? strandedFor + Time::kStep : 0;
+  // A ride holds its car kinematic, wheels down or not.
+  strandedFor = !over && !wheelDown && speed < 1 && !myRigidbody->isKinematic() ? strandedFor + Time::kStep : 0;
   if (strandedFor >= kSecondsOnRoof && !cars::PlayerOnFoot()) {
     strandedFor = 0;
     RestCar();
