@@ -521,6 +521,19 @@ TEST_F(CityCars, ACarLeftOnTopOfAnotherIsPutDownBesideItAndDrivesOn) {
   EXPECT_GT(Distance(car->position(), set), 5);
 }
 
+// Across a long low wall near its end, it comes down beside the wall, not carried off along it.
+TEST_F(CityCars, ACarLeftAcrossALowWallComesDownBesideIt) {
+  const Ref<Object> wall = DriveUpToAWall({1, 1.5f, 40}, kRight * 8.0f + kUp * 0.75f);
+  const float ground = car->position().y;
+  car->object().SetPose(wall->position() + kForward * 15.0f + kUp * 2.0f, Euler(0, 90, 0));
+  const Vec3 laid = car->position();
+  Run(2.5f);
+  ASSERT_GT(car->position().y, ground + 0.5f) << "resting on it";
+  Run(4);
+  EXPECT_LT(car->position().y, ground + 0.4f);
+  EXPECT_LT(std::abs(car->position().z - laid.z), 2) << "beside where it lay";
+}
+
 TEST_F(CityCars, CanBeDrivenAcrossTheCityByTheControlsAlone) {
   StartWithAllCars();
   GetInto("MUSCLE_CAR");

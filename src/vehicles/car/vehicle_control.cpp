@@ -1,5 +1,9 @@
 #include "vehicles/car/vehicle_control.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "core/hub/hub_hud.h"
 #include "core/hub/map_manager.h"
 #include "core/layers.h"
@@ -46,6 +50,7 @@ constexpr float kRightingForce = 500000;
 constexpr float kBelly = 1;               // how far below its hull it looks for what it lies on
 constexpr float kSetDownGap = 0.5f;       // between it and what it lay on, once put down beside it
 constexpr float kSameSpot = 0.01f;        // units apart
+constexpr float kFarthestSetDown = 10;    // units: past another car, but not the length of a wall or the ground
 constexpr float kLeapAside = 4.5f;        // units a second, for someone in the way
 constexpr float kPersonHalfWidth = 0.5f;  // units
 // With a road's 0.6 it rubs at 0.4, as a car's roof or side does on tarmac.
@@ -309,7 +314,8 @@ void VehicleControl::CheckRoof() {
   }
 }
 
-// Off what it lies on, to the first side with room, so that it drops onto its wheels.
+// Off what it lies on, by the shortest way with room, so that it drops onto its wheels. Off the end of a long wall it
+// would be carried far along it, and off the ground's own bounds anywhere.
 void VehicleControl::SetDownBeside() {
   if (!hull) return;
   const Collider::Bounds own = hull->bounds();
@@ -325,8 +331,13 @@ void VehicleControl::SetDownBeside() {
   const auto across = [](const Collider::Bounds& box, Vec3 way) {
     return std::abs(way.x) * box.extents.x + std::abs(way.z) * box.extents.z;
   };
-  for (const Vec3 way : {away, aside, -aside, -away}) {
-    const float shift = across(own, way) + across(their, way) - glm::dot(apart, way) + kSetDownGap;
+  std::array<std::pair<float, Vec3>, 4> ways;
+  for (size_t i = 0; const Vec3 way : {away, aside, -aside, -away}) {
+    ways[i++] = {across(own, way) + across(their, way) - glm::dot(apart, way) + kSetDownGap, way};
+  }
+  std::ranges::stable_sort(ways, {}, &std::pair<float, Vec3>::first);
+  for (const auto& [shift, way] : ways) {
+    if (shift > kFarthestSetDown) return;
     if (RaycastPast(myRigidbody.get(), own.center, way, shift + across(own, way), walls)) continue;
     object().SetPosition(position() + way * shift);
     return;
