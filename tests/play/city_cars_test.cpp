@@ -59,6 +59,15 @@ class CityCars : public OnFootTest {
     Do(fmt::format("place {} {} {} 90", start.x, start.y, start.z));
     Run(0.5f);
   }
+  // In the buggy on the open pitch, with a walking townsman that far ahead.
+  Object& TownsmanAhead(float distance) {
+    StartOnFoot();
+    GetInto("DUNE_BUGGY");
+    PlaceOnPitch();
+    Object& townsman = *Spawn(R"({"prefab": "places/civilian", "with": {"wander": 0.5}})");
+    townsman.SetPosition(car->position() + car->object().forward() * distance);
+    return townsman;
+  }
   // In the buggy on the open pitch, with a wall of that size that far from the car.
   Ref<Object> DriveUpToAWall(Vec3 size, Vec3 away) {
     StartOnFoot();
@@ -152,11 +161,7 @@ TEST_F(CityCars, RunningOverCostsFivePointsAndOnlyTheDeadAreRetagged) {
 
 // A townsman is no wall: he gets out of the way, or is thrown out of it.
 TEST_F(CityCars, ACarDrivesOnPastATownsmanWhoLeapsAside) {
-  StartOnFoot();
-  GetInto("DUNE_BUGGY");
-  PlaceOnPitch();
-  Object& townsman = *Spawn(R"({"prefab": "places/civilian", "with": {"wander": 0.5}})");
-  townsman.SetPosition(car->position() + car->object().forward() * 20.0f);
+  Object& townsman = TownsmanAhead(20);
   Run(0.5f);
   Hold("PedalForward", 2.5f);
   EXPECT_GT(car->speed, 60);
@@ -167,11 +172,7 @@ TEST_F(CityCars, ACarDrivesOnPastATownsmanWhoLeapsAside) {
 
 // One who stepped up to it while it stood is no less in its way once it moves off.
 TEST_F(CityCars, ACarSettingOffFromATownsmanByItsBumperDoesNotDriveThroughHim) {
-  StartOnFoot();
-  GetInto("DUNE_BUGGY");
-  PlaceOnPitch();
-  Object& townsman = *Spawn(R"({"prefab": "places/civilian", "with": {"wander": 0.5}})");
-  townsman.SetPosition(car->position() + car->object().forward() * 2.7f);
+  Object& townsman = TownsmanAhead(2.7f);
   Run(1);
   Hold("PedalForward", 2.5f);
   const Vec3 past = townsman.position() - car->position();
