@@ -11,6 +11,7 @@
 #include "enemies/surroundings.h"
 #include "enemies/zombie/enemy_movement.h"
 #include "garage/achievements/achievement_controller.h"
+#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/body.h"
@@ -119,6 +120,29 @@ TEST_F(Zombies, OneAcrossAThinWallCannotStrikeThePlayer) {
   Run(8);
   EXPECT_LT(Distance(zombie->position(), Player().position()), 2.8f) << "within reach";
   EXPECT_EQ(PlayerLost(), 0);
+}
+
+// A blow comes from the chest of a figure of the striker's size: a boss reaches over a fence that keeps an ordinary
+// zombie off. One held off still swings.
+TEST_F(Zombies, ABlowGoesOverAFenceOnlyForOneTallerThanIt) {
+  const struct {
+    const char* kind;
+    float fence;
+    bool hurt;
+  } cases[] = {{"zombie", 1.4f, false}, {"boss", 1.4f, true}, {"boss", 2.4f, false}};
+  for (const auto& [kind, fence, hurt] : cases) {
+    SCOPED_TRACE(fmt::format("{} by a fence {} high", kind, fence));
+    StartOnFoot();
+    MakePlayerTough();
+    Spawn(fmt::format(R"({{"components": {{"BoxCollider": {{"size": [20, {}, 0.2], "center": [0, {}, 0]}}}}}})", fence,
+                      fence / 2))
+        ->SetPosition(Player().position() + kForward * 1.2f);
+    const Ref<Object> zombie = AddEnemy(kind, {0, 0, 6});
+    Events("sounds");
+    Run(6);
+    EXPECT_TRUE(zombie->Get<Animator>()->GetBool("isAttacking"));
+    EXPECT_EQ(PlayerLost() > 0, hurt);
+  }
 }
 
 TEST_F(Zombies, APackRingsThePlayerAndComesToRest) {

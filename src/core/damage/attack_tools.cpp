@@ -21,7 +21,7 @@ namespace {
 
 constexpr float kEdgeDivisor = 5;    // at the edge of a blast the damage is a fifth
 constexpr float kCarDamage = 5;      // hit points, at any distance
-constexpr float kBlowHeight = 1.2f;  // above the feet
+constexpr float kBlowHeight = 1.2f;  // above the feet of a figure of ordinary size
 
 template <class T>
 Ref<T> OnSelfOrParent(const Object& part) {
@@ -43,8 +43,8 @@ bool AttackTools::WallBetween(const Object& striker, const Object& struck) {
   static const LayerMask solid = LayerMask::Except({layers::kShootable, layers::kBot, layers::kPlayer, layers::kDead,
                                                     layers::kCivilians, layers::kHideInMap, layers::kTransparentFx,
                                                     layers::kPickup, layers::kPlayerShootable, layers::kUi});
-  return Linecast(striker.position() + kUp * kBlowHeight, struck.position() + kUp * kBlowHeight, solid,
-                  Triggers::kIgnore)
+  // From the striker's chest to the other's, each at its own size: a boss reaches over a fence that stops the rest.
+  return Linecast(striker.ToWorld(kUp * kBlowHeight), struck.ToWorld(kUp * kBlowHeight), solid, Triggers::kIgnore)
       .has_value();
 }
 
