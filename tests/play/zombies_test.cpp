@@ -123,7 +123,7 @@ TEST_F(Zombies, OneAcrossAThinWallCannotStrikeThePlayer) {
 }
 
 // A blow comes from the chest of a figure of the striker's size: a boss reaches over a fence that keeps an ordinary
-// zombie off. One held off still swings.
+// zombie off. One held off still swings, but no blow lands with a smack.
 TEST_F(Zombies, ABlowGoesOverAFenceOnlyForOneTallerThanIt) {
   const struct {
     const char* kind;
@@ -142,6 +142,7 @@ TEST_F(Zombies, ABlowGoesOverAFenceOnlyForOneTallerThanIt) {
     Run(6);
     EXPECT_TRUE(zombie->Get<Animator>()->GetBool("isAttacking"));
     EXPECT_EQ(PlayerLost() > 0, hurt);
+    EXPECT_EQ(std::ranges::count(Events("sounds"), "zombies/blow") > 0, hurt);
   }
 }
 

@@ -84,11 +84,11 @@ void EnemyAttack::Melee_Stab_Event() { Strike(enemyMovement->targetHealth); }
 
 void EnemyAttack::Strike(Health* struck) {
   if (paused) return;
+  // It reaches out for whoever is near, but a wall between takes the blow: the swing is seen, the smack not heard.
+  if (struck && AttackTools::WallBetween(object(), struck->object())) return;
   enemyAudio->Stop();
   enemyAudio->PlayClip(meleeTouch);
   if (enemyHealth->GetCurrentHealth() <= 0 || !struck || struck->GetCurrentHealth() <= 0) return;
-  // It reaches out for whoever is near, but a wall between takes the blow.
-  if (AttackTools::WallBetween(object(), struck->object())) return;
   struck->TakeDamage(static_cast<float>(attackDamage), tag(), &object(), "Melee", Vec3(0), true);
 }
 
