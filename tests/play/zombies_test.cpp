@@ -531,6 +531,23 @@ TEST_F(Zombies, AKamikazeGoesOffOnContactOrWhenShotAndHurtsAllRound) {
   EXPECT_TRUE(Logged("Player_killed_Kamikaze"));
 }
 
+// Its blast hurts no townsman, but sends those near it running as any other blast does.
+TEST_F(Zombies, AKamikazesBlastStartlesTownsfolkNearIt) {
+  StartOnFoot();
+  MakePlayerTough();
+  const Ref<Object> kamikaze = AddEnemy("kamikaze", {30, 0, 0});
+  kamikaze->Get<NavAgent>()->speed = 0;
+  Object& townsman = AddPrefab("places/civilian", {33, 0, 3}, R"({"wander": 0.5})");
+  Run(0.5f);
+  const Vec3 blast = kamikaze->position();
+  const float stood = Distance(townsman.position(), blast);
+  ASSERT_LT(stood, 10) << "within its reach";
+  Shoot(*kamikaze);
+  ASSERT_TRUE(RunUntil([&] { return townsman.Get<Animator>()->IsInState("Hurt", 1); }, 2));
+  Run(2);
+  EXPECT_GT(Distance(townsman.position(), blast), stood + 4) << "away from the blast";
+}
+
 TEST_F(Zombies, AKamikazeThrowsThePlayerOutOfAnyCarButTheTank) {
   StartOnFoot(R"("Tutorial_CarSelect": "tutcarsel", "Car7_Unlocked": "u")");
   for (std::string_view name : {"DUNE_BUGGY", "TANK"}) {

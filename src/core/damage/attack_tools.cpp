@@ -98,14 +98,17 @@ void AttackTools::ApplyExplosiveDamage(Ref<Object> attacker, std::string_view at
     }
   }
 
-  // Nobody hurts townsfolk, but a blast near them sends them running as a shot does.
+  StartleTownsfolk(hitPoint, maximalDistanceWithDamage);
+}
+
+// Nobody hurts townsfolk, but a blast near them sends them running as a shot does.
+void AttackTools::StartleTownsfolk(Vec3 center, float radius) {
   std::vector<const Object*> startled;
-  for (const Ref<Collider>& collider :
-       OverlapSphere(hitPoint, maximalDistanceWithDamage, LayerMask::Of({layers::kCivilians}))) {
+  for (const Ref<Collider>& collider : OverlapSphere(center, radius, LayerMask::Of({layers::kCivilians}))) {
     Object& person = collider->owner();
     if (std::ranges::count(startled, &person) > 0) continue;
     startled.push_back(&person);
-    CivilMovement::Startle(person, person.position() - hitPoint);
+    CivilMovement::Startle(person, person.position() - center);
   }
 }
 

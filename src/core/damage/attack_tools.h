@@ -24,6 +24,9 @@ class AttackTools {
                                    float damagePerShot, std::string_view weaponName, float maximalDistanceFullDamage,
                                    float maximalDistanceWithDamage, LayerMask hitMask, Ref<Object> excludedObject);
 
+  // Each townsman within `radius` of a blast flinches and runs from it, as ApplyExplosiveDamage has them do.
+  static void StartleTownsfolk(Vec3 center, float radius);
+
   // Something solid stands between the two at the height of a blow: a wall, a fence, a car; not a figure.
   static bool WallBetween(const Object& striker, const Object& struck);
 

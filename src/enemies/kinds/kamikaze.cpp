@@ -138,6 +138,7 @@ void Kamikaze::ApplyDamage() {
       if (firstTime(vehicle)) vehicle->TakeDamage(damage, ownTag);
     }
   }
+  AttackTools::StartleTownsfolk(position(), maxBlowRange);
 }
 
 void Kamikaze::Explode() {
