@@ -535,6 +535,55 @@ TEST_F(CityCars, ACarLeftAcrossALowWallComesDownBesideIt) {
   EXPECT_LT(std::abs(car->position().z - laid.z), 2) << "beside where it lay";
 }
 
+// Lying on top of another car by a low fence, it comes down on the open side and not on or over the fence; fenced or
+// walled in all round, it stays where it lies instead of being hopped every few seconds for good.
+TEST_F(CityCars, ACarOnTopOfAnotherComesDownOnlyWhereThereIsRoom) {
+  const struct {
+    float high;  // the fence's height
+    bool allRound;
+  } cases[] = {{1.2f, false}, {1.2f, true}, {4, true}};
+  for (const auto& [high, allRound] : cases) {
+    SCOPED_TRACE(fmt::format("{} high {}", high, allRound ? "all round" : "on its right"));
+    StartWithAllCars();
+    GetInto("HOTROD");
+    PlaceOnPitch();
+    Do("tap op:Exit_Car");
+    Run(1);
+    const Object& under = Named("HOTROD");
+    const Vec3 size = under.Get<BoxCollider>()->size();
+    // A unit from the car's side or end.
+    const auto fence = [&](Vec3 way, float half) {
+      Spawn(fmt::format(R"({{"components": {{"BoxCollider": {{"size": [12, {}, 0.2]}}}}}})", high))
+          ->SetPose(under.position() + under.rotation() * way * (half + 1) + kUp * (high / 2),
+                    under.rotation() * LookRotation(way));
+    };
+    fence(kRight, size.x / 2);
+    if (allRound) {
+      fence(-kRight, size.x / 2);
+      fence(kForward, size.z / 2);
+      fence(-kForward, size.z / 2);
+    }
+    SwitchTo("MONSTER");
+    car->object().SetPose(under.position() + kUp * 3.f, under.rotation());
+    Run(2.5f);
+    const float resting = car->position().y;
+    ASSERT_GT(resting, under.position().y + 0.5f) << "resting on it";
+    float highest = resting;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+      Run(1 / 60.f);
+      highest = std::max(highest, car->position().y);
+    }
+    const float right = glm::dot(car->position() - under.position(), under.right());
+    if (allRound) {
+      EXPECT_LT(highest, resting + 0.05f) << "never hopped";
+      EXPECT_LT(std::abs(right), 0.5f) << "where it lay";
+    } else {
+      EXPECT_LT(car->position().y, under.position().y + 0.4f);
+      EXPECT_LT(right, 0) << "on the open side";
+    }
+  }
+}
+
 TEST_F(CityCars, CanBeDrivenAcrossTheCityByTheControlsAlone) {
   StartWithAllCars();
   GetInto("MUSCLE_CAR");

@@ -51,6 +51,8 @@ constexpr float kBelly = 1;               // how far below its hull it looks for
 constexpr float kSetDownGap = 0.5f;       // between it and what it lay on, once put down beside it
 constexpr float kSameSpot = 0.01f;        // units apart
 constexpr float kFarthestSetDown = 10;    // units: past another car, but not the length of a wall or the ground
+constexpr float kKerb = 0.4f;             // as high as it may come down onto or over, clear of the ground's bumps
+constexpr float kSideIn = 0.1f;           // units within its sides that room is looked for
 constexpr float kLeapAside = 4.5f;        // units a second, for someone in the way
 constexpr float kPersonHalfWidth = 0.5f;  // units
 // With a road's 0.6 it rubs at 0.4, as a car's roof or side does on tarmac.
@@ -307,21 +309,23 @@ void VehicleControl::CheckRoof() {
   // off: once it has lain there as long as one on its roof waits, it is put down beside it.
   // A ride holds its car kinematic, wheels down or not.
   strandedFor = !over && !wheelDown && speed < 1 && !myRigidbody->isKinematic() ? strandedFor + Time::kStep : 0;
+  // Walled in, it stays where it lies rather than being hopped on the spot for good.
   if (strandedFor >= kSecondsOnRoof && !cars::PlayerOnFoot()) {
     strandedFor = 0;
-    RestCar();
-    SetDownBeside();
+    if (SetDownBeside()) RestCar();
   }
 }
 
 // Off what it lies on, by the shortest way with room, so that it drops onto its wheels. Off the end of a long wall it
-// would be carried far along it, and off the ground's own bounds anywhere.
-void VehicleControl::SetDownBeside() {
-  if (!hull) return;
+// would be carried far along it, and off the ground's own bounds anywhere. Room is looked for from its hull's height
+// down to just over a kerb, along its middle and both its sides: lying high on another car, it would otherwise be
+// passed over a low fence and land across it or beyond.
+bool VehicleControl::SetDownBeside() {
+  if (!hull) return true;
   const Collider::Bounds own = hull->bounds();
   const std::optional<RayHit> under =
       RaycastPast(myRigidbody.get(), own.center, -kUp, own.extents.y + kBelly, LayerMask::All());
-  if (!under) return;
+  if (!under) return true;
   const Collider::Bounds their = under->collider->bounds();
   const Vec3 apart = Flat(own.center - their.center);
   const Vec3 away = Length(apart) > kSameSpot ? Normalized(apart) : object().right();
@@ -331,17 +335,42 @@ void VehicleControl::SetDownBeside() {
   const auto across = [](const Collider::Bounds& box, Vec3 way) {
     return std::abs(way.x) * box.extents.x + std::abs(way.z) * box.extents.z;
   };
+  // Where a ray down from that point first meets something, what it lies on aside; its bottom when nothing is met.
+  const float depth = own.extents.y + 2 * their.extents.y + kBelly;
+  const auto floorBelow = [&](Vec3 point) {
+    const std::optional<RayHit> hit = RaycastPast(myRigidbody.get(), point, -kUp, depth, walls);
+    return hit ? hit->point.y : their.center.y - their.extents.y;
+  };
+  // A ray down from within what it lies on passes it, as every ray here passes what it starts in.
+  const float ground = floorBelow(their.center);
+  const auto roomFor = [&](Vec3 way, float shift) {
+    const float landing = floorBelow(own.center + way * shift);
+    if (landing > ground + kKerb) return false;  // on top of something
+    const Vec3 side = glm::cross(kUp, way) * (across(own, glm::cross(kUp, way)) - kSideIn);
+    for (const float height : {landing + kKerb, own.center.y}) {
+      for (const Vec3 line : {Vec3(0), side, -side}) {
+        const Vec3 from = Vec3(own.center.x, height, own.center.z) + line;
+        if (RaycastPast(myRigidbody.get(), from, way, shift + across(own, way), walls)) return false;
+      }
+    }
+    return true;
+  };
   std::array<std::pair<float, Vec3>, 4> ways;
   for (size_t i = 0; const Vec3 way : {away, aside, -aside, -away}) {
     ways[i++] = {across(own, way) + across(their, way) - glm::dot(apart, way) + kSetDownGap, way};
   }
   std::ranges::stable_sort(ways, {}, &std::pair<float, Vec3>::first);
+  bool walled = false;
   for (const auto& [shift, way] : ways) {
-    if (shift > kFarthestSetDown) return;
-    if (RaycastPast(myRigidbody.get(), own.center, way, shift + across(own, way), walls)) continue;
+    if (shift > kFarthestSetDown) break;
+    if (!roomFor(way, shift)) {
+      walled = true;
+      continue;
+    }
     object().SetPosition(position() + way * shift);
-    return;
+    return true;
   }
+  return !walled;
 }
 
 // Upright the hull is slippery, so that it glances off walls; on its roof or side the car would slide for half a

@@ -80,7 +80,8 @@ class VehicleControl : public Component {
   void ApplyMotor(WheelComponent& corner) const;
   void ApplySteering(WheelComponent& corner) const;
   void CheckRoof();
-  void SetDownBeside();
+  // False when walls leave it no room beside what it lies on, where a hop would only drop it back.
+  bool SetDownBeside();
   void RubWhenTipped();
   void LeapAside(Object& person) const;
   Sequence RestCar_Count();
