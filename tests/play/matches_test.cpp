@@ -17,6 +17,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/button.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -281,8 +282,8 @@ TEST_F(Matches, TheBoardKeepsEachNameClearOfItsKills) {
   EXPECT_LE(name.high.x, kills.low.x);
 }
 
-// The clip recorder's buttons, all three shown while a clip is made, leave the whole board to be read; at the wheel
-// they keep their place, where their captions stay clear of the radio.
+// The clip recorder's buttons, all three shown while a clip is made, leave the whole board to be read, on foot and at
+// the wheel, where their captions also stay clear of the radio and the car's other controls.
 TEST_F(Matches, TheClipButtonsKeepClearOfAFullBoard) {
   for (const glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(1024, 768)}) {
     SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
@@ -308,6 +309,32 @@ TEST_F(Matches, TheClipButtonsKeepClearOfAFullBoard) {
     const Box2 radio = Placement::Of(Named("RadioButtons")).OnScreen();
     EXPECT_TRUE(caption.high.x <= radio.low.x || radio.high.x <= caption.low.x || caption.high.y <= radio.low.y ||
                 radio.high.y <= caption.low.y);
+
+    // Recording again at the wheel, the three buttons and their captions leave the board and the car's controls be.
+    Do("tap name:BtnRec");
+    Run(0.1f);
+    const auto apart = [](const Box2& a, const Box2& b) {
+      return a.high.x <= b.low.x || b.high.x <= a.low.x || a.high.y <= b.low.y || b.high.y <= a.low.y;
+    };
+    const Box2 board = Placement::Of(Named("MatchScores")).OnScreen();
+    const std::vector<Ref<Button>> carControls = Named("ButtonsSteering").GetAllInChildren<Button>();
+    ASSERT_GE(carControls.size(), 6u);
+    for (const std::string_view button : {"BtnRec", "BtnSave", "BtnReset"}) {
+      SCOPED_TRACE(button);
+      for (const Object* part : {&Named(button), &Named(fmt::format("{}/Label", button))}) {
+        const Box2 box = Placement::Of(*part).OnScreen();
+        EXPECT_TRUE(apart(box, board));
+        for (const Button* control : carControls) {
+          EXPECT_TRUE(apart(box, Placement::Of(control->object()).OnScreen())) << control->object().name();
+        }
+      }
+    }
+    std::vector<std::string> reachable;
+    const Json ui = Do("ui");
+    for (const Json& widget : ui["widgets"].items()) {
+      if (widget["reachable"].AsBool()) reachable.push_back(widget["name"].AsString());
+    }
+    EXPECT_THAT(reachable, testing::IsSupersetOf({"BtnRec", "BtnSave", "BtnReset"}));
   }
 }
 

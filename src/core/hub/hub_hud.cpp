@@ -29,7 +29,8 @@ constexpr float kDimmedNitro = 0.3f;
 constexpr float kMatchCameraButtonX = -681.3f;
 constexpr float kMatchCoinsX = 200;
 constexpr float kMatchCoinPopupX = -116.1f;
-constexpr float kMatchRecorderY = -344;  // the clip's buttons, under the scoreboard
+constexpr float kMatchRecorderY = -344;           // the clip's buttons, under the scoreboard
+constexpr float kMatchRecorderAtTheWheelX = 240;  // and past the radio's right edge
 
 // A button that stops calling for attention goes back to its own size.
 void SetAttention(Animator* animator, bool on) {
@@ -324,12 +325,14 @@ void HubHud::MakeRoomForScores() {
   PlaceRecorderControls(carSelector::Instance && carSelector::Instance->isCharacterActive);
 }
 
-// On foot there is room under the scoreboard, which beside the torch the clip's buttons would cover; at the wheel the
-// radio takes that room, and they keep their place.
+// Beside the torch the clip's buttons would cover the scoreboard's last rows, so they go under it; at the wheel the
+// radio holds the left edge there, and they move right of it, their captions clear of it and of the steering.
 void HubHud::PlaceRecorderControls(bool onFoot) {
   if (!recorderControls) return;
-  if (!recorderControlsY) recorderControlsY = recorderControls->anchoredPosition().y;
-  recorderControls->SetY(scoresShown && onFoot ? kMatchRecorderY : *recorderControlsY);
+  if (!recorderControlsAt) recorderControlsAt = recorderControls->anchoredPosition();
+  Vec2 at = *recorderControlsAt;
+  if (scoresShown) at = {onFoot ? at.x : kMatchRecorderAtTheWheelX, kMatchRecorderY};
+  recorderControls->SetAnchoredPosition(at);
 }
 
 }  // namespace rb

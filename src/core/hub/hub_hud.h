@@ -110,7 +110,7 @@ class HubHud : public HubDuty {
   Ref<Object> button_torchUI;
   Ref<Rect> button_camera_gameui, button_metro_camera_gameui, score_label, score_update_label;
   Ref<Rect> recorderControls;              // the clip recorder's buttons, where a scene has them
-  std::optional<float> recorderControlsY;  // their own place
+  std::optional<Vec2> recorderControlsAt;  // their own place
   bool scoresShown = false;
   Ref<Object> ico_radioactive;
   Ref<Object> sound_zones;
