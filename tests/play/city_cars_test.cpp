@@ -68,6 +68,21 @@ class CityCars : public OnFootTest {
     townsman.SetPosition(car->position() + car->object().forward() * distance);
     return townsman;
   }
+  // The hot rod left on the open pitch, the player on foot beside it.
+  const Object& HotRodLeftOnThePitch() {
+    StartWithAllCars();
+    GetInto("HOTROD");
+    PlaceOnPitch();
+    Do("tap op:Exit_Car");
+    Run(1);
+    return Named("HOTROD");
+  }
+  // In the monster truck, dropped level onto that car and come to rest on it.
+  void DropTheMonsterTruckOnto(const Object& under) {
+    SwitchTo("MONSTER");
+    car->object().SetPose(under.position() + kUp * 3.f, under.rotation());
+    Run(2.5f);
+  }
   // In the buggy on the open pitch, with a wall of that size that far from the car.
   Ref<Object> DriveUpToAWall(Vec3 size, Vec3 away) {
     StartOnFoot();
@@ -504,15 +519,8 @@ TEST_F(CityCars, ACarLeftOnItsNoseAgainstAWallIsRightedToo) {
 
 // Level on its belly on another car, its wheels hang on either side of it and none touches the road.
 TEST_F(CityCars, ACarLeftOnTopOfAnotherIsPutDownBesideItAndDrivesOn) {
-  StartWithAllCars();
-  GetInto("HOTROD");
-  PlaceOnPitch();
-  Do("tap op:Exit_Car");
-  Run(1);
-  const Object& under = Named("HOTROD");
-  SwitchTo("MONSTER");
-  car->object().SetPose(under.position() + kUp * 3.f, under.rotation());
-  Run(2.5f);
+  const Object& under = HotRodLeftOnThePitch();
+  DropTheMonsterTruckOnto(under);
   ASSERT_GT(car->position().y, under.position().y + 0.5f) << "resting on it";
   Run(4);
   EXPECT_LT(car->position().y, under.position().y + 0.4f);
@@ -544,12 +552,7 @@ TEST_F(CityCars, ACarOnTopOfAnotherComesDownOnlyWhereThereIsRoom) {
   } cases[] = {{1.2f, false}, {1.2f, true}, {4, true}};
   for (const auto& [high, allRound] : cases) {
     SCOPED_TRACE(fmt::format("{} high {}", high, allRound ? "all round" : "on its right"));
-    StartWithAllCars();
-    GetInto("HOTROD");
-    PlaceOnPitch();
-    Do("tap op:Exit_Car");
-    Run(1);
-    const Object& under = Named("HOTROD");
+    const Object& under = HotRodLeftOnThePitch();
     const Vec3 size = under.Get<BoxCollider>()->size();
     // A unit from the car's side or end.
     const auto fence = [&](Vec3 way, float half) {
@@ -563,9 +566,7 @@ TEST_F(CityCars, ACarOnTopOfAnotherComesDownOnlyWhereThereIsRoom) {
       fence(kForward, size.z / 2);
       fence(-kForward, size.z / 2);
     }
-    SwitchTo("MONSTER");
-    car->object().SetPose(under.position() + kUp * 3.f, under.rotation());
-    Run(2.5f);
+    DropTheMonsterTruckOnto(under);
     const float resting = car->position().y;
     ASSERT_GT(resting, under.position().y + 0.5f) << "resting on it";
     float highest = resting;
