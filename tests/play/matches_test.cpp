@@ -25,6 +25,7 @@
 #include "support/game_test.h"
 #include "vehicles/camera/vehicle_camera.h"
 #include "vehicles/radio/asset_car_radio.h"
+#include "world/metro/enter_subway.h"
 
 namespace rb {
 namespace {
@@ -335,6 +336,25 @@ TEST_F(Matches, TheClipButtonsKeepClearOfAFullBoard) {
       if (widget["reachable"].AsBool()) reachable.push_back(widget["name"].AsString());
     }
     EXPECT_THAT(reachable, testing::IsSupersetOf({"BtnRec", "BtnSave", "BtnReset"}));
+  }
+}
+
+// Ridden in a match, the train's readouts and the station's screen stand clear of the clock, on a 4:3 screen too.
+TEST_F(Matches, TheTrainsReadoutsKeepClearOfTheClock) {
+  options.run.screenSize = {1024, 768};
+  StartMatch(false, R"("Batter_Found": "bf", "Subway_Unlocked": "subunl")");
+  Run(4.1f);
+  Do("place Street_Orvik");
+  Run(0.5f);
+  Do("goto Cylinder_Orvik 20");
+  ASSERT_TRUE(RunUntil([] { return Named("buildings_metro_all").active(); }, 5));
+  Run(2);
+  driver().Execute("goto TrainDoor 40");
+  Run(0.5f);
+  ASSERT_TRUE(enterSubway::isInSubway);
+  for (const char* readout : {"Readouts", "Screen_Orvik"}) {
+    EXPECT_FALSE(Overlap(readout, "MatchClock")) << readout;
+    EXPECT_LE(Placement::Of(Named(readout)).OnScreen().high.x, 1024) << readout;
   }
 }
 

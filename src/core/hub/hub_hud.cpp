@@ -31,6 +31,7 @@ constexpr float kMatchCoinsX = 200;
 constexpr float kMatchCoinPopupX = -116.1f;
 constexpr float kMatchRecorderY = -344;           // the clip's buttons, under the scoreboard
 constexpr float kMatchRecorderAtTheWheelX = 240;  // and past the radio's right edge
+constexpr float kMatchTrainReadoutsX = 340;       // past the right edge of the clock, or of the wider wave
 
 // A button that stops calling for attention goes back to its own size.
 void SetAttention(Animator* animator, bool on) {
@@ -64,6 +65,7 @@ void HubHud::Describe(Schema<HubHud>& type) {
       .Field("button_torchUI", &HubHud::button_torchUI)
       .Field("button_camera_gameui", &HubHud::button_camera_gameui)
       .Field("button_metro_camera_gameui", &HubHud::button_metro_camera_gameui)
+      .Field("trainReadouts", &HubHud::trainReadouts)
       .Field("score_label", &HubHud::score_label)
       .Field("score_update_label", &HubHud::score_update_label)
       .Optional("recorderControls", &HubHud::recorderControls)
@@ -318,6 +320,8 @@ void HubHud::LayOutForMatch() {
   button_metro_camera_gameui->SetX(kMatchCameraButtonX);
   score_label->SetX(kMatchCoinsX);
   score_update_label->SetX(kMatchCoinPopupX);
+  // The train's readouts and station screens share the top's middle with the clock.
+  for (const Ref<Rect>& readout : trainReadouts) readout->SetX(kMatchTrainReadoutsX);
 }
 
 void HubHud::MakeRoomForScores() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "core/hub/hub_duty.h"
 
@@ -109,6 +110,7 @@ class HubHud : public HubDuty {
   Ref<Object> button_torch;  // the light itself
   Ref<Object> button_torchUI;
   Ref<Rect> button_camera_gameui, button_metro_camera_gameui, score_label, score_update_label;
+  std::vector<Ref<Rect>> trainReadouts;    // the metro's readouts and station screens
   Ref<Rect> recorderControls;              // the clip recorder's buttons, where a scene has them
   std::optional<Vec2> recorderControlsAt;  // their own place
   bool scoresShown = false;
