@@ -168,6 +168,21 @@ TEST_F(DemolitionTest, ExplanationClosedTooLateLeavesTheEndScreenWhichLeadsToThe
   EXPECT_FALSE(Prefs::Has("Demolishion_Gameplay"));
 }
 
+// Without an advert in between, a second button can be tapped before the first one's scene loads.
+TEST_F(DemolitionTest, TheFirstWayOutTakenIsTheOneTaken) {
+  StartRun(3, R"("DemolishionDialogOK": "ddok", "RCONF_NOINTERSTITIAL_ADS": "on")");
+  AwaitPanel(kEndScreen, 4);
+  Do("tap op:restart");
+  Do("tap op:CityButton_DemolitionProposal");
+  AwaitReload();
+  EXPECT_EQ(Scenes::activeName(), "Desert");
+  EXPECT_TRUE(Prefs::Has("Demolishion_Gameplay"));
+  EXPECT_FALSE(Prefs::Has("City_Gameplay"));
+  EXPECT_EQ(Prefs::GetInt("selectedCar"), 0);
+  Run(2);
+  EXPECT_TRUE(Shown("TimeDemolishion label")) << "a run again";
+}
+
 // A player who holds the drive key down to get going is not left behind the card while the clock runs.
 TEST_F(DemolitionTest, TheDriveKeyHeldDownClosesTheFirstRunCardAndDrivesOn) {
   StartRun(60, R"("selectedCar": 0)");

@@ -1,5 +1,7 @@
 #include "vehicles/demolition/desert_exits.h"
 
+#include <utility>
+
 #include "platform/audio/mixer.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/prefs.h"
@@ -23,7 +25,10 @@ void DesertExits::Describe(Schema<DesertExits>& type) {
       .Operation("CityButton_DemolitionProposal", &DesertExits::CityButton_DemolitionProposal);
 }
 
+// A second tap within the wait for the load, on this button or another, would load over the first choice: the city
+// offer's keys under a reloaded desert leave a road with neither a run nor a car.
 void DesertExits::restart() {
+  if (std::exchange(leaving, true)) return;
   Time::SetScale(1);
   Manager::scoreDemolishionPoints = 0;
   Mixer::SetListenerVolume(1);
@@ -31,9 +36,12 @@ void DesertExits::restart() {
   CallAfter("LoadScene_SameScene", kLeaveDelay, &DesertExits::LoadScene_SameScene);
 }
 
-void DesertExits::garage() { Leave("Garage"); }
+void DesertExits::garage() {
+  if (!std::exchange(leaving, true)) Leave("Garage");
+}
 
 void DesertExits::CityButton_DemolitionProposal() {
+  if (std::exchange(leaving, true)) return;
   cars::Select(cars::kOnFoot);
   Prefs::SetString("City_Gameplay", "ci");
   Prefs::Delete("Demolishion_Gameplay");

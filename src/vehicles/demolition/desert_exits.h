@@ -19,6 +19,7 @@ class DesertExits : public Component {
   void Leave(std::string_view scene);
 
   Ref<Object> loadingScreen;
+  bool leaving = false;  // a way out was taken; the others are shut until its scene loads
 };
 
 }  // namespace rb
