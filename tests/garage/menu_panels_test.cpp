@@ -76,6 +76,25 @@ TEST_F(MenuPanelsTest, ALinksNoticeGivesWayToTheScreenThatComesUpAfterIt) {
   EXPECT_TRUE(Shown("play_button"));
 }
 
+TEST_F(MenuPanelsTest, TheBackKeyClosesALinksNoticeAndLeavesTheScreenUnderIt) {
+  const auto noticeShown = [&] {
+    return std::ranges::any_of(Do("ui")["widgets"].items(),
+                               [](const Json& widget) { return widget["name"].AsString() == "Dismiss"; });
+  };
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+      {{"Like_Button"}, "play_button"}, {{"SettingsMenu", "Open_Credits_Panel", "Open_FB_Page"}, "CreditsObj"}};
+  for (const auto& [path, under] : cases) {
+    SCOPED_TRACE(path.back());
+    StartMenu();
+    for (const std::string& operation : path) Press(operation);
+    ASSERT_TRUE(noticeShown());
+    Do("back");
+    Run(0.3f);
+    EXPECT_FALSE(noticeShown());
+    EXPECT_TRUE(Shown(under));
+  }
+}
+
 TEST_F(MenuPanelsTest, SettingsOutliveARestart) {
   StartMenu(R"({"V1.04": "x"})");
   Press("SettingsMenu");

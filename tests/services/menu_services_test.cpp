@@ -211,6 +211,7 @@ TEST_F(MenuServices, ThePauseFrameFoldsAwayOnceEveryGameHasBeenVisited) {
     for (const char* game : {"KRQ", "SPQ", "HDZ"}) Do(fmt::format("tap name:Visit{}", game));
     EXPECT_THAT(Events("links"), testing::Each(HasSubstr("&referrer=utm_source%3DGRFL")));
     EXPECT_EQ(frame.GetFloat("direction_cross"), 1) << scene;
+    Do("back");  // the last link's notice
     Do("back");
     Run(0.5f);
     Do(std::string("tap ") + pause);
