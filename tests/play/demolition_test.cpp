@@ -104,6 +104,38 @@ TEST_F(DemolitionTest, SecondChanceComesOnceARunAndNeverAfterARefusal) {
   AwaitPanel(kEndScreen, 7);
 }
 
+// The car stood still behind the offer and the video; once it sets off the road ahead fills as it always does.
+TEST_F(DemolitionTest, AfterTheSecondChanceTheRoadAheadIsNeverEmpty) {
+  StartRun(4, R"("DemolishionDialogOK": "ddok", "RCONF_SECOND_CHANCE": "on", "RCONF_SECOND_CHANCE_TIME": "20")");
+  Do("hold name:PedalForward");
+  AwaitPanel("secondChancePanel", 5);
+  Do("release name:PedalForward");
+  // Off just as the next one comes, so that the wait for the one after it is all still to come. Time stands still
+  // behind the video.
+  const auto fresh = [] {
+    return std::ranges::any_of(FindAll<MoveObject>(),
+                               [](const auto& walker) { return walker->position().x < Car().x - 188; });
+  };
+  ASSERT_TRUE(RunUntil([] { return VehicleControl::Instance->speed < 0.1f; }, 9));
+  ASSERT_TRUE(RunUntil([&] { return !fresh(); }, 9));
+  ASSERT_TRUE(RunUntil(fresh, 9));
+  Press("RV_Continue_Demolition");
+  WatchVideo();
+  Do("hold name:PedalForward");
+  const float from = Car().x;
+  long fewest = std::numeric_limits<long>::max();
+  for (int look = 0; look < 48; ++look) {
+    Run(0.25f);
+    // Those still on their feet within sight ahead.
+    fewest = std::min(fewest, std::ranges::count_if(FindAll<MoveObject>(), [](const auto& walker) {
+                        const Vec3 at = walker->position();
+                        return at.x < Car().x && at.x > Car().x - 200 && std::abs(at.y) < 0.05f;
+                      }));
+  }
+  EXPECT_LT(Car().x, from - 400) << "it drove on";
+  EXPECT_GE(fewest, 5);
+}
+
 // Esc refuses the second chance, as it closes the other dialogs.
 TEST_F(DemolitionTest, EscRefusesTheSecondChance) {
   StartRun(4, R"("DemolishionDialogOK": "ddok", "RCONF_SECOND_CHANCE": "on")");

@@ -44,9 +44,19 @@ Sequence CarSpawner::SpawnWaves() {
     co_await Seconds(Random().Range(minCarWaveWait, maxCarWaveWait));
     for (int count = 0; count < carsPerWave; ++count) {
       Spawn();
-      const float carSpawnWait = road::AtSpeed(Random().Range(minCarSpawnWait, maxCarSpawnWait) * kBaseSpeed);
-      co_await Seconds(std::min(carSpawnWait, kLongestWait));
+      co_await AwaitRoad(Random().Range(minCarSpawnWait, maxCarSpawnWait));
     }
+  }
+}
+
+// Counted in road driven rather than in time, which is the same at a steady speed. A wait begun at a standstill would
+// otherwise run its full length after the car sets off, and leave the road ahead empty for as long.
+Sequence CarSpawner::AwaitRoad(float baseWait) {
+  float driven = 0, waited = 0;  // km/h x seconds, seconds
+  while (driven < baseWait * kBaseSpeed && waited < kLongestWait) {
+    co_await NextFrame();
+    driven += ScrollTexture::bikeSpeedScroll * Time::delta();
+    waited += Time::delta();
   }
 }
 

@@ -16,6 +16,8 @@ class CarSpawner : public Component {
   void OnLoaded() override;
   void OnStart() override { Run(SpawnWaves()); }
   Sequence SpawnWaves();
+  // As long as it takes to drive as far as `baseWait` seconds at the base speed, and no longer than the longest wait.
+  Sequence AwaitRoad(float baseWait);
   void Spawn();
 
   std::vector<Prefab> cars;
