@@ -585,6 +585,25 @@ TEST_F(CityCars, ACarOnTopOfAnotherComesDownOnlyWhereThereIsRoom) {
   }
 }
 
+// A crate turned askew, one block of a stretch of scenery as the city's are, that it teeters on by an edge: under
+// neither the middle of its hull nor its corners, and far smaller than all the scenery around it.
+TEST_F(CityCars, ACarLeftTeeteringOnACrateOfTheSceneryComesDownBesideIt) {
+  StartWithAllCars();
+  GetInto("BUGGY_A");
+  PlaceOnPitch();
+  Vec3 crate = car->position() + car->object().forward() * 10.0f;
+  crate.y = RaycastPast(car->Get<Body>().get(), crate + kUp * 5.0f, -kUp, 10, LayerMask::All())->point.y;
+  Spawn(R"({"tag": "Street", "components": {"MeshCollider": {"solids": [
+             {"at": [0, 0.35, 0], "size": [1.1, 0.7, 1.1], "rotate": [0, 150, 0]}, {"at": [40, 0.35, 0], "size": [1, 0.7, 1]}]}}})")
+      ->SetPosition(crate);
+  car->object().SetPose(crate + Vec3(0, 0.3f, 0.65f), Euler(0, 180, 0));
+  Run(2.5f);
+  ASSERT_GT(car->position().y, crate.y + 0.2f) << "resting on it";
+  Run(3);
+  EXPECT_LT(car->position().y, crate.y + 0.1f);
+  EXPECT_LT(Distance(Flat(car->position()), Flat(crate)), 5) << "beside it";
+}
+
 TEST_F(CityCars, CanBeDrivenAcrossTheCityByTheControlsAlone) {
   StartWithAllCars();
   GetInto("MUSCLE_CAR");

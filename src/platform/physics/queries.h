@@ -15,6 +15,8 @@ struct RayHit {
   Vec3 point{0};
   Vec3 normal{0};
   float distance = 0;
+  // Of the part that was hit: all of a box, or the one solid of a mesh, where the collider's bounds hold all of them.
+  Collider::Bounds part;
 
   // The collider's own object, not its Body's.
   Object& object() const { return collider->object(); }

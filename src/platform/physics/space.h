@@ -50,7 +50,11 @@ class Space {
       if (!wanted(piece)) return;
       if (const auto hit = piece.shape.Raycast(origin, direction, reach)) {
         reach = hit->distance;
-        nearest = {piece.collider, origin + direction * reach, hit->normal, reach};
+        nearest = {piece.collider,
+                   origin + direction * reach,
+                   hit->normal,
+                   reach,
+                   {piece.shape.center(), piece.shape.extents()}};
       }
     };
     meshes_.ForEachAlong(origin, direction, reach, visit);

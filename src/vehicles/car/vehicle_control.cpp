@@ -48,6 +48,7 @@ constexpr float kOverturned = 70;  // degrees from upright
 constexpr float kSecondsOnRoof = 3;
 constexpr float kRightingForce = 500000;
 constexpr float kBelly = 1;               // how far below its hull it looks for what it lies on
+constexpr float kBellyProbes = 0.4f;      // units apart, the rays that look for it
 constexpr float kSetDownGap = 0.5f;       // between it and what it lay on, once put down beside it
 constexpr float kSameSpot = 0.01f;        // units apart
 constexpr float kFarthestSetDown = 10;    // units: past another car, but not the length of a wall or the ground
@@ -307,8 +308,13 @@ void VehicleControl::CheckRoof() {
 
   // Upright but lying on its belly on something, another car most often, with no wheel on the ground to drive it
   // off: once it has lain there as long as one on its roof waits, it is put down beside it.
-  // A ride holds its car kinematic, wheels down or not.
-  strandedFor = !over && !wheelDown && speed < 1 && !myRigidbody->isKinematic() ? strandedFor + Time::kStep : 0;
+  // A ride holds its car kinematic, wheels down or not. One that teeters on a small block twitches now and then, which
+  // only pauses the wait: a wheel on the ground ends it.
+  if (over || wheelDown || myRigidbody->isKinematic()) {
+    strandedFor = 0;
+  } else if (speed < 1) {
+    strandedFor += Time::kStep;
+  }
   // Walled in, it stays where it lies rather than being hopped on the spot for good.
   if (strandedFor >= kSecondsOnRoof && !cars::PlayerOnFoot()) {
     strandedFor = 0;
@@ -323,10 +329,21 @@ void VehicleControl::CheckRoof() {
 bool VehicleControl::SetDownBeside() {
   if (!hull) return true;
   const Collider::Bounds own = hull->bounds();
-  const std::optional<RayHit> under =
-      RaycastPast(myRigidbody.get(), own.center, -kUp, own.extents.y + kBelly, LayerMask::All());
+  // The highest thing under its hull, looked for all over it: a small block turned askew may lie under neither its
+  // middle nor its corners.
+  std::optional<RayHit> under;
+  const Vec3 reach = hull->size() / 2.0f - kSideIn;
+  for (float x = -reach.x; x <= reach.x; x += kBellyProbes) {
+    for (float z = -reach.z; z <= reach.z; z += kBellyProbes) {
+      const Vec3 from = own.center + object().right() * x + object().forward() * z;
+      const std::optional<RayHit> hit =
+          RaycastPast(myRigidbody.get(), from, -kUp, own.extents.y + kBelly, LayerMask::All());
+      if (hit && (!under || hit->point.y > under->point.y)) under = hit;
+    }
+  }
   if (!under) return true;
-  const Collider::Bounds their = under->collider->bounds();
+  // Only the block of the city's scenery that it lies on: the bounds of all of them are the whole city's.
+  const Collider::Bounds their = under->part;
   const Vec3 apart = Flat(own.center - their.center);
   const Vec3 away = Length(apart) > kSameSpot ? Normalized(apart) : object().right();
   const Vec3 aside = glm::cross(kUp, away);

@@ -99,7 +99,7 @@ class VehicleControl : public Component {
   float hullFriction = 0;  // upright, so that it glances off walls
   bool tipped = false;
   bool wheelDown = true;                 // any of the four on the ground
-  float strandedFor = 0;                 // seconds at rest, upright, with no wheel down
+  float strandedFor = 0;                 // seconds at rest, upright, since a wheel was last down
   std::vector<Ref<Object>> bystanders;   // townsfolk within the bumper since before it moved
   std::array<WheelComponent, 4> wheels;  // front right, front left, back right, back left
   Vec3 myPositionBike{0};                // at creation
