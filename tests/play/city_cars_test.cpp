@@ -604,6 +604,28 @@ TEST_F(CityCars, ACarLeftTeeteringOnACrateOfTheSceneryComesDownBesideIt) {
   EXPECT_LT(Distance(Flat(car->position()), Flat(crate)), 5) << "beside it";
 }
 
+// Its wheels are taller than a garden hedge: it drives over one from a standstill, and so backs out of the garden
+// again, rather than leaping in at speed and then being penned there.
+TEST_F(CityCars, TheBigMonsterTruckDrivesOverAGardenHedgeAndBacksOverItAgain) {
+  StartWithAllCars();
+  GetInto("BIG_MONSTER");
+  PlaceOnPitch();
+  const Vec3 across = car->object().forward();
+  const float nose = car->Get<BoxCollider>()->size().z / 2;
+  const Ref<Object> hedge = Spawn(R"({"name": "Hedge", "components": {"BoxCollider": {"size": [14, 1.2, 1]}}})");
+  hedge->SetPose(car->position() + across * (nose + 1) + kUp * 0.6f, car->object().rotation());
+  const auto beyond = [&] { return glm::dot(car->position() - hedge->position(), across); };
+  const auto drive = [&](std::string_view pedal, const std::function<bool()>& done) {
+    Do(fmt::format("hold name:{}", pedal));
+    const bool made = RunUntil(done, 5);
+    Do(fmt::format("release name:{}", pedal));
+    Run(2);
+    return made;
+  };
+  EXPECT_TRUE(drive("PedalForward", [&] { return beyond() > nose + 1; })) << "over it";
+  EXPECT_TRUE(drive("PedalBack", [&] { return beyond() < -nose - 1; })) << "back over it";
+}
+
 TEST_F(CityCars, CanBeDrivenAcrossTheCityByTheControlsAlone) {
   StartWithAllCars();
   GetInto("MUSCLE_CAR");
