@@ -48,6 +48,7 @@ struct Lamp {
   float intensity = 1;
   float halo = 0;       // radius of the glare round the bulb
   bool always = false;  // on by day too
+  uint8_t unused[3]{};  // written out as they stand, so that a baked file is the same from bake to bake
 };
 
 // A box that an artist marked for collision: `transform` maps the cube from -0.5 to 0.5 onto it.
