@@ -25,8 +25,12 @@ struct Model {
   explicit Model(Mesh built);
   static std::unique_ptr<Model> Load(const std::string& name);
 
+  // A posed figure can reach this much farther from its middle than at rest.
+  static constexpr float kReachOfLimbs = 1.5f;
+
   Mesh mesh;
-  float radius;  // round the middle of the mesh's extent
+  float radius;  // round the middle of the mesh's extent, at rest
+  float Reach() const { return mesh.joints.empty() ? radius : radius * kReachOfLimbs; }  // in any pose
   mutable std::shared_ptr<gl::MeshCopy> copy;
 };
 

@@ -7,7 +7,6 @@
 namespace rb {
 namespace {
 
-constexpr float kReachOfLimbs = 1.5f;  // a posed figure can be this much larger than at rest
 constexpr float kSunShadowLength = 4;
 
 }  // namespace
@@ -64,7 +63,7 @@ Pose ModelRenderer::JointPose(int joint) const {
 
 ModelRenderer::Bounds ModelRenderer::BoundsAt(const Pose& at) const {
   const Vec3 scale = glm::abs(at.scale);
-  const float radius = model_->radius * std::max({scale.x, scale.y, scale.z}) * (pose_.empty() ? 1 : kReachOfLimbs);
+  const float radius = model_->Reach() * std::max({scale.x, scale.y, scale.z});
   return {at.Apply(model_->mesh.extent.center()), radius, object().layer()};
 }
 

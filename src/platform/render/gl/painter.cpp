@@ -169,6 +169,8 @@ void Painter::Paint(DrawList& list, Canvas canvas, const Quality& quality, bool 
     pass.features |= Shaders::kShadows;
   }
   device.SetView(block);
+  surfaces.FindHidden(list, pass);
+  pass.culled = true;
 
   canvas.Bind();
   SetState(false, true, true);

@@ -35,6 +35,7 @@ struct MeshCopy {
   }
 
   Geometry geometry = FaceGeometry();
+  Occluders occluders;       // of scenery
   std::vector<float> areas;  // of a model's opaque faces, which are sorted from large to small
 };
 
@@ -53,7 +54,12 @@ const MeshCopy& CopyOf(const Model& model) {
 }
 
 const MeshCopy& CopyOf(const StaticMesh& mesh) {
-  if (!mesh.copy) mesh.copy = std::make_shared<MeshCopy>(mesh.ReadFaces(), mesh.textures);
+  if (!mesh.copy) {
+    std::vector<Face> faces = mesh.ReadFaces();
+    Occluders occluders = Occluders::Of(mesh, faces);
+    mesh.copy = std::make_shared<MeshCopy>(std::move(faces), mesh.textures);
+    mesh.copy->occluders = std::move(occluders);
+  }
   return *mesh.copy;
 }
 
@@ -115,6 +121,21 @@ void Surfaces::Sort(DrawList& list) {
   std::ranges::sort(list.instances, [](const DrawList::Instance& a, const DrawList::Instance& b) {
     if (a.faded || b.faded) return std::tuple(a.faded, b.distance) < std::tuple(b.faded, a.distance);
     return std::tuple(a.model, a.material, b.pixelsPerUnit) < std::tuple(b.model, b.material, a.pixelsPerUnit);
+  });
+}
+
+void Surfaces::FindHidden(DrawList& list, const Pass& pass) {
+  occlusion.Begin(list.view);
+  unhidden.resize(list.scenery.size());
+  for (size_t i = 0; i < list.scenery.size(); ++i) {
+    const StaticMesh& mesh = *list.scenery[i].mesh;
+    mesh.FindCells(pass.view, list.view, list.scenery[i].distance, pass.smallestFace, unhidden[i]);
+    occlusion.LayAndCull(mesh, CopyOf(mesh).occluders, unhidden[i]);
+  }
+  std::erase_if(list.instances, [this](const DrawList::Instance& instance) {
+    // Its sphere is the model's at rest: a figure's limbs may reach past it.
+    const float reach = instance.radius * (instance.model->mesh.joints.empty() ? 1 : Model::kReachOfLimbs);
+    return occlusion.Hides({instance.centre - reach, instance.centre + reach});
   });
 }
 
@@ -182,15 +203,17 @@ void Surfaces::DrawBatch(const DrawList& list, const Pass& pass, std::span<const
 }
 
 void Surfaces::DrawScenery(const DrawList& list, const Pass& pass, bool glass) {
-  for (const DrawList::Scenery& scenery : list.scenery) {
-    scenery.mesh->FindCells(pass.view, list.view, scenery.distance, pass.smallestFace, cells);
+  for (size_t i = 0; i < list.scenery.size(); ++i) {
+    const DrawList::Scenery& scenery = list.scenery[i];
+    if (!pass.culled) scenery.mesh->FindCells(pass.view, list.view, scenery.distance, pass.smallestFace, cells);
+    const std::vector<StaticMesh::SeenCell>& seen = pass.culled ? unhidden[i] : cells;
     for (Group& group : groups) group.indices.clear();
     int order = 0;
     const bool patterned = !scenery.mesh->textures.empty() && !DepthOnly(pass);
     // What is likely to cover goes first, so that covered pixels are not shaded: near cells, then within a cell walls
     // before floors, and small faces, which lie on large ones, before those.
     constexpr int kWallsFirst[] = {StaticMesh::kAnyDirection, 0, 1, 4, 5, 2, 3};
-    for (const StaticMesh::SeenCell& cell : cells) {
+    for (const StaticMesh::SeenCell& cell : seen) {
       Reach reach(list, pass.features);
       if (!glass) reach.Add(cell.cell->extent.center(), glm::length(cell.cell->extent.size()) / 2);
       // Glass is blended, so its order must not change.

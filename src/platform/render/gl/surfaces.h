@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/gl/device.h"
+#include "platform/render/occlusion.h"
 #include "platform/render/static_mesh.h"
 
 namespace rb::gl {
@@ -21,7 +22,11 @@ class Surfaces {
     const View& view;
     unsigned features;
     float smallestFace;
+    bool culled = false;  // leaves out what FindHidden found hidden, in the list's own view
   };
+  // Finds the cells of scenery that nearer scenery hides wholly from the list's view, and takes the models that it
+  // hides off the list. What is hidden is hidden from every pass of that view, not from the sun's.
+  void FindHidden(DrawList& list, const Pass& pass);
   void DrawOpaque(const DrawList& list, const Pass& pass);
   // The depth of the opaque models that look at least `pixels` in radius.
   void DrawModelDepth(const DrawList& list, const Pass& pass, float pixels) {
@@ -49,6 +54,8 @@ class Surfaces {
   Buffer sceneryIndices;
   std::vector<Group> groups;
   std::vector<StaticMesh::SeenCell> cells;
+  Occlusion occlusion;
+  std::vector<std::vector<StaticMesh::SeenCell>> unhidden;  // of each of the list's scenery, for a culled pass
 };
 
 }  // namespace rb::gl
