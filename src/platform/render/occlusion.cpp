@@ -13,6 +13,12 @@ constexpr float kNearest = 0.05f;  // a face or box nearer the eye than this is 
 // edge, it is the driver's that counts.
 constexpr float kMargin = 1.0f / 64 / 8;
 
+// A square's index, held within the picture, or just outside it, before the conversion: a face close beside the eye
+// reaches far past the picture's edges, and one with no edge on a side has an unbounded span there.
+int SquareAt(float at, int low, int high) {
+  return at > static_cast<float>(low) ? static_cast<int>(std::min(at, static_cast<float>(high))) : low;
+}
+
 bool FlatAndConvex(const std::array<Vec3, 4>& corners, Vec3 normal) {
   for (int i = 0; i < 4; ++i) {
     const Vec3 edge = corners[(i + 1) % 4] - corners[i];
@@ -105,14 +111,15 @@ void Occlusion::Add(const Occluders::Quad& quad) {
   }
   const Span span(e, f, g);
   const float slack = 0.5f * (std::abs(a) + std::abs(b));
-  const int y0 = std::max(0, static_cast<int>(std::floor(std::max(bottom, span.low))));
-  const int y1 = std::min(height - 1, static_cast<int>(std::ceil(std::min(top, span.high))) - 1);
+  const int y0 = SquareAt(std::floor(std::max(bottom, span.low)), 0, height);
+  const int y1 = SquareAt(std::ceil(std::min(top, span.high)), 0, height) - 1;
   for (int y = y0; y <= y1; ++y) {
     // Along a row of squares the face lies wholly between `inner`, partly between `outer`.
     const auto [outer, inner] = span.Across(static_cast<float>(y), static_cast<float>(y + 1));
-    const int first = std::max(0, static_cast<int>(std::floor(outer.x)));
-    const int last = std::min(width - 1, static_cast<int>(std::ceil(outer.y)) - 1);
-    const int wholeFrom = static_cast<int>(std::ceil(inner.x)), wholeTo = static_cast<int>(std::floor(inner.y)) - 1;
+    const int first = SquareAt(std::floor(outer.x), 0, width);
+    const int last = SquareAt(std::ceil(outer.y), 0, width) - 1;
+    const int wholeFrom = SquareAt(std::ceil(inner.x), 0, width + 1);
+    const int wholeTo = SquareAt(std::floor(inner.y), 0, width + 1) - 1;
     const float cy = static_cast<float>(y) + 0.5f;
     Square* row = &squares[static_cast<size_t>(y) * width];
     for (int x = first; x <= last; ++x) {
@@ -180,6 +187,7 @@ uint64_t Occlusion::Samples(const Span& span, float x, float y) {
     float left = x, right = x + 1;
     for (int i = 0; i < span.leftCount; ++i) left = std::max(left, span.lefts[i].at + span.lefts[i].slope * sy);
     for (int i = 0; i < span.rightCount; ++i) right = std::min(right, span.rights[i].at + span.rights[i].slope * sy);
+    left = std::min(left, x + 1), right = std::max(right, x);
     const int first = std::max(0, static_cast<int>(std::ceil((left - x) * kSamples - 0.5f)));
     const int last = std::min(kSamples - 1, static_cast<int>(std::floor((right - x) * kSamples - 0.5f)));
     if (first > last) continue;
@@ -200,10 +208,10 @@ bool Occlusion::Hides(const Extent& box) const {
     closest = std::max(closest, at.z);
   }
   if (behind) return false;
-  const int x0 = std::max(0, static_cast<int>(std::floor(low[0])));
-  const int x1 = std::min(width - 1, static_cast<int>(std::floor(high[0])));
-  const int y0 = std::max(0, static_cast<int>(std::floor(low[1])));
-  const int y1 = std::min(height - 1, static_cast<int>(std::floor(high[1])));
+  const int x0 = SquareAt(std::floor(low[0]), 0, width);
+  const int x1 = SquareAt(std::floor(high[0]), -1, width - 1);
+  const int y0 = SquareAt(std::floor(low[1]), 0, height);
+  const int y1 = SquareAt(std::floor(high[1]), -1, height - 1);
   if (x0 > x1 || y0 > y1) return false;
   for (int y = y0; y <= y1; ++y) {
     const Square* row = &squares[static_cast<size_t>(y) * width];

@@ -41,12 +41,13 @@ TEST_F(Occluding, AWallHidesOnlyWhatLiesWhollyBehindIt) {
     Vec3 low, high;
     bool hidden;
   } kBoxes[] = {
-      {{-0.5f, 1, 30}, {0.5f, 2, 31}, true},     // behind the seam
-      {{-5, 0, 20}, {5, 5, 40}, true},           // large, far behind
-      {{-1, 1, 8}, {1, 2, 9}, false},            // before it
-      {{20, 1, 30}, {21, 2, 31}, false},         // beside it
-      {{-0.5f, 12, 30}, {0.5f, 14, 31}, false},  // over its top, seen from below
-      {{-0.5f, 1, 11}, {0.5f, 2, 31}, false},    // reaching through it
+      {{-0.5f, 1, 30}, {0.5f, 2, 31}, true},            // behind the seam
+      {{-5, 0, 20}, {5, 5, 40}, true},                  // large, far behind
+      {{-1, 1, 8}, {1, 2, 9}, false},                   // before it
+      {{20, 1, 30}, {21, 2, 31}, false},                // beside it
+      {{-0.5f, 12, 30}, {0.5f, 14, 31}, false},         // over its top, seen from below
+      {{-0.5f, 13, 30}, {0.5f, 13.02f, 30.1f}, false},  // a pixel over it, in the squares its top crosses
+      {{-0.5f, 1, 11}, {0.5f, 2, 31}, false},           // reaching through it
   };
   for (const auto& box : kBoxes) {
     EXPECT_EQ(Hidden(box.low, box.high, ahead), box.hidden) << box.low.x << " " << box.low.y << " " << box.low.z;
