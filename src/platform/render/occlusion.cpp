@@ -8,7 +8,8 @@
 namespace rb {
 namespace {
 
-constexpr float kNearest = 0.05f;  // a face or box nearer the eye than this is never counted on
+// Beyond the near plane, by which a face or box must lie wholly to be counted on: what is nearer is cut away.
+constexpr float kNearMargin = 0.05f;
 // Squares, by which a face is taken to cover less than it does: where the driver and this part ways over a pixel on an
 // edge, it is the driver's that counts.
 constexpr float kMargin = 1.0f / 64 / 8;
@@ -58,6 +59,7 @@ void Occlusion::Begin(const View& view) {
   height = static_cast<int>(std::ceil(kWidth * view.pixels.y / std::max(view.pixels.x, 1.0f)));
   worldToClip = view.worldToClip;
   eye = view.position;
+  nearest = view.lens.nearClip + kNearMargin;
   squares.assign(static_cast<size_t>(width) * height, Square{});
 }
 
@@ -79,7 +81,7 @@ void Occlusion::LayAndCull(const StaticMesh& mesh, const Occluders& occluders,
 
 Vec3 Occlusion::ToScreen(Vec3 point, bool& behind) const {
   const Vec4 clip = worldToClip * Vec4(point, 1);
-  behind = behind || clip.w < kNearest;
+  behind = behind || clip.w < nearest;
   const float over = 1 / clip.w;
   return {(clip.x * over * 0.5f + 0.5f) * width, (clip.y * over * 0.5f + 0.5f) * height, over};
 }

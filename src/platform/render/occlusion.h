@@ -58,6 +58,7 @@ class Occlusion {
 
   Mat4 worldToClip{1};
   Vec3 eye{0};
+  float nearest = 0;  // distance along the view, before which nothing counts
   int width = 0;
   int height = 0;
   static constexpr int kSamples = 8;  // a side, in each square of the picture

@@ -56,9 +56,10 @@ TEST_F(Occluding, AWallHidesOnlyWhatLiesWhollyBehindIt) {
 
 TEST_F(Occluding, NothingIsHiddenWhereTheWallCannotBeTrusted) {
   const Vec3 low{-0.5f, 1, 30}, high{0.5f, 2, 31};
-  // From so near that it reaches behind the eye, and from above, as a map.
-  const View touching({0, 1.7f, 11.48f}, Euler(0, 0, 0), {}, {1280, 720});
-  EXPECT_FALSE(Hidden(low, high, touching));
+  // From so near that it reaches behind the eye, or that the near plane cuts it away, and from above, as a map.
+  for (const float eye : {11.48f, 11.3f}) {
+    EXPECT_FALSE(Hidden(low, high, View({0, 1.7f, eye}, Euler(0, 0, 0), {}, {1280, 720}))) << eye;
+  }
   View map({0, 50, 12}, Euler(90, 0, 0), {.orthographic = true, .orthographicSize = 20}, {1280, 720});
   EXPECT_FALSE(Hidden({-0.5f, 0, 11}, {0.5f, 1, 11.2f}, map));
   // A face that looks away hides nothing.
