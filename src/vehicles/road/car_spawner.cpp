@@ -44,7 +44,8 @@ Sequence CarSpawner::SpawnWaves() {
     co_await Seconds(Random().Range(minCarWaveWait, maxCarWaveWait));
     for (int count = 0; count < carsPerWave; ++count) {
       Spawn();
-      co_await AwaitRoad(Random().Range(minCarSpawnWait, maxCarSpawnWait));
+      const float carSpawnWait = Random().Range(minCarSpawnWait, maxCarSpawnWait);
+      co_await AwaitRoad(carSpawnWait);
     }
   }
 }
