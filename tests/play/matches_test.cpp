@@ -341,20 +341,23 @@ TEST_F(Matches, TheClipButtonsKeepClearOfAFullBoard) {
 
 // Ridden in a match, the train's readouts and the station's screen stand clear of the clock, on a 4:3 screen too.
 TEST_F(Matches, TheTrainsReadoutsKeepClearOfTheClock) {
-  options.run.screenSize = {1024, 768};
-  StartMatch(false, R"("Batter_Found": "bf", "Subway_Unlocked": "subunl")");
-  Run(4.1f);
-  Do("place Street_Orvik");
-  Run(0.5f);
-  Do("goto Cylinder_Orvik 20");
-  ASSERT_TRUE(RunUntil([] { return Named("buildings_metro_all").active(); }, 5));
-  Run(2);
-  driver().Execute("goto TrainDoor 40");
-  Run(0.5f);
-  ASSERT_TRUE(enterSubway::isInSubway);
-  for (const char* readout : {"Readouts", "Screen_Orvik"}) {
-    EXPECT_FALSE(Overlap(readout, "MatchClock")) << readout;
-    EXPECT_LE(Placement::Of(Named(readout)).OnScreen().high.x, 1024) << readout;
+  for (const Vec2 size : {Vec2(1024, 768), Vec2(2560, 1080)}) {
+    options.run.screenSize = size;
+    StartMatch(false, R"("Batter_Found": "bf", "Subway_Unlocked": "subunl")");
+    Run(4.1f);
+    Do("place Street_Orvik");
+    Run(0.5f);
+    Do("goto Cylinder_Orvik 20");
+    ASSERT_TRUE(RunUntil([] { return Named("buildings_metro_all").active(); }, 5));
+    Run(2);
+    driver().Execute("goto TrainDoor 40");
+    Run(0.5f);
+    ASSERT_TRUE(enterSubway::isInSubway);
+    for (const char* readout : {"Readouts", "Screen_Orvik"}) {
+      EXPECT_FALSE(Overlap(readout, "MatchClock")) << readout << " at " << size.x;
+      EXPECT_FALSE(Overlap(readout, "button_metro_camera_gameui")) << readout << " at " << size.x;
+      EXPECT_LE(Placement::Of(Named(readout)).OnScreen().high.x, size.x) << readout;
+    }
   }
 }
 

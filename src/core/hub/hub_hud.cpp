@@ -10,6 +10,7 @@
 #include "platform/render/quality.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/rect.h"
@@ -317,7 +318,11 @@ void HubHud::TestAnizoOn() { Quality::SetLevel(Quality::kLow); }
 
 void HubHud::LayOutForMatch() {
   button_camera_gameui->SetX(kMatchCameraButtonX);
-  button_metro_camera_gameui->SetX(kMatchCameraButtonX);
+  // The train's button stands under the clock. Past 16:9 the right corner moves away faster than the middle, where the
+  // train's readouts stand, so it keeps to the middle: the same place up to 16:9, and clear of them wider.
+  button_metro_camera_gameui->anchor = Anchor::kTop;
+  button_metro_camera_gameui->SetX(Canvas::kLeastScreen.x / 2 + kMatchCameraButtonX -
+                                   button_metro_camera_gameui->size.x / 2);
   score_label->SetX(kMatchCoinsX);
   score_update_label->SetX(kMatchCoinPopupX);
   // The train's readouts and station screens share the top's middle with the clock.
