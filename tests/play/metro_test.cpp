@@ -140,6 +140,21 @@ TEST_F(Metro, ZombiesOnThePlatformLetTheRiderGo) {
   EXPECT_EQ(runner->Get<NavAgent>()->speed, 0.5f) << "it ran after him";
 }
 
+// He boarded with no pet out, so there were none to hide, and then won one.
+TEST_F(Metro, APetWonOnBoardJoinsHimOnlyWhenHeGetsOff) {
+  StartOnFoot(R"("Subway_Unlocked": "subunl", "RCONF_RANDOM_OFFER_ENABLED": "on", "AllWeaponsUnlocked": 1,
+                 "AllCarsUnlocked": 1)");
+  GoDownAndBoard("Tolvy");
+  ASSERT_TRUE(enterSubway::isInSubway);
+  Do("call RandomOffers.ShowAnOffer");
+  Do("tap op:ShowRewardedAd_RandomOffer");
+  Run(7);
+  ASSERT_TRUE(Prefs::Has("Pet_1_Active"));
+  EXPECT_FALSE(Named("pet1_obj").active()) << "riding along in the cab";
+  Do("tap op:Exit_Subyway_Unocked");
+  EXPECT_TRUE(Named("pet1_obj").active());
+}
+
 TEST_F(Metro, EachArrivalChimesOnceForTheWholeTrain) {
   StartOnFoot(R"("Subway_Unlocked": "subunl")");
   GoDownAndBoard("Orvik");

@@ -9,7 +9,6 @@
 #include "core/tags.h"
 #include "garage/achievements/achievement_controller.h"
 #include "garage/pets/pet_rotation.h"
-#include "garage/pets/pet_selector.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/prefs.h"
@@ -27,8 +26,9 @@ constexpr std::string_view kBatteryKey = "Batter_Found";
 mapManager& Hub() { return *mapManager::Instance; }
 subwayController& Metro() { return *subwayController::Instance; }
 
+// Also when none is out: one may be won on board.
 void HidePets() {
-  if (petSelector::petsActive && petRotation::Instance) petRotation::Instance->PetsInSubway();
+  if (petRotation::Instance) petRotation::Instance->PetsInSubway();
 }
 
 void RefreshDestinations() {

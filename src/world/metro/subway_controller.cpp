@@ -7,7 +7,6 @@
 #include "core/hub/map_manager.h"
 #include "core/weapons/player_shooting.h"
 #include "garage/pets/pet_rotation.h"
-#include "garage/pets/pet_selector.h"
 #include "platform/audio/audio_source.h"
 #include "platform/math/random.h"
 #include "platform/physics/body.h"
@@ -163,7 +162,7 @@ void subwayController::Exit_Subyway_Unocked() {
   enterObj->Show();
   enterSubway::isInSubway = false;
   isTrainAccelerating = isTrainReversing = false;
-  if (petSelector::petsActive && petRotation::Instance) petRotation::Instance->PetsExitSubway();
+  if (petRotation::Instance) petRotation::Instance->PetsExitSubway();
   PlayerShooting::Instance->Set_Pipe_Speed();
   Hub().analytics->_Firebase_metrotrain_exit();
   DestinationPanelController::Instance->UpdateChooseDestinationBar();
