@@ -161,6 +161,23 @@ TEST_F(MenuShowroomsTest, SkinsPanelOpensTrueToTheSavedPlace) {
   }
 }
 
+TEST_F(MenuShowroomsTest, BackspaceLeavesEitherShowroomAsItsArrowDoes) {
+  StartMenu(R"({"3_choosed": "3ch", "Skin_3_Unlocked": "sk_3"})");
+  for (const auto& [before, open, screen] : {std::tuple{"Open_Skins_Panel", "Down_Arrow", "skinsPanel"},
+                                             std::tuple{"play", "Open_CarChoose_For_Demolition", "garageMenu"}}) {
+    SCOPED_TRACE(screen);
+    Press(before);
+    Press(open);
+    ASSERT_TRUE(Shown(screen));
+    Do("key Backspace down");
+    Do("key Backspace up");
+    Run(0.5f);
+    EXPECT_FALSE(Shown(screen));
+    EXPECT_TRUE(Shown("play_button"));
+  }
+  EXPECT_EQ(ModelOf(Named("Character")), "skins/3") << "the worn one, not the one last browsed";
+}
+
 TEST_F(MenuShowroomsTest, WornSkinGoesIntoTheCityWithItsGifts) {
   StartMenu(R"({"selectedSkin": 6, "Skin_7_Unlocked": "sk_7", "3_choosed": "3ch", "City_Unlocked": "x"})");
   Press("Open_Skins_Panel");
