@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/render/camera.h"
+#include "platform/render/model_renderer.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/text.h"
@@ -131,6 +132,13 @@ TEST_F(StoryIntro, ANewPlayerFliesCrashesAndLearnsEveryControlOnTheWayToTheBuggy
   EXPECT_FALSE(Shown("PlaneAllObjs") && Shown("Cabin"));
   EXPECT_TRUE(Shown("CrashSiteFire") && Shown("Player") && Camera::Main()->object().name() == "Cam_Moto");
   EXPECT_FALSE(Shown("UI_swipe_move") || Shown("UI_move") || Shown("TutorialBlocker1"));
+}
+
+// A video in the menu can dress him before his first visit.
+TEST_F(StoryIntro, HeFliesInTheOutfitHeChoseInTheMenu) {
+  StartFresh(R"({"City_Gameplay": "ci", "Skin_6_Unlocked": "sk_6", "6_choosed": "6ch"})");
+  Run(1);
+  EXPECT_EQ(std::string(Named("PlayerFigure").Get<ModelRenderer>()->model().name()), "skins/6");
 }
 
 TEST_F(StoryIntro, ASkipEndsTheFlightForGoodAtAnyPoint) {

@@ -3,8 +3,10 @@
 #include "core/hub/hub_hud.h"
 #include "core/hub/map_manager.h"
 #include "core/player/player_movement.h"
+#include "garage/skins/skin_table.h"
 #include "platform/animation/animator.h"
 #include "platform/math/random.h"
+#include "platform/render/model_renderer.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/prefs.h"
 #include "services/analytics/city_analytics.h"
@@ -71,6 +73,8 @@ void planeIntro::OnStart() {
     fireSoundCrashPlace->Show();
     return;
   }
+  // He boards in the outfit he chose in the menu.
+  if (playerAnim) playerAnim->Get<ModelRenderer>()->SetModel(skins::ModelOf(skins::Worn()));
   ShowOverlays(true);
   Run(Opening());
   CallEvery(kBlinkCall, 0, kBlinkPeriod, &planeIntro::BlinkWingLight_Start);
