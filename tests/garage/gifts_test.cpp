@@ -119,5 +119,18 @@ TEST_F(Gifts, NoOfferOpensOverAMenuThatHoldsTheWorld) {
   EXPECT_TRUE(AwaitOffer());
 }
 
+// From his fall to his return the banner and the continue panel lie over it, and he could neither see it nor close it.
+TEST_F(Gifts, NoOfferOpensWhileHeLiesDead) {
+  VisitWithOffers(R"("AllCarsUnlocked": 1, "AllPetsUnlocked": 1)");
+  Do("call PlayerHealth.Death");
+  Run(0.5f);
+  Do("call RandomOffers.ShowAnOffer");
+  EXPECT_FALSE(Shows("dialog_randomOffer"));
+  EXPECT_EQ(Prefs::GetInt("NumberOfOffersDuringLast12Hours"), 0);
+  ASSERT_TRUE(RunUntil([] { return Shows("continueWastedPanel"); }, 5));
+  Watch("op:ShowRewardedAd_Continue");
+  EXPECT_TRUE(AwaitOffer());
+}
+
 }  // namespace
 }  // namespace rb

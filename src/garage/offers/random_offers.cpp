@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/hub/hub_death.h"
 #include "core/hub/hub_hud.h"
 #include "core/hub/hub_offers.h"
 #include "core/hub/hub_pause.h"
@@ -121,6 +122,8 @@ void RandomOffers::ShowAnOffer() {
   if (mapManager::Instance->pause->gamePaused) return;
   // Behind a doorway's loading screen he could not see it, nor close it.
   if (IsShown(mapManager::Instance->hud->loadingScreenMap)) return;
+  // From his fall to his return it would lie under the banner and the continue panel, out of his reach.
+  if (IsShown(mapManager::Instance->death->dialog_wasted)) return;
   const Offer* offer = DrawAnOffer();
   if (!offer) return;
   Prefs::SetInt(kOfferCount, ++numberOfOffersDuringLast12Hours);
