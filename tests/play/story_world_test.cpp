@@ -116,6 +116,19 @@ TEST_F(StoryWorld, BuildingsBurnAtOneHundredFiftyAndTheTenthCollapseEarnsTheAchi
   EXPECT_EQ(std::ranges::count(Events("analytics"), "building_destroyed"), 3);
 }
 
+TEST_F(StoryWorld, TheTenthCollapseInAMatchLeavesTheAchievementToTheNextInTheCity) {
+  Start("A_MainMap", R"({"Multiplayer_Gameplay": "mu", "Tutorial_Passed": "tp", "COUNT_DESTROYED_BUILDINGS": 9})");
+  Run(0.2f);
+  Building(1).TakeDamage_Building(1e6f);
+  EXPECT_EQ(Prefs::GetInt("COUNT_DESTROYED_BUILDINGS"), 10);
+
+  Prefs::Delete("Multiplayer_Gameplay");  // as the menu's city button does
+  StartOnFoot();
+  Building(1).TakeDamage_Building(1e6f);
+  EXPECT_EQ(Prefs::GetInt("Achievement Urban Renewal"), 1);
+  EXPECT_TRUE(Named("destroy10BuildingsAchievementController").Get<AchievementController>()->IsCompleted());
+}
+
 }  // namespace
 }  // namespace rb
 

@@ -48,7 +48,9 @@ void destroyController::Explosion() {
   fireParticle->Hide();
   object().SetTag(tags::kDestroyedBuilding);
   mapManager::Instance->analytics->_Firebase_building_destroyed();
-  if (AddToCount(kCountKey) == kCollapsesBeforeTheAchievement + 1)
+  // From the tenth on, not at the tenth alone: that one may have fallen in a match, where achievements are off, and
+  // the achievement completes only once anyway.
+  if (AddToCount(kCountKey) > kCollapsesBeforeTheAchievement)
     destroy10BuildingsAchievementController->Complete(true, false);
   if (sinkDepth > 0) Run(Settle());
 }
