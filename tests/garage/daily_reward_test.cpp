@@ -87,6 +87,20 @@ TEST_F(DailyRewardTest, DueClaimOpensAtStartAndABrokenDayCountsAsTheFirst) {
   EXPECT_EQ(Claim(), 150);
 }
 
+// The claim is the panel's green button, which Enter presses, and the claim takes it away at once.
+TEST_F(DailyRewardTest, EnterClaimsOnceHoweverOftenItIsPressed) {
+  StartMenu(R"({"DailyRewardTimer": "630822816000000000"})");
+  ASSERT_TRUE(Shown("dailyRewardPanel"));
+  for (int press = 0; press < 3; ++press) {
+    Do("key Return down");
+    Do("key Return up");
+    Run(0.2f);
+  }
+  ASSERT_TRUE(RunUntil([] { return !Shown("dailyRewardPanel"); }, 20));
+  EXPECT_EQ(Prefs::GetInt("ZombieScore"), 200);
+  EXPECT_EQ(Prefs::GetInt("DailyRewardDay"), 1);
+}
+
 TEST_F(DailyRewardTest, BoxGivesOnlyWhatIsMissingAndOtherwiseCoins) {
   StartMenu();
   for (const char* key : {"Ammo_TMPSMG", "Ammo_Revolver"}) Prefs::SetInt(key, 990);
