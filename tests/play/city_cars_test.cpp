@@ -406,6 +406,22 @@ TEST_F(CityCars, ATankRunsDryStopsTheCarAndIsFilledAtAPump) {
   EXPECT_GT(car->speed, 5) << "and the pump did not ask again";
 }
 
+// A finger kept on the gas and the wheel through the empty-tank panel must not drive on once it is closed.
+TEST_F(CityCars, APedalHeldAsTheTankRunsDryDrivesNoFurther) {
+  StartOnFoot(R"("RCONF_FULL_TANK_LEVEL": "3")");
+  GetInto("DUNE_BUGGY");
+  PlaceOnPitch();
+  Do("hold name:PedalForward");
+  Do("hold name:SteerLeft");
+  ASSERT_TRUE(RunUntil([] { return Shown("emptyFuelTankPanel"); }, 5));
+  Do("tap op:Exit_Empty_Fuel_Tank_Panel");
+  Run(2);
+  EXPECT_LT(car->speed, 5);
+  EXPECT_EQ(car->steerAmount, 0);
+  Do("release name:SteerLeft");
+  Do("release name:PedalForward");
+}
+
 TEST_F(CityCars, TheRepairShopTakesItsPriceOrRefuses) {
   StartOnFoot(R"("ZombieScore": 99)");
   GetInto("DUNE_BUGGY");

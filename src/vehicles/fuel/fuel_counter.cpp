@@ -85,6 +85,7 @@ void FuelCounter::RemoveFuel() {
   }
   if (IsFuelTankEmpty() && !emptyFuelPanelAlreadyDisplayed && cars::Driven()) {
     MuteVehicleSound();
+    LetGoOfTheControls();
     emptyFuelPanelAlreadyDisplayed = true;
     mapManager::Instance->offers->Open_Empty_Fuel_Tank_Panel();
   }
@@ -138,6 +139,14 @@ void FuelCounter::MuteVehicleSound() {
 
 void FuelCounter::UnMuteVehicleSound() {
   if (const Ref<Object> car = cars::Driven()) car->Get<VehicleControl>()->UnMuteVehicleSound();
+}
+
+// The pedals and the wheel are refused only when pressed, so those held as the tank runs dry would drive on.
+void FuelCounter::LetGoOfTheControls() {
+  if (const Ref<Object> car = cars::Driven()) {
+    VehicleControl& control = *car->Get<VehicleControl>();
+    control.accelFwd = control.accelBack = control.steerAmount = 0;
+  }
 }
 
 void FuelCounter::PlayCarStartSound(bool isFuelTankEmpty) {

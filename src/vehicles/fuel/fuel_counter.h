@@ -42,6 +42,7 @@ class FuelCounter : public Component {
   void OnCreate() override;
   void RemoveFuel();
   void SetWarning(bool on);
+  void LetGoOfTheControls();
   void ShowLevel();
   void FinishRefill();
   void ExecuteAfterRefillAnimation();
