@@ -2,6 +2,7 @@
 
 #include "core/damage/base_health.h"
 #include "core/hub/hub_death.h"
+#include "core/hub/hub_offers.h"
 #include "core/hub/hub_pause.h"
 #include "core/hub/map_manager.h"
 #include "core/player/player_health.h"
@@ -24,6 +25,7 @@
 #include "services/config/firebase_init_hdz.h"
 #include "support/game_test.h"
 #include "vehicles/camera/vehicle_camera.h"
+#include "vehicles/car/vehicle_damage.h"
 #include "vehicles/radio/asset_car_radio.h"
 #include "world/metro/enter_subway.h"
 
@@ -590,6 +592,28 @@ TEST_F(Matches, TheCarRadioDrownsTheCoOpMusicWhileItPlays) {
   Run(1.1f);
   EXPECT_FALSE(radio.isPlaying());
   EXPECT_EQ(music.volume(), 1);
+}
+
+// The match runs on under the empty-tank panel, and the panel must not outlive the car or the match.
+TEST_F(Matches, TheEmptyTankPanelGoesWithAWreckedCarAndWithTheMatch) {
+  for (const bool wrecked : {true, false}) {
+    SCOPED_TRACE(wrecked ? "wrecked" : "match over");
+    StartMatch(false, R"("RCONF_FULL_TANK_LEVEL": "2", "RCONF_MULTIPLAYER_GAME_DURATION": "12")");
+    ASSERT_TRUE(RunUntil([] { return !Dialogs().dialog_searchingForUsers->active(); }, 20));
+    const Object& buggy = Named("DUNE_BUGGY");
+    Named("Player").SetPosition(buggy.position() - buggy.right() * 2.8f);
+    Run(0.5f);
+    Do("tap op:Enter_Car");
+    const Object& panel = *mapManager::Instance->offers->emptyFuelTankPanel;
+    ASSERT_TRUE(RunUntil([&] { return panel.active(); }, 5));
+    if (wrecked) {
+      buggy.Get<VehicleDamage>()->RemoveCarHitPoints(100, "Bot1");
+      EXPECT_TRUE(PlayerHealth::Instance->isDead);
+    } else {
+      ASSERT_TRUE(RunUntil([] { return Dialogs().dialog_multiplayerEndRanking->active(); }, 20));
+    }
+    EXPECT_FALSE(panel.active());
+  }
 }
 
 TEST_F(Matches, TheRampageVoiceCallsAThirdQuickKillOnceInEightSeconds) {

@@ -89,6 +89,7 @@ void HubDeath::StyleVideoButton(bool green, bool saysGet) {
 void HubDeath::PlayerDeath_UI_Off() {
   const mapManager& hub = Hub();
   hub.panels->AbandonShowrooms();
+  hub.offers->AbandonFuelPanels();
   if (hub.isMultiplayerGamplay) {
     CloseDialogsOnMultiplayerEnd();
     if (!std::exchange(deathInMultiplayerSession, true) && InDeathmatch(hub)) {
@@ -114,6 +115,7 @@ void HubDeath::CloseDialogsOnMultiplayerEnd() {
   const mapManager& hub = Hub();
   VehicleCamera::Instance->MapCamOff();
   hub.panels->AbandonShowrooms();
+  hub.offers->AbandonFuelPanels();
   hub.pause->Resume();
   hub.pause->CloseMenu();
   hub.matchDialogs->dialog_multiplayerUnlockCar->Hide();

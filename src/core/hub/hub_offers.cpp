@@ -137,6 +137,13 @@ void HubOffers::Exit_Fuel_Dispenser_Panel() {
   Hub().pause->Resume();
 }
 
+void HubOffers::AbandonFuelPanels() {
+  if (!emptyFuelTankPanel->activeSelf() && !fuelDispenserPanel->activeSelf()) return;
+  emptyFuelTankPanel->Hide();
+  fuelDispenserPanel->Hide();
+  Hub().pause->Resume();
+}
+
 void HubOffers::Dialog_FastTravel() {
   dialog_fastTravel->Show();
   LayOutButtons(*fastTravelRVads_button, *fastTravelCoins_button);

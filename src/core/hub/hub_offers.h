@@ -18,6 +18,8 @@ class HubOffers : public HubDuty {
   void Open_Fuel_Dispenser_Panel();
   void FillUpForFree();
   void Exit_Fuel_Dispenser_Panel();
+  // Shuts both fuel panels, whose car is gone: the player is dead, or the match over.
+  void AbandonFuelPanels();
 
   void Dialog_FastTravel();
   void ContinueAfter_FastTravel_Coins();
