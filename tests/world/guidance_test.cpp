@@ -4,6 +4,7 @@
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/button.h"
+#include "platform/ui/placement.h"
 #include "support/story_test.h"
 #include "world/guidance/waypoint_ak.h"
 #include "world/guidance/waypoint_controller_ak.h"
@@ -197,6 +198,45 @@ TEST_F(Guidance, TheWayToFastTravelKeepsClearOfTheCounters) {
   Run(1);
   for (const char* counter : {"score_label", "MapCount", "FoodCount"}) {
     EXPECT_FALSE(Overlap("chooseDestinationBarInCar", counter)) << counter;
+  }
+}
+
+// A saved clip's card stands beside the counters, where the first journey's skip and the destination lists also lie:
+// it stands aside while they show, and comes back once they have gone.
+TEST_F(Guidance, ASavedClipLeavesTheSkipAndTheDestinationListsInSight) {
+  const struct {
+    std::string save;
+    const char* shows;  // once the clip is saved
+    const char* shown;
+    const char* closes;
+  } kCases[] = {
+      {R"("WaypointControllerActive": 1, "CurrentWaypointSet": "0")", "place Journey_1", "SkipFirstJourney",
+       "tap text:SKIP\\ THE\\ DRIVE"},
+      {Then(AfterFarm(), kFastTravel), "tap name:chooseDestinationBar", "recommendedDestinationPanel",
+       "tap name:chooseDestinationBar"},
+  };
+  const auto apart = [](const Box2& a, const Box2& b) {
+    return a.high.x <= b.low.x || b.high.x <= a.low.x || a.high.y <= b.low.y || b.high.y <= a.low.y;
+  };
+  for (const glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(1024, 768)}) {
+    options.run.screenSize = screen;
+    for (const auto& [save, shows, shown, closes] : kCases) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", shown, screen.x, screen.y));
+      Quit();
+      std::filesystem::remove_all(dataFolder());  // each case on its own save
+      StartOnFoot(save);
+      Do("tap name:BtnRec");
+      Run(0.5f);
+      Do("tap name:BtnSave");
+      Do(shows);
+      Run(1);
+      ASSERT_TRUE(Shows(shown));
+      const Object& card = *Named("imageGIF").parent();
+      EXPECT_TRUE(!card.active() || apart(Placement::Of(card).OnScreen(), Placement::Of(Named(shown)).OnScreen()));
+      Do(closes);
+      Run(0.5f);
+      EXPECT_TRUE(card.active()) << "the clip is there again";
+    }
   }
 }
 
