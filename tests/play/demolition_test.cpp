@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <limits>
 #include <map>
 
@@ -446,6 +448,25 @@ TEST_F(DemolitionTest, WithoutTheModeOrACarNothingEndsOrFails) {
   Run(4);
   EXPECT_FALSE(Shown(kEndScreen));
   EXPECT_FALSE(Shown("smashDialog"));
+}
+
+// The whole run is at the wheel, so a saved clip's card has to find its room among the car's controls.
+TEST_F(DemolitionTest, ASavedClipsCardLeavesEveryControlWithinReach) {
+  for (const glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2520, 1080)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    options.run.screenSize = size;
+    StartRun(60, R"("DemolishionDialogOK": "ddok", "Tutorial_Passed": "tp")");  // the radio too
+    Do("tap name:BtnRec");
+    Run(0.5f);
+    Do("tap name:BtnSave");
+    ASSERT_TRUE(RunUntil([] { return Named("shareButtons").active(); }, 3));
+    std::vector<std::string> covered;
+    const Json ui = Do("ui");
+    for (const Json& widget : ui["widgets"].items()) {
+      if (widget["ops"].size() > 0 && !widget["reachable"].AsBool()) covered.push_back(widget["name"].AsString());
+    }
+    EXPECT_THAT(covered, testing::IsEmpty());
+  }
 }
 
 // The dashboard's readouts stay clear of the controls beside them, for each set of them and each shape of screen.
