@@ -207,6 +207,25 @@ TEST_F(Clips, OfTwoOverlappingSavesTheLaterIsKeptAndReported) {
   EXPECT_THAT(Events("log"), Contains("OnSavedGIFEvent - state = Done").Times(1));
 }
 
+// The card closed while its clip is still being written, the record button is free to start the next one.
+TEST_F(Clips, ARecordingBegunWhileTheLastClipIsWrittenIsKept) {
+  SKIP_UNLESS_DRAWING();
+  RecordFor(3);
+  Record::DOSave();
+  AwaitEncoding();
+  Do("tap name:ClosePreview");
+  Do("tap name:BtnRec");
+  ASSERT_TRUE(RunUntil([] { return element().workerIsDone; }, 3));
+  Run(0.3f);
+  EXPECT_EQ(element().State, RecorderState::Recording);
+  EXPECT_EQ(Named("BtnRec").GetInChildren<Text>()->text(), "PAUSE");
+  const int frames = element().bufferedFrames();
+  EXPECT_GE(frames, 10);
+  Do("tap name:BtnSave");  // which is taken up at the next frame, after one more capture
+  AwaitFile();
+  EXPECT_NEAR(DecodedGif(clip())->ImageCount, frames, 1);
+}
+
 // Few screens have the shape of the card's slot, and a clip stretched to fill it would show the city out of true.
 TEST_F(Clips, ThePreviewShowsTheClipInItsOwnShapeWithinItsSlot) {
   SKIP_UNLESS_DRAWING();

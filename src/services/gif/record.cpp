@@ -92,7 +92,10 @@ void Record::OnDestroy() {
 void Record::OnFileSaved(int /*id*/, const std::string& path) {
   m_LastFile = path;
   m_IsSaving = false;
-  gifElement()->FlushMemory();
+  // The save took every frame the buffer held, so frames there now, or a recording under way, were begun since: they
+  // are the player's next clip, and the record button still says so.
+  GIFElement& element = *gifElement();
+  if (element.State == RecorderState::Paused && element.bufferedFrames() == 0) element.FlushMemory();
 }
 
 Sequence Record::OnFileSavedCorout() {
