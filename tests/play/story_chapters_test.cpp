@@ -1,5 +1,7 @@
 // The story after the farm, a chapter a test, each from the save that the one before leaves and by the on-screen
 // controls alone. The arrow is followed wherever it leads.
+#include <filesystem>
+
 #include "core/score/score_manager.h"
 #include "platform/storage/prefs.h"
 #include "support/story_test.h"
@@ -68,6 +70,23 @@ TEST_F(StoryChapters, TheGuardLetsHobsFriendInAndMayorOttoBuysHisFood) {
   Answer("Exit_Dialog_FarmerSurvivorsFound");
   EXPECT_EQ(Guided(), "") << "the quest is done";
   ExpectSaveHolds(AfterCamp());
+}
+
+// The arrow first points at the road before the camp, but a player may come to its door his own way: along the
+// pavement, round the back from the farm, up from Orvik. He is led on inside, not sent out again to the road.
+TEST_F(StoryChapters, WhoeverFindsTheCampsDoorHisOwnWayIsLedOnInside) {
+  for (const std::string_view from : {"SafeHouse", "Farm_Gate", "Street_Orvik"}) {
+    SCOPED_TRACE(from);
+    Quit();
+    std::filesystem::remove_all(dataFolder());
+    StartFrom(AfterFarm());
+    Do(fmt::format("place {}", from));
+    Run(0.5f);
+    Do("goto Cylinder_MetroSurvivors 200");
+    ASSERT_TRUE(RunUntil([] { return Shows("buildings_metro_survivors"); }, 5));
+    Run(1);
+    EXPECT_EQ(Guided(), "Guard");
+  }
 }
 
 // The train wants a battery, which lies in the sewer by Orvik; with it the metro runs.
