@@ -18,6 +18,7 @@
 #include "platform/ui/text.h"
 #include "support/on_foot_test.h"
 #include "world/guidance/waypoint_controller_ak.h"
+#include "world/interiors/enter_building.h"
 
 namespace rb {
 namespace {
@@ -137,6 +138,26 @@ TEST_F(CityHub, DyingWithTheMapOpenClosesIt) {
   EXPECT_TRUE(Playing());
   EXPECT_FALSE(Shown("map_legend"));
   EXPECT_EQ(Camera::Main()->object().name(), "Cam_Moto");
+}
+
+// Indoors the map button is away; one who is revived there, by coins or by a video, finds it away still.
+TEST_F(CityHub, ARevivalIndoorsKeepsTheMapButtonAway) {
+  for (const std::string_view revive : {"ContinueAfter_SaveMe_Coins", "ShowRewardedAd_Continue"}) {
+    SCOPED_TRACE(revive);
+    StartOnFoot(R"("ZombieScore": 1000)");
+    Do("place Door_Church");
+    Run(2);
+    ASSERT_TRUE(enterBuilding::isInsideBuilding);
+    ASSERT_FALSE(Shown("button_map"));
+    Die();
+    Do(fmt::format("tap op:{}", revive));
+    Run(15);
+    ASSERT_TRUE(Playing());
+    EXPECT_FALSE(Shown("button_map"));
+    Do("goto Exit_Church 60");
+    Run(2);
+    EXPECT_TRUE(Shown("button_map")) << "and has it back outside";
+  }
 }
 
 TEST_F(CityHub, TheRevivePriceShowsRedWhileTheCoinsFallShort) {

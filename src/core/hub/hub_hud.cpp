@@ -172,7 +172,8 @@ void HubHud::HideWithMapButton() {
 
 void HubHud::ShowWithMapButton() {
   gameGUI->Show();
-  ShowMapButton();
+  // A revival indoors comes through here too, and indoors the map would show nothing but the room over the sea.
+  if (!enterBuilding::isInsideBuilding) ShowMapButton();
 }
 
 void HubHud::ShowMapButton() { button_map->SetActive(!Hub().isMultiplayerCoOp); }
