@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "core/hub/map_manager.h"
+#include "core/player/player_health.h"
 #include "core/prefs/pref_arrays.h"
 #include "core/score/score_manager.h"
 #include "platform/input/devices.h"
@@ -111,6 +113,45 @@ TEST_F(CityMap, ADoubleTapSetsTheTargetAndAnotherTakesItAway) {
   Do("tap name:setCustomMapTargetButton");
   EXPECT_TRUE(pointer.isTargetSet);
   EXPECT_FALSE(Shown("dialog_customMapTarget"));
+}
+
+// A target that the guidance drops, at a death or a doorway, goes from the ground and the map with it: walked over
+// later, it would end the quest he had taken up since.
+TEST_F(CityMap, ATargetDroppedByDeathOrADoorwayGoesAndLeavesTheNextQuestAlone) {
+  for (const bool death : {true, false}) {
+    SCOPED_TRACE(death ? "death" : "doorway");
+    Quit();
+    std::filesystem::remove_all(dataFolder());  // with no quest followed as the target is set
+    StartOnFoot();
+    OpenMap();
+    DoubleTap(875, 340);
+    ASSERT_TRUE(MapPointer::Instance->isTargetSet);
+    const Vec3 target = Named("MapTarget(Clone)").position();
+    Do("tap op:VehicleCamera.MapCam_Switch");
+    Run(0.5f);
+    if (death) {
+      PlayerHealth::Instance->TakeDamage(1000, "ZombieTag", nullptr, {}, Vec3(0), true);
+      ASSERT_TRUE(RunUntil([] { return Shown("continueWastedPanel"); }, 5));
+      Do("tap op:Start_Wasted_Finish");
+      ASSERT_TRUE(RunUntil([] { return !PlayerHealth::Instance->isDead; }, 20));
+      Run(1);
+      driver().Execute("tap op:Close");  // the advertisement that may follow a death
+    } else {
+      Do("place Door_Church");
+    }
+    Run(2);
+    EXPECT_FALSE(MapPointer::Instance->isTargetSet);
+    EXPECT_EQ(FindByName("MapTarget(Clone)"), nullptr);
+
+    WaypointControllerAK::Instance->SetQuest("1");
+    // Walks over where it stood.
+    Do(fmt::format("place {} 0 {} 90", target.x - 6, target.z));
+    Do("key W down");
+    Run(2);
+    Do("key W up");
+    EXPECT_TRUE(WaypointControllerAK::Instance->controllerActive);
+    EXPECT_EQ(WaypointControllerAK::Instance->activeSet, "1");
+  }
 }
 
 TEST_F(CityMap, ASavedClipStandsAsideWhileTheMapIsOpen) {

@@ -269,6 +269,9 @@ void WaypointControllerAK::SetControllerActive(bool active) {
   if (!active) {
     // A door keeps its flag: the interior's routing needs to hear of it whatever is guided.
     if (controllerActive) LowerNotifyUnlessDoor();
+    // Nothing leads to the player's own target any more (he died, or went indoors); left standing, it would turn off
+    // whatever quest he took up next when he walked over it.
+    if (isMapTargetSet) MapPointer::Instance->RemovePlayerTarget();
     isMapTargetSet = false;
     isMapHintActive = false;
   }
