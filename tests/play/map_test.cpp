@@ -14,6 +14,7 @@
 #include "services/config/firebase_init_hdz.h"
 #include "support/on_foot_test.h"
 #include "world/guidance/waypoint_controller_ak.h"
+#include "world/guidance/waypoint_set.h"
 #include "world/map/map_hint_counter.h"
 #include "world/map/map_pointer.h"
 #include "world/map/touch_camera.h"
@@ -240,6 +241,8 @@ TEST_F(CityMap, TheTwentiethPieceShowsTheHospitalKey) {
 
   StartOnFoot();
   EXPECT_TRUE(Named("Key_Hospital").active()) << "until it is taken";
+  // He left before the dialog's offer of the last errand, which is in the map's list all the same.
+  EXPECT_TRUE(Named("Quest_2").Get<WaypointSet>()->mapItem->activeSelf());
 }
 
 }  // namespace

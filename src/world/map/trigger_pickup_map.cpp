@@ -11,6 +11,7 @@
 #include "platform/storage/prefs.h"
 #include "platform/storage/text.h"
 #include "services/analytics/city_analytics.h"
+#include "world/guidance/waypoint_controller_ak.h"
 #include "world/map/map_hint_counter.h"
 #include "world/props/destroy_and_save_objs.h"
 #include "world/sound/music_manager.h"
@@ -71,6 +72,9 @@ void triggerPickupMap::Count_Manually() {
     hub.dialogs->Activate_Hospital_Key();
     musicManager::Instance->Audio_Music_MapsCollected();
     Prefs::SetString("Scientist_HQ_Revealed", "shqr");
+    // Known from now on: the dialog offers it only as it closes, and one who leaves the game before that would never
+    // see the last errand in the map's list.
+    if (WaypointControllerAK::Instance) WaypointControllerAK::Instance->AddSetToDiscovered("2");
   }
   mapManager::Instance->analytics->_Firebase_map_count(count);
 }
