@@ -1,6 +1,7 @@
 #include "core/prefs/pref_arrays.h"
 #include "platform/storage/prefs.h"
 #include "support/story_test.h"
+#include "world/guidance/waypoint_set.h"
 
 namespace rb {
 namespace {
@@ -61,6 +62,18 @@ TEST_F(FarmChapter, ThePlayerSavesHobAndCollectsHisFirstFood) {
   EXPECT_EQ(Prefs::GetInt("FoodCounter"), 1);
   EXPECT_FALSE(Shows("FoodReadyMarker"));
   ExpectSaveHolds(AfterFarm());
+}
+
+// Hob thanks him once, and the offer of the errand to the camp comes as that dialog closes: one who leaves the game
+// before finds the errand in the map's list all the same.
+TEST_F(FarmChapter, TheErrandToTheCampIsListedThoughHeLeftWhileHobThankedHim) {
+  StartFrom(AfterJourney(), weapons::kAssaultRifle, R"("Achievement Pest Control": 1)");
+  Do("goto Farm_Gate 200");
+  Do("goto Farmer 60");
+  Run(0.5f);
+  ASSERT_TRUE(Shows("dialog_farmer_saved"));
+  Reload();
+  EXPECT_TRUE(Named("Quest_1").Get<WaypointSet>()->mapItem->activeSelf());
 }
 
 // Saving Hob earns an achievement, whose panel opens over the offer to travel on to the camp: the offer waits for it.

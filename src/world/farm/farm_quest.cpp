@@ -26,6 +26,7 @@
 #include "platform/ui/text.h"
 #include "services/analytics/city_analytics.h"
 #include "world/farm/food_pickups.h"
+#include "world/guidance/waypoint_controller_ak.h"
 
 namespace rb {
 namespace {
@@ -195,6 +196,8 @@ void FarmQuest::Touched() {
   } else if (saveTheFarmer.IsCompleted() && !FarmerSaved()) {
     Hub().dialogs->Dialog_FarmerSaved();
     PrefArrays::SetBool("FarmerSavedDialogShown", true);
+    // Known from now on: the dialog offers it only as it closes, and he says this once.
+    WaypointControllerAK::Instance->AddSetToDiscovered("1");
     findTheSurvivors.Discover();
     findTheSurvivors.achievementCompleted.Add(this, &FarmQuest::ShowDialogNotificator);
     HideDialogNotificator();
