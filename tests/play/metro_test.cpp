@@ -117,6 +117,7 @@ TEST_F(Metro, APauseHoldsTheTrainAndDeathTakesHimOff) {
   EXPECT_LT(Distance(stopped, paused), 40) << "to a stop";
   Run(1);
   EXPECT_EQ(Named("Wagon_3").position(), stopped);
+  EXPECT_LT(Distance(Player().position(), Named("WagonPos").position()), 0.01f) << "he rode on in the cab";
 
   PlayerHealth::Instance->TakeDamage(1000, "ZombieTag", nullptr, {}, Vec3(0), true);
   Run(3.5f);

@@ -147,16 +147,19 @@ void PlayerMovement::Jump() {
   isJumping = true;
 }
 
+// In the metro's cab he is kinematic already, carried by the wagon: the end of a pause leaves him so, or he would
+// drop through its floor and under the tunnel.
 void PlayerMovement::Pause() {
-  paused = true;
+  if (std::exchange(paused, true)) return;
   volumeBeforePause = playerAudio->volume();
   playerAudio->SetVolume(0);
+  frozenByPause = !body->isKinematic();
   body->SetKinematic(true);
 }
 
 void PlayerMovement::Resume() {
   if (!std::exchange(paused, false)) return;
-  body->SetKinematic(false);
+  if (std::exchange(frozenByPause, false)) body->SetKinematic(false);
   playerAudio->SetVolume(volumeBeforePause);
   body->WakeUp();
 }

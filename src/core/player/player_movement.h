@@ -81,6 +81,7 @@ class PlayerMovement : public Component {
   std::string_view floorTag;
   bool startJoyScript = false;
   bool paused = false;
+  bool frozenByPause = false;
   bool isJumping = false;
   bool isJumpInAir = false;
   bool isRaining = false;
