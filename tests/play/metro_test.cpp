@@ -11,6 +11,8 @@
 #include "platform/storage/prefs.h"
 #include "platform/ui/text.h"
 #include "support/story_test.h"
+#include "world/guidance/waypoint_ak.h"
+#include "world/guidance/waypoint_controller_ak.h"
 #include "world/metro/enter_subway.h"
 #include "world/metro/subway_controller.h"
 #include "world/rides/rides.h"
@@ -421,6 +423,34 @@ TEST_F(Rides, AnotherCarFromThePanelEndsTheRide) {
     EXPECT_EQ(ridden.parent(), nullptr) << "left behind";
     Do("hold op:CarAccelForward");
     Do("release op:CarAccelForward");
+    Quit();
+    std::filesystem::remove_all(dataFolder());
+  }
+}
+
+// Fast travel takes the car off the ride to the place guided to, rather than leaving it held to the train or the plane
+// and carried round far from it.
+TEST_F(Rides, FastTravelOnBoardEndsTheRide) {
+  for (const auto& [exit, trigger, buttons] : {std::tuple("FreightExit", "LoadingTrigger", "RideTrain"),
+                                               std::tuple("PlaneExit", "PlaneTrigger", "RidePlane")}) {
+    SCOPED_TRACE(trigger);
+    StartOnFoot(R"("Tutorial_CarSelect": "tutcarsel", "FirstDialog_TrainDrive": "fdtd", "ZombieScore": 1000,
+                   "RCONF_FAST_TRAVEL_ENABLED": "on", "FastTravelEnabled": 1)");
+    DriveOnto(exit, trigger);
+    Object& car = Car();
+    ASSERT_EQ(car.parent()->name(), "CarHolder");
+    Run(3);
+    WaypointControllerAK::Instance->SetQuest("1");
+    const Vec3 there = WaypointControllerAK::Instance->CurrentWaypoint()->position();
+    Do("tap op:Dialog_FastTravel");
+    Do("tap op:ContinueAfter_FastTravel_Coins");
+    Run(3);
+    EXPECT_EQ(car.parent(), nullptr);
+    EXPECT_LT(Distance(car.position(), there), 2);
+    EXPECT_FALSE(car.Get<Body>()->isKinematic());
+    EXPECT_FALSE(Named(buttons).active());
+    EXPECT_TRUE(Named("Cam_Moto").active());
+    EXPECT_TRUE(Named("ButtonsSteering").active());
     Quit();
     std::filesystem::remove_all(dataFolder());
   }

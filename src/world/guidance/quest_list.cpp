@@ -14,6 +14,7 @@
 #include "world/guidance/waypoint_ak.h"
 #include "world/guidance/waypoint_controller_ak.h"
 #include "world/guidance/waypoint_set.h"
+#include "world/rides/rides.h"
 
 namespace rb {
 namespace {
@@ -103,6 +104,8 @@ bool WaypointControllerAK::CanFastTravelToCurrentWaypoint() const {
 
 void WaypointControllerAK::FastTravelToCurrentWaypoint() {
   if (!CanFastTravelToCurrentWaypoint()) return;
+  // Moved off a ride's holder but still on it, the car would go round far from the train or the plane.
+  EndCarRide();
   Object& traveller = carSelector::Instance->isCharacterActive ? *player : *player->parent();
   traveller.SetPose(currentWaypoint->position(), currentWaypoint->object().rotation());
   if (const Ref<Body> body = traveller.Get<Body>()) body->SetVelocity(Vec3(0));

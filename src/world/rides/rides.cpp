@@ -46,6 +46,11 @@ bool CarOnARide() {
   return (trainCAM::Instance && trainCAM::Instance->isTrainOn) || (planeCAM::Instance && planeCAM::Instance->isPlaneOn);
 }
 
+void EndCarRide() {
+  if (trainCAM::Instance && trainCAM::Instance->isTrainOn) trainCAM::Instance->LetGo();
+  if (planeCAM::Instance && planeCAM::Instance->isPlaneOn) planeCAM::Instance->LetGo();
+}
+
 void CarriedCar::Take(Collider& collider, Object& holder) {
   car = CarOf(collider);
   if (!car) return;
@@ -138,7 +143,10 @@ void trainCAM::Train_Off() {
 // Otherwise the ride's buttons would stay on his HUD on foot or in the other car, and the train would take the car
 // away. The other car's controls, held back while the ride went on, come back with its end.
 void trainCAM::OnStep() {
-  if (!isTrainOn || !LeftTheCar(carried)) return;
+  if (isTrainOn && LeftTheCar(carried)) LetGo();
+}
+
+void trainCAM::LetGo() {
   Train_Stop();
   dialog_firstdrive->Hide();
   EndRide();
@@ -245,10 +253,7 @@ void planeCAM::Plane_Off() {
 
 void planeCAM::OnStep() {
   // As for the train: the plane flies on without him.
-  if (isPlaneOn && LeftTheCar(carried)) {
-    EndRide();
-    if (!OnFoot()) UI_ButtonsSteering->Show();
-  }
+  if (isPlaneOn && LeftTheCar(carried)) LetGo();
   // Each flight ends back on the runway. With a car on board it takes off again; without one it waits there, its
   // engine off, for the next, instead of circling the city for good.
   if (!_carPathScript || !_carPathScript->enabled() || _carPathScript->following()) return;
@@ -257,6 +262,11 @@ void planeCAM::OnStep() {
   } else if (planeSoundGlobal->isPlaying()) {
     planeSoundGlobal->Stop();
   }
+}
+
+void planeCAM::LetGo() {
+  EndRide();
+  if (!OnFoot()) UI_ButtonsSteering->Show();
 }
 
 void planeCAM::EndRide() {

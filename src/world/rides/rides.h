@@ -24,6 +24,8 @@ struct CarriedCar {
 
 // Whether the train or the plane carries the player's car, whose own controls then stay away.
 bool CarOnARide();
+// Ends the ride that carries the player's car, leaving it free to be moved elsewhere.
+void EndCarRide();
 
 // The freight train that takes the player's car round the coast.
 class trainCAM : public Component {
@@ -44,6 +46,8 @@ class trainCAM : public Component {
   void Train_Barrels_Ground_Off();
   void Train_Barrels_On();
   void Train_Barrels_Off();
+  // Ends the ride without the ride's own buttons: he left the car, or it was moved off the train.
+  void LetGo();
 
   bool isTrainOn = false;
 
@@ -81,6 +85,7 @@ class planeCAM : public Component {
   void Plane_Off();
   void Plane_Stop();
   void Plane_Eject();
+  void LetGo();
 
   bool isPlaneOn = false;
   bool crash = false;
