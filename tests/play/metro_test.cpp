@@ -366,16 +366,19 @@ TEST_F(Rides, MenusClosedOnBoardBringBackOnlyTheRidesButtons) {
     DriveOnto(exit, trigger);
     ASSERT_EQ(Car().parent()->name(), "CarHolder");
     EXPECT_FALSE(Named("ButtonsSteering").active());
+    EXPECT_FALSE(Named("button_camera_gameui").active()) << "the ride's view stands in for the car's";
     Do("back");
     Do("back");
     Do("tap op:OpenAchievementsPanel");
     Do("tap op:CloseAchievementsPanel");
     Run(0.5f);
     EXPECT_FALSE(Named("ButtonsSteering").active());
+    EXPECT_FALSE(Named("button_camera_gameui").active());
     EXPECT_TRUE(Named("button_pause").active());
     Do(fmt::format("tap op:{}", off));
     Run(1);
     EXPECT_TRUE(Named("ButtonsSteering").active());
+    EXPECT_TRUE(Named("button_camera_gameui").active());
   }
 }
 

@@ -216,6 +216,7 @@ void planeCAM::Describe(Schema<planeCAM>& type) {
       .Field("lightsPlane", &planeCAM::lightsPlane)
       .Optional("carHolder", &planeCAM::carHolder)
       .Optional("carExit", &planeCAM::carExit)
+      .Optional("carCameraButton", &planeCAM::carCameraButton)
       .Shown("isPlaneOn", &planeCAM::isPlaneOn)
       .Shown("crash", &planeCAM::crash)
       .Operation("Plane_On", &planeCAM::Plane_On)
@@ -239,6 +240,7 @@ void planeCAM::Plane_On() {
   if (_carPathScript) _carPathScript->SetEnabled(true);
   Plane_Start();
   button_Plane->Show();
+  if (carCameraButton) carCameraButton->Hide();
   isPlaneOn = true;
   if (carried.car) TakeInputs(*carried.car);
   if (DarkOrWet()) SetLights(true);
@@ -273,6 +275,7 @@ void planeCAM::EndRide() {
   CamMoto->Show();
   CamPlane->Hide();
   button_Plane->Hide();
+  if (carCameraButton) carCameraButton->Show();
   isPlaneOn = false;
   carried.Release(carExit && !crash ? &*carExit : nullptr);
   if (DarkOrWet()) SetLights(false);

@@ -109,6 +109,7 @@ class planeCAM : public Component {
   Ref<Object> _transformPlane, _NodeParents;
   Ref<Object> lightsPlane;
   Ref<Object> carHolder, carExit;
+  Ref<Object> carCameraButton;  // the car's own view button, which would change nothing the plane's view shows
   CarriedCar carried;
 };
 
