@@ -132,6 +132,29 @@ TEST_F(Metro, APauseHoldsTheTrainAndDeathTakesHimOff) {
   EXPECT_LT(Distance(Player().position(), Named("SafeHouse_Respawn").position()), 0.5f);
 }
 
+// Got off as the train still rolls backwards, he is not swept back in by its door.
+TEST_F(Metro, HeGetsOffATrainThatStillRolls) {
+  StartOnFoot(R"("Subway_Unlocked": "subunl")");
+  GoDownAndBoard("Tolvy");
+  ASSERT_TRUE(enterSubway::isInSubway);
+  Do("hold op:TrainAcce_OnPointerDown");
+  Run(6);
+  Do("release op:TrainAcce_OnPointerDown");
+  Run(4);
+  Do("hold op:TrainRev_OnPointerDown");
+  Run(4);
+  Do("tap op:Exit_Subyway_Unocked");
+  Do("release op:TrainRev_OnPointerDown");
+  const Vec3 off = Player().position();
+  Run(4);
+  EXPECT_FALSE(enterSubway::isInSubway);
+  EXPECT_EQ(Player().parent(), nullptr);
+  EXPECT_LT(Distance(Player().position(), off), 0.5f);
+  Do("goto TrainDoor 10");
+  Run(0.5f);
+  EXPECT_TRUE(enterSubway::isInSubway) << "and walks in once it stands";
+}
+
 TEST_F(Metro, ZombiesOnThePlatformLetTheRiderGo) {
   StartOnFoot(R"("Subway_Unlocked": "subunl")");
   GoDownAndBoard("Tolvy");

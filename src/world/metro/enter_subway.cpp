@@ -59,8 +59,10 @@ void enterSubway::OnStart() {
   isInSubway = false;
 }
 
+// He walks in at a standing train: got off one that still rolls backwards, he would be swept straight back in by its
+// door.
 void enterSubway::OnTriggerEnter(Collider& other) {
-  if (!other.HasTag(tags::kPlayer) || isInSubway) return;
+  if (!other.HasTag(tags::kPlayer) || isInSubway || Metro().rolling()) return;
   if (!Hub().isMultiplayerGamplay) Enter_Subyway_Locked();
   if (unlocked()) Enter_Subyway_Unocked();
 }

@@ -149,6 +149,8 @@ void subwayController::Metro_Value() {
   metroSpeed_value->SetText(fmt::format("{:.0f}", metroSpeedAll));
 }
 
+bool subwayController::rolling() const { return _CurveTrack && _CurveTrack->metroSpeedTrack > 0; }
+
 void subwayController::SplineObj_On() { spline_obj->Show(); }
 void subwayController::SplineObj_Off() { spline_obj->Hide(); }
 

@@ -56,6 +56,8 @@ class subwayController : public Component {
 
   // The wagon that he rides in, which leads the train.
   Ref<Object> cab() const { return wagonTransform->parent(); }
+  // The train still runs on its throttle, as it does for a while after he gets off.
+  bool rolling() const;
 
   void Set_Screen_Orvik_Station() { SetScreen(0); }
   void Set_Screen_Tolvy_Station() { SetScreen(1); }
