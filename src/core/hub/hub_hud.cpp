@@ -172,11 +172,11 @@ void HubHud::HideWithMapButton() {
 
 void HubHud::ShowWithMapButton() {
   gameGUI->Show();
-  // A revival indoors comes through here too, and indoors the map would show nothing but the room over the sea.
-  if (!enterBuilding::isInsideBuilding) ShowMapButton();
+  ShowMapButton();
 }
 
-void HubHud::ShowMapButton() { button_map->SetActive(!Hub().isMultiplayerCoOp); }
+// Indoors the map would show the room alone, out at sea, and could set a target there.
+void HubHud::ShowMapButton() { button_map->SetActive(!Hub().isMultiplayerCoOp && !enterBuilding::isInsideBuilding); }
 
 void HubHud::SetControlsShown(bool shown) {
   if (enterSubway::isInSubway) {
@@ -207,7 +207,7 @@ void HubHud::ShootCar_OnPointerDown() { mapManager::isShootingCarEnabled = true;
 void HubHud::ShootCar_OnPointerUp() { mapManager::isShootingCarEnabled = false; }
 
 void HubHud::Enable_Map_UI() {
-  if (!enterBuilding::isInsideBuilding) ShowMapButton();
+  ShowMapButton();
   if (tutorialMapStarted || Prefs::Has("Tutorial_Passed") || Prefs::Has("Tutorial_Skipped")) return;
   tutorialMapStarted = true;
   tutorialManager::Instance->Tutorial_Map();
