@@ -11,6 +11,7 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
 #include "platform/render/light.h"
@@ -357,6 +358,33 @@ TEST_F(Interiors, NoHarmComesThroughTheLoadingScreenAndThoseInsideAreBackAtTheir
   guard->SetPosition(Named("Sewer_Entrance").position());
   Do("goto Cylinder_Sewer 120");
   EXPECT_LT(Distance(guard->position(), Named("Sewer_Zombie_1").position()), 2);
+}
+
+TEST_F(Interiors, HeComesOutBesideTheCarHeLeftAtTheDoorNotThroughTheStreetUnderIt) {
+  StartOnFoot();
+  const Object& street = Named("Street_Store");
+  for (const std::string_view name : {"SCHOOL_BUS", "TANK"}) {
+    SCOPED_TRACE(name);
+    Do("place Road_Store");
+    Run(1);
+    Do("goto Cylinder_Store 120");
+    Run(2);
+    // Left along the front, on the spot where one comes out.
+    Object& car = Named(name);
+    car.SetPose(street.position(), street.rotation() * Euler(0, 90, 0));
+    Run(1);
+    Do("goto Exit_Store 120");
+    float lowest = Player().position().y;
+    driver().onFrame = [&] { lowest = std::min(lowest, Player().position().y); };
+    Run(3);
+    driver().onFrame = nullptr;
+    EXPECT_GT(lowest, -0.3f);
+    const Vec3 off = Player().position() - car.position(), hull = car.Get<BoxCollider>()->size() / 2.0f;
+    EXPECT_TRUE(std::abs(glm::dot(off, car.forward())) > hull.z || std::abs(glm::dot(off, car.right())) > hull.x)
+        << "clear of it";
+    EXPECT_LT(Distance(Player().position(), street.position()), 6);
+    if (Time::halted()) Do("tap op:Close");
+  }
 }
 
 }  // namespace

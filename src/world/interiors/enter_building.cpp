@@ -11,6 +11,8 @@
 #include "multiplayer/bots/bot_spawner.h"
 #include "multiplayer/match/multiplayer_controller.h"
 #include "platform/base/error.h"
+#include "platform/physics/body.h"
+#include "platform/physics/queries.h"
 #include "platform/scene/schema.h"
 #include "services/ads/city_ads.h"
 #include "services/analytics/city_analytics.h"
@@ -33,6 +35,10 @@ constexpr float kTidyDelay = 0.1f;
 constexpr float kStragglerDelay = 3;
 constexpr float kPursuitRange = 50;  // units
 constexpr float kPursuitSecondsPerUnit = 0.25f;
+constexpr float kGirth = 0.6f;      // of a man, with a little room
+constexpr float kStepAside = 1.5f;  // units between the spots tried beside a car
+constexpr int kStepsAside = 5;
+constexpr float kFooting = 1.5f;  // the most that the ground beside may lie lower
 
 enum class Extra { kNone, kChurchMusic, kTrain, kCampMembers, kHospitalAchievement, kBunkerAchievement };
 
@@ -75,6 +81,32 @@ mapManager& Hub() { return *mapManager::Instance; }
 
 void CompleteOnce(AchievementController* achievement) {
   if (achievement && !achievement->isCompleted) achievement->Complete(true, false);
+}
+
+// The body of a car that stands where a man's feet would be.
+const Body* CarAt(Vec3 feet) {
+  for (const Ref<Collider>& part : OverlapSphere(feet + kUp, kGirth, LayerMask::All(), Triggers::kIgnore)) {
+    const Ref<Body> body = part->body();
+    if (body && body->object().HasTag(tags::kCar)) return body.get();
+  }
+  return nullptr;
+}
+
+// Where he comes out, or beside the car that he left on that spot, on the ground and with no wall between: in the
+// car he would be pushed down through the street. Never back towards the door, which would take him in again.
+Vec3 Arrival(const Object& point) {
+  const Vec3 at = point.position();
+  const Body* car = CarAt(at);
+  if (!car) return at;
+  const LayerMask walls = LayerMask::Of({"Default", "ShootableBuilding", "Props"});
+  for (int step = 1; step <= kStepsAside; ++step) {
+    for (const Vec3 way : {point.right(), -point.right(), point.forward()}) {
+      const Vec3 feet = at + way * (kStepAside * static_cast<float>(step));
+      if (CarAt(feet) || RaycastPast(car, at + kUp, feet - at, Distance(at, feet), walls)) continue;
+      if (const auto ground = RaycastPast(car, feet + kUp, -kUp, 1 + kFooting, walls)) return ground->point;
+    }
+  }
+  return at;
 }
 
 void RefreshDestinations() {
@@ -190,7 +222,7 @@ Sequence enterBuilding::Exit() {
   CountForAds();
   isInsideBuilding = false;
   if (WaypointControllerAK::Instance->isMapTargetSet) WaypointControllerAK::Instance->SetControllerActive(true);
-  Transport(*playerTransform);
+  playerTransform->SetPose(Arrival(*transportPos), transportPos->rotation());
   Hub().sounds->Audio_Door_Exit();
   weatherController::Instance->Set_Light_Default();
   Hub().hud->Enablebutton_DefaultArea();
