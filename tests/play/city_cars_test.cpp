@@ -5,6 +5,7 @@
 #include "core/score/score_manager.h"
 #include "enemies/music/combat_music_activator.h"
 #include "enemies/spawning/respawner.h"
+#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/body.h"
@@ -192,6 +193,25 @@ TEST_F(CityCars, ACarSettingOffFromATownsmanByItsBumperDoesNotDriveThroughHim) {
   Hold("PedalForward", 2.5f);
   const Vec3 past = townsman.position() - car->position();
   EXPECT_GT(std::abs(glm::dot(past, car->object().right())), 1.5f) << "out of its path";
+}
+
+// The car's guns hurt no townsman, but he flinches and runs from their bullets as from the player's own.
+TEST_F(CityCars, ATownsmanShotAtFromACarFlinchesAndRunsOff) {
+  for (const std::string_view name : {"TROOPCAR", "WAR_TRUCK", "ARMY_TRUCK"}) {
+    SCOPED_TRACE(name);
+    StartWithAllCars(R"("Tutorial_CarSelect": "tutcarsel", "Ammo_Car_Rifle": 100)");
+    GetInto(name);
+    PlaceOnPitch();
+    Object& townsman = *Spawn(R"({"prefab": "places/civilian", "with": {"wander": 0.5}})");
+    const Object& muzzle = *car->object().Find("Muzzle");
+    townsman.SetPosition(Flat(muzzle.position() + muzzle.forward() * 12.f) + kUp * car->position().y);
+    Run(0.5f);
+    const Vec3 stood = townsman.position();
+    Hold("carGun_button", 0.3f);
+    ASSERT_TRUE(RunUntil([&] { return townsman.Get<Animator>()->IsInState("Hurt", 1); }, 2));
+    Run(2);
+    EXPECT_GT(Distance(townsman.position(), stood), 4);
+  }
 }
 
 TEST_F(CityCars, OnlyTheDrivenCarShowsOnTheHudAndTakesItsDriverWithIt) {

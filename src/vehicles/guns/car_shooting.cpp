@@ -4,11 +4,13 @@
 #include "core/hub/map_manager.h"
 #include "core/tags.h"
 #include "core/weapons/player_shooting.h"
+#include "core/weapons/weapon_effects.h"
 #include "enemies/vehicles/zombie_vehicle_damage.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/prefs.h"
 #include "vehicles/driving.h"
+#include "world/civilians/civil_movement.h"
 
 namespace rb {
 namespace {
@@ -86,6 +88,8 @@ void carShooting::ShootUpdate() {
 void carShooting::Shoot() {
   const std::optional<RayHit> hit = Aim();
   if (!hit || !IsTarget(hit->object().tag())) {
+    // A townsman in the line of fire is not hurt, but flinches and runs, as from the player's own guns.
+    if (hit) CivilMovement::Startle(hit->collider->owner(), hit->object().position() - mount->position());
     return Fire(hit && isTank && !tags::IsBot(hit->object().tag()) ? hit : std::nullopt);
   }
   Object& target = hit->object();
