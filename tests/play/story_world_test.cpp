@@ -193,6 +193,22 @@ TEST_F(Civilians, HidingAWalkerInTheMiddleOfARestDoesNotLeaveHimThereForGood) {
   EXPECT_TRUE(RunUntil([&] { return !walker.isWaiting && walker.currentPoint == 1; }, 2.5f));
 }
 
+// The rest runs on under a pause, but he sets off only once the world goes on: else he walked under the pause, and
+// then back to where he had rested, and skipped a point.
+TEST_F(Civilians, ARestThatEndsUnderAPauseSetsHimOffOnlyWhenTheWorldGoesOn) {
+  CivilMovement& walker = Walker(false);
+  walker.GotoNextPoint();
+  walker.GotoNextPoint();  // now at 0, whose rest is 2 s
+  walker.WaitAndGoToTheNextPoint();
+  walker.Pause();
+  Run(3);
+  EXPECT_EQ(walker.currentPoint, 0);
+  EXPECT_FALSE(walker.GetNavAgent().hasPath()) << "standing";
+  walker.Resume();
+  // With no mesh to walk, he is at each next point at once.
+  EXPECT_TRUE(RunUntil([&] { return walker.currentPoint == 1; }, 0.5f));
+}
+
 TEST_F(Civilians, AStandingManPlaysEveryIdleInTurnAndStandsBetween) {
   StartEmpty();
   const Ref<Object> man = Spawn(R"({"prefab": "places/bystander", "with": {"idles": [[1, 2], [4, 1], [7, 3]]}})");

@@ -133,6 +133,8 @@ Sequence CivilMovement::Rest() {
     SetSpeed(0);
     co_await Seconds(_points[resting].pauseTime);
   }
+  // The rest runs on under a pause, but the next leg waits for the world to go on, as does he.
+  while (paused) co_await NextFrame();
   isWaiting = false;
   // He comes back to this point once he has got over his fright.
   if (fleeing > 0) co_return;
