@@ -116,29 +116,31 @@ TEST_F(CityMap, ADoubleTapSetsTheTargetAndAnotherTakesItAway) {
   EXPECT_FALSE(Shown("dialog_customMapTarget"));
 }
 
-// A target that the guidance drops, at a death or a doorway, goes from the ground and the map with it: walked over
-// later, it would end the quest he had taken up since.
-TEST_F(CityMap, ATargetDroppedByDeathOrADoorwayGoesAndLeavesTheNextQuestAlone) {
-  for (const bool death : {true, false}) {
-    SCOPED_TRACE(death ? "death" : "doorway");
+// A target that the guidance drops, at a death, a doorway or the arrow's off button, goes from the ground and the map
+// with it: walked over later, it would end the quest he had taken up since.
+TEST_F(CityMap, ATargetThatTheGuidanceDropsGoesAndLeavesTheNextQuestAlone) {
+  for (const std::string_view drop : {"death", "doorway", "arrow off"}) {
+    SCOPED_TRACE(drop);
     Quit();
     std::filesystem::remove_all(dataFolder());  // with no quest followed as the target is set
-    StartOnFoot();
+    StartOnFoot(R"("RCONF_DISABLE_ARROW_BUTTON": "rcdiarbu")");
     OpenMap();
     DoubleTap(875, 340);
     ASSERT_TRUE(MapPointer::Instance->isTargetSet);
     const Vec3 target = Named("MapTarget(Clone)").position();
     Do("tap op:VehicleCamera.MapCam_Switch");
     Run(0.5f);
-    if (death) {
+    if (drop == "death") {
       PlayerHealth::Instance->TakeDamage(1000, "ZombieTag", nullptr, {}, Vec3(0), true);
       ASSERT_TRUE(RunUntil([] { return Shown("continueWastedPanel"); }, 5));
       Do("tap op:Start_Wasted_Finish");
       ASSERT_TRUE(RunUntil([] { return !PlayerHealth::Instance->isDead; }, 20));
       Run(1);
       driver().Execute("tap op:Close");  // the advertisement that may follow a death
-    } else {
+    } else if (drop == "doorway") {
       Do("place Door_Church");
+    } else {
+      Do("tap name:disableArrow_button");
     }
     Run(2);
     EXPECT_FALSE(MapPointer::Instance->isTargetSet);

@@ -294,6 +294,8 @@ void WaypointControllerAK::SetDisabledWaypointSet() {
 }
 
 void WaypointControllerAK::SwitchOffQuestAndDisableWaypointArrow() {
+  // His own target goes with the arrow, as at a death or a doorway.
+  if (isMapTargetSet) MapPointer::Instance->RemovePlayerTarget();
   isMapTargetSet = false;
   isMapHintActive = false;
   LowerNotifyUnlessDoor();
