@@ -178,6 +178,24 @@ TEST_F(MenuShowroomsTest, BackspaceLeavesEitherShowroomAsItsArrowDoes) {
   EXPECT_EQ(ModelOf(Named("Character")), "skins/3") << "the worn one, not the one last browsed";
 }
 
+TEST_F(MenuShowroomsTest, EnterTakesEitherShowroomsGreenButton) {
+  StartMenu(R"({"Skin_3_Unlocked": "sk_3"})");
+  Press("Open_Skins_Panel");
+  Press("Down_Arrow");
+  Press("Down_Arrow");
+  Do("key Return down");
+  Do("key Return up");
+  Run(0.5f);
+  EXPECT_TRUE(Prefs::Has("3_choosed")) << "worn";
+  EXPECT_FALSE(Shown("skinsPanel"));
+  Press("play");
+  Press("Open_CarChoose_For_Demolition");
+  Do("key Return down");
+  Do("key Return up");
+  Run(0.5f);
+  AwaitScene("Desert");
+}
+
 TEST_F(MenuShowroomsTest, WornSkinGoesIntoTheCityWithItsGifts) {
   StartMenu(R"({"selectedSkin": 6, "Skin_7_Unlocked": "sk_7", "3_choosed": "3ch", "City_Unlocked": "x"})");
   Press("Open_Skins_Panel");
