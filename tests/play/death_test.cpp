@@ -1,3 +1,5 @@
+#include "core/hub/hub_pause.h"
+#include "core/hub/map_manager.h"
 #include "core/player/player_health.h"
 #include "core/score/score_manager.h"
 #include "support/on_foot_test.h"
@@ -28,6 +30,23 @@ TEST_F(PlayerDeath, HeContinuesForCoinsAndNextTimeWakesAtTheSafeHouse) {
   ASSERT_TRUE(RunUntil([&] { return !health.isDead; }, 20));
   EXPECT_LT(Distance(Player().position(), Named("SafeHouse_Respawn").position()), 0.5f);
   EXPECT_EQ(ScoreManager::score, 50);
+}
+
+// Radiation hurts behind a dialog that holds the world, and zombies behind fast travel's.
+TEST_F(PlayerDeath, AnOfferHeDiesUnderGoesWithHim) {
+  StartOnFoot(R"("ZombieScore": 1000)");
+  const std::pair<const char*, const char*> offers[] = {{"Dialog_MapHint", "dialog_maphint"},
+                                                        {"Dialog_RandomOffer", "dialog_randomOffer"},
+                                                        {"Open_Empty_Fuel_Tank_Panel", "emptyFuelTankPanel"},
+                                                        {"Dialog_FastTravel", "dialog_fastTravel"}};
+  for (const auto& [open, dialog] : offers) {
+    Do(fmt::format("call HubOffers.{}", open));
+    Kill();
+    Run(3.5f);
+    EXPECT_FALSE(Named(dialog).active()) << dialog;
+    Do("tap op:ContinueAfter_SaveMe_Coins");
+    EXPECT_FALSE(mapManager::Instance->pause->gamePaused) << dialog << " held the world after he was back";
+  }
 }
 
 TEST_F(PlayerDeath, ThePauseMenuHoldsHimInMidAirUntilASecondPressOfTheBackKey) {

@@ -89,7 +89,7 @@ void HubDeath::StyleVideoButton(bool green, bool saysGet) {
 void HubDeath::PlayerDeath_UI_Off() {
   const mapManager& hub = Hub();
   hub.panels->AbandonShowrooms();
-  hub.offers->AbandonFuelPanels();
+  hub.offers->AbandonOffers();
   if (hub.isMultiplayerGamplay) {
     CloseDialogsOnMultiplayerEnd();
     if (!std::exchange(deathInMultiplayerSession, true) && InDeathmatch(hub)) {

@@ -217,4 +217,20 @@ void HubOffers::Celebrate() {
 
 void HubOffers::Exit_Dialog_RandomOffer() { CloseAndResume(*dialog_randomOffer); }
 
+// Radiation goes on hurting behind a dialog that holds the world, and zombies behind fast travel's. Left open, the
+// offer would lie under the banner and the continue panel, hold the world still after he is back, and take the ad after
+// death.
+void HubOffers::AbandonOffers() {
+  if (fuelDispenserPanel->activeSelf()) FuelCounter::Instance->UnMuteVehicleSound();
+  bool held = false;
+  for (const Ref<Object>& dialog : {emptyFuelTankPanel, fuelDispenserPanel, dialog_maphint, dialog_randomOffer}) {
+    held |= dialog->activeSelf();
+    dialog->Hide();
+  }
+  dialog_fastTravel->Hide();
+  if (!held) return;
+  Hub().hud->RestoreControls();
+  Hub().pause->Resume();
+}
+
 }  // namespace rb

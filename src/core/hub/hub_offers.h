@@ -18,7 +18,7 @@ class HubOffers : public HubDuty {
   void Open_Fuel_Dispenser_Panel();
   void FillUpForFree();
   void Exit_Fuel_Dispenser_Panel();
-  // Shuts both fuel panels, whose car is gone: the player is dead, or the match over.
+  // Shuts both fuel panels, whose car goes with the match that is over.
   void AbandonFuelPanels();
 
   void Dialog_FastTravel();
@@ -36,6 +36,8 @@ class HubOffers : public HubDuty {
   void Exit_Dialog_RandomOffer();
   // The bursts and the fanfare of a gift; the matches' gun offer has them too.
   void Celebrate();
+  // Closes, without a sound, whichever offer the player has died under.
+  void AbandonOffers();
 
   // Shows the video button if there is a video to be had, and moves the coin button aside for it.
   static void LayOutButtons(Object& videoButton, Rect& coinButton, bool videoAllowed = true);
