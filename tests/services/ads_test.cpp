@@ -192,6 +192,23 @@ TEST_F(Ads, EveryFifthMapExitAndEveryThirdBuildingExitTryAnInterstitial) {
   EXPECT_EQ(exitsUntilAd(&CityAds::ShowInterstitial_ExitMap), 2);
 }
 
+// Radiation hurts behind the map, and his fall closes it.
+TEST_F(Ads, TheMapClosedByHisDeathBringsNoAdOverHisFall) {
+  StartCity();
+  Prefs::SetString("RCONF_ADS_COUTN_BETWEEN_MAP_EXIT", "1");  // every closing tries one
+  StartCity();
+  Run(2.1f);  // the first ad loads
+  Do("tap op:MapCam_Switch");
+  FindFirst<PlayerHealth>()->TakeDamage(1000, "ZombieTag", nullptr, "Melee", {}, false);
+  driver().RunFrames(2);
+  EXPECT_THAT(Events("ads"), IsEmpty());
+  EXPECT_THAT(AdEvents(), Not(Contains("ad_interstitial_mapexit")));
+  ASSERT_TRUE(RunUntil([] { return mapManager::Instance->death->isInContinuePanel; }, 10));
+  Do("tap op:Start_Wasted_Finish");
+  ASSERT_TRUE(RunUntil([] { return Time::halted(); }, 5));
+  EXPECT_THAT(Events("ads"), ElementsAre("Interstitial_City_AfterDeath"));
+}
+
 TEST_F(Ads, TheBackKeyClosesAnInterstitialAndNothingBehindIt) {
   StartCity();
   Run(2.1f);  // the first ad loads

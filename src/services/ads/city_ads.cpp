@@ -1,6 +1,7 @@
 #include "services/ads/city_ads.h"
 
 #include "core/hub/map_manager.h"
+#include "core/player/player_health.h"
 #include "core/prefs/saved_values.h"
 #include "platform/scene/schema.h"
 #include "platform/services/ad_network.h"
@@ -49,6 +50,8 @@ void CityAds::ShowInterstitial_Restart_Multiplayer() {
 }
 
 void CityAds::ShowInterstitial_ExitMap() {
+  // A fall closes the map too, and the ad would come over it: that closing is not the player's.
+  if (PlayerHealth::Instance->isDead) return;
   Pace(countAds_Map, Int_ads_count_between_map_exit, "Interstitial_City_ExitMap", "ad_interstitial_mapexit");
 }
 
