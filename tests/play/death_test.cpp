@@ -32,20 +32,23 @@ TEST_F(PlayerDeath, HeContinuesForCoinsAndNextTimeWakesAtTheSafeHouse) {
   EXPECT_EQ(ScoreManager::score, 50);
 }
 
-// Radiation hurts behind a dialog that holds the world, and zombies behind fast travel's.
-TEST_F(PlayerDeath, AnOfferHeDiesUnderGoesWithHim) {
+// Radiation hurts behind whatever holds the world, and zombies behind fast travel's dialog.
+TEST_F(PlayerDeath, WhatHeDiesUnderGoesWithHim) {
   StartOnFoot(R"("ZombieScore": 1000)");
-  const std::pair<const char*, const char*> offers[] = {{"Dialog_MapHint", "dialog_maphint"},
-                                                        {"Dialog_RandomOffer", "dialog_randomOffer"},
-                                                        {"Open_Empty_Fuel_Tank_Panel", "emptyFuelTankPanel"},
-                                                        {"Dialog_FastTravel", "dialog_fastTravel"}};
-  for (const auto& [open, dialog] : offers) {
-    Do(fmt::format("call HubOffers.{}", open));
+  const std::pair<const char*, const char*> opened[] = {
+      {"call HubOffers.Dialog_MapHint", "dialog_maphint"},
+      {"call HubOffers.Dialog_RandomOffer", "dialog_randomOffer"},
+      {"call HubOffers.Open_Empty_Fuel_Tank_Panel", "emptyFuelTankPanel"},
+      {"call HubOffers.Dialog_FastTravel", "dialog_fastTravel"},
+      {"tap op:pauseMap", "pausePanel"},
+      {"tap op:OpenAchievementsPanel", "achievementsPanel"}};
+  for (const auto& [open, panel] : opened) {
+    Do(open);
     Kill();
     Run(3.5f);
-    EXPECT_FALSE(Named(dialog).active()) << dialog;
+    EXPECT_FALSE(Named(panel).active()) << panel;
     Do("tap op:ContinueAfter_SaveMe_Coins");
-    EXPECT_FALSE(mapManager::Instance->pause->gamePaused) << dialog << " held the world after he was back";
+    EXPECT_FALSE(mapManager::Instance->pause->gamePaused) << panel << " held the world after he was back";
   }
 }
 

@@ -10,6 +10,7 @@
 #include "core/hub/map_manager.h"
 #include "core/player/player_health.h"
 #include "core/score/score_manager.h"
+#include "garage/achievements/achievement_manager.h"
 #include "garage/offers/random_offers.h"
 #include "garage/weapons/weapons_selector.h"
 #include "multiplayer/bots/bot_spawner.h"
@@ -90,6 +91,13 @@ void HubDeath::PlayerDeath_UI_Off() {
   const mapManager& hub = Hub();
   hub.panels->AbandonShowrooms();
   hub.offers->AbandonOffers();
+  // Nor do the pause menu and the achievements stop radiation, and the fall and the ad after it would lie over them.
+  if (hub.pause->menuOpen() || AchievementManager::Instance->panelOpen()) {
+    hub.pause->CloseMenu();
+    AchievementManager::Instance->ClosePanel();
+    hub.offers->Exit_Double_Reward_For_Quest_Panel();
+    hub.pause->Resume();
+  }
   if (hub.isMultiplayerGamplay) {
     CloseDialogsOnMultiplayerEnd();
     if (!std::exchange(deathInMultiplayerSession, true) && InDeathmatch(hub)) {

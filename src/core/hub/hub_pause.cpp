@@ -84,6 +84,8 @@ void HubPause::CloseMenu() {
   Mixer::TransitionTo(MixerSnapshot::kUnpaused);
 }
 
+bool HubPause::menuOpen() const { return pausePanel->activeSelf(); }
+
 void HubPause::unpauseMap() {
   unpauseMap_carselector();
   if (enterSubway::isInSubway) return;

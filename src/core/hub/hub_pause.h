@@ -20,6 +20,7 @@ class HubPause : public HubDuty {
 
   // Hides the menu, if it is open, and leaves the HUD and the pause to the caller.
   void CloseMenu();
+  bool menuOpen() const;
   // Seconds of the world's own time, none of which pass while a panel pauses it: what is timed so would otherwise
   // go on, and open its dialogs, under the pause menu.
   static Sequence WorldSeconds(float seconds);

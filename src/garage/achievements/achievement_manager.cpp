@@ -181,6 +181,7 @@ void AchievementManager::OpenPanel() {
 }
 
 void AchievementManager::ClosePanel() { achievementsPanel->Hide(); }
+bool AchievementManager::panelOpen() const { return achievementsPanel->activeSelf(); }
 
 void AchievementManager::SetScrollBarToTheBottomAndAnimateLastAchievement() {
   if (!listBuilt || achievementsList.empty()) return;

@@ -24,6 +24,7 @@ class AchievementManager : public Component {
 
   void OpenPanel();
   void ClosePanel();
+  bool panelOpen() const;
   // The badge on the HUD's button, after a moment.
   void ShowNotification();
   void SetScrollBarToTheBottomAndAnimateLastAchievement();
