@@ -185,6 +185,17 @@ TEST_F(Matches, TheGunOfferAtTheNextMatchHoldsTheWorldStill) {
   EXPECT_TRUE(mapManager::Instance->pause->gamePaused);
 }
 
+// With the connection gone the video buttons say so for a moment; the end of the match stops the hub's sequences.
+TEST_F(Matches, TheNoVideoNoteGoesAsTheMatchEndsUnderIt) {
+  StartMatch(false, R"("RCONF_MULTIPLAYER_GAME_DURATION": "5")");
+  Run(8);
+  Do("call CityAds.NoInternetConnection");
+  ASSERT_TRUE(Named("no_internet").active());
+  ASSERT_TRUE(RunUntil([] { return Dialogs().dialog_multiplayerEndRanking->active(); }, 5));
+  Run(2.1f);
+  EXPECT_FALSE(Named("no_internet").active());
+}
+
 // The cooldown's strip is part of the play screen: a menu opened during the countdown lies over it, buttons and all.
 TEST_F(Matches, ThePauseMenuOpenedInACoOpCooldownHasEveryButtonToHand) {
   StartMatch(true);

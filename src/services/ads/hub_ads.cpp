@@ -32,8 +32,14 @@ void HubAds::LoadInterstitialSoon() {
   CallAfter("WaitBeforeLoadAdInvoke", kReloadDelay, &HubAds::WaitBeforeLoadAdInvoke);
 }
 
+// A call, not a sequence: the end of a match stops the hub's sequences, and the popup would then stay for good. Each
+// showing hides it at its own end.
 void HubAds::NoInternetConnection() {
-  if (no_internet) Run(_noInternetConnection());
+  if (!no_internet) return;
+  no_internet->Show();
+  CallAfter("HideNoInternet", kPopupSeconds, [popup = no_internet] {
+    if (popup) popup->Hide();
+  });
 }
 
 bool HubAds::ShowVideoOrPopup(std::string_view placement) {
@@ -46,11 +52,5 @@ bool HubAds::ShowVideoOrPopup(std::string_view placement) {
 }
 
 void HubAds::OnApplicationPause(bool paused) { AdNetwork::SetApplicationPaused(paused); }
-
-Sequence HubAds::_noInternetConnection() {
-  no_internet->Show();
-  co_await Seconds(kPopupSeconds);
-  no_internet->Hide();
-}
 
 }  // namespace rb

@@ -31,7 +31,6 @@ class HubAds : public Component {
 
  private:
   void OnApplicationPause(bool paused) override;
-  Sequence _noInternetConnection();
 
   Ref<Object> no_internet;
 };
