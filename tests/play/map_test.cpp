@@ -205,6 +205,21 @@ TEST_F(CityMap, AHintIsBoughtByTheDialogAndAPieceIsCountedOnceForGood) {
   EXPECT_TRUE(PrefArrays::GetBool("HintCounterActive"));
 }
 
+// It would hold the world behind the achievements and let it go when closed, or lie under the wasted banner.
+TEST_F(CityMap, NoHintIsOfferedOverAMenuThatHoldsTheWorldNorWhileHeLiesDead) {
+  StartOnFoot(R"("RCONF_MAP_HINT_INTERVAL": "1")");
+  Hints().EnableHintCounter();
+  Do("tap op:OpenAchievementsPanel");
+  Run(1.5f);
+  EXPECT_FALSE(Shown("dialog_maphint")) << "over the achievements";
+  Do("tap op:CloseAchievementsPanel");
+
+  Do("call PlayerHealth.Death");
+  Hints().ResetCounter();
+  Run(1.5f);
+  EXPECT_FALSE(Shown("dialog_maphint")) << "over his fall";
+}
+
 TEST_F(CityMap, NoHintIsOfferedWhileTheArrowLeadsOrWhenNoPieceIsLeft) {
   StartOnFoot(R"("RCONF_MAP_HINT_INTERVAL": "1")");
   WaypointControllerAK::Instance->controllerActive = true;

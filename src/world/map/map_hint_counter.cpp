@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <ranges>
 
+#include "core/hub/hub_death.h"
 #include "core/hub/hub_offers.h"
+#include "core/hub/hub_pause.h"
 #include "core/hub/map_manager.h"
 #include "core/navigator/return_button.h"
 #include "core/prefs/pref_arrays.h"
@@ -97,8 +99,12 @@ void MapHintCounter::ResetCounter() {
 void MapHintCounter::HintTimerEnd() {
   // An offer that is not made now waits for the next restart.
   if (!hintCounterActive || mapsWaypointSets.empty() || WaypointControllerAK::Instance->controllerActive) return;
-  HubOffers& offers = *mapManager::Instance->offers;
+  const mapManager& hub = *mapManager::Instance;
+  HubOffers& offers = *hub.offers;
   if (!returnButton::Instance->inGamePlay() || offers.dialog_maphint->activeSelf()) return;
+  // Over a menu that holds the world, such as the achievements, closing the dialog would set the world going behind it;
+  // and from his fall to his return it would lie under the banner, out of his reach.
+  if (hub.pause->gamePaused || hub.death->dialog_wasted->active()) return;
   offers.Dialog_MapHint();
   CallAfter(kTimer, hintInterval, &MapHintCounter::HintTimerEnd);
 }
