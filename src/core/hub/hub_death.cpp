@@ -91,7 +91,7 @@ void HubDeath::PlayerDeath_UI_Off() {
   const mapManager& hub = Hub();
   hub.panels->AbandonShowrooms();
   hub.offers->AbandonOffers();
-  // Nor do the pause menu and the achievements stop radiation, and the fall and the ad after it would lie over them.
+  // Radiation goes on behind the pause menu and the achievements too; the fall and its ad would lie over them.
   if (hub.pause->menuOpen() || AchievementManager::Instance->panelOpen()) {
     hub.pause->CloseMenu();
     AchievementManager::Instance->ClosePanel();
