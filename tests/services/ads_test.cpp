@@ -209,20 +209,25 @@ TEST_F(Ads, TheMapClosedByHisDeathBringsNoAdOverHisFall) {
   EXPECT_THAT(Events("ads"), ElementsAre("Interstitial_City_AfterDeath"));
 }
 
-TEST_F(Ads, TheBackKeyClosesAnInterstitialAndNothingBehindIt) {
-  StartCity();
-  Run(2.1f);  // the first ad loads
-  for (int count = 0; count < 5 && Events("ads").empty(); ++count) {
-    ads().ShowInterstitial_ExitMap();
-    driver().RunFrames(1);
+// Esc by its cross, Enter by its button: either closes it, and nothing behind it hears the key.
+TEST_F(Ads, TheBackKeyOrEnterClosesAnInterstitialAndNothingBehindIt) {
+  using Keys = std::vector<std::string_view>;
+  for (const Keys& close : {Keys{"back"}, Keys{"key Return down", "key Return up"}}) {
+    SCOPED_TRACE(close.front());
+    StartCity();
+    Run(2.1f);  // the first ad loads
+    for (int count = 0; count < 5 && Events("ads").empty(); ++count) {
+      ads().ShowInterstitial_ExitMap();
+      driver().RunFrames(1);
+    }
+    const float frozenAt = Time::now();
+    Run(0.5f);
+    ASSERT_EQ(Time::now(), frozenAt) << "no card";
+    for (const std::string_view line : close) Do(line);
+    Run(0.5f);
+    EXPECT_GT(Time::now(), frozenAt) << "the card is still there";
+    EXPECT_FALSE(mapManager::Instance->pause->gamePaused) << "the key went on to the game";
   }
-  const float frozenAt = Time::now();
-  Run(0.5f);
-  ASSERT_EQ(Time::now(), frozenAt) << "no card";
-  Do("back");
-  Run(0.5f);
-  EXPECT_GT(Time::now(), frozenAt) << "the card is still there";
-  EXPECT_FALSE(mapManager::Instance->pause->gamePaused) << "the back key went on to the game";
 }
 
 TEST_F(Ads, AFailedLoadIsReportedWithItsErrorOnceAnalyticsHasStarted) {
