@@ -99,6 +99,23 @@ TEST_F(WeaponShop, TheLowestChosenWeaponThatIsOwnedIsHeld) {
   EXPECT_EQ(Armed(), weapons::kAssaultRifle);
 }
 
+TEST_F(WeaponShop, AGunWonByVideoIsNotShownInHandUntilItIsTaken) {
+  Visit(R"("RCONV_RV_AMOUNT_UZI": "1", "Weapon_3_Unlocked": "u", "Weapon_3_Active": "a", "Weapon_5_Unlocked": "u")");
+  Open("Open_WeaponsSelect_Panel");
+  Press("Arrow_Left");
+  Watch("op:ShowRewardedGetUziAd");
+  ASSERT_TRUE(weapons::IsUnlocked(weapons::kSubmachineGun));
+  Open("Exit_WeaponsSelect_Panel");
+  // Opening the showroom again, where the gun won is now the lowest chosen, and leaving it untaken.
+  Open("Open_WeaponsSelect_Panel");
+  Open("Exit_WeaponsSelect_Panel");
+  EXPECT_EQ(Armed(), weapons::kRevolver);
+  EXPECT_TRUE(Shows("InHand3"));
+  EXPECT_FALSE(Shows("InHand2"));
+  Press("Arrow_Right_Fast");
+  EXPECT_EQ(Armed(), weapons::kAssaultRifle);
+}
+
 TEST_F(WeaponShop, TheWaterGunBecomesTheAcidGunInHandOnTheHudAndOnShow) {
   Visit(R"("Weapon_10_Active": "a")");
   Prefs::SetString("AcidGun", "acdg");

@@ -90,10 +90,12 @@ void weaponsSelector::CamWeapons_Off() {
   CheckActive_Img();
 }
 
+// The showroom opens on the chosen weapon, but the one in hand stays until another is taken: a gun won by video is
+// chosen beside the one held, and the HUD and its arrows would then follow a weapon that he does not hold.
 void weaponsSelector::CheckActiveWeapon() {
   int weapon = 1;
   while (weapon <= LastWeapon() && !IsChosen(weapon)) ++weapon;
-  weapon_number = activeWeaponNumber = weapon <= LastWeapon() ? weapon : weapons::kPipe;
+  weapon_number = weapon <= LastWeapon() ? weapon : weapons::kPipe;
 }
 
 void weaponsSelector::Check_Selected_Weapon() {
