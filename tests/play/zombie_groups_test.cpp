@@ -169,6 +169,26 @@ TEST_F(ZombieTrucks, OneChasesFiresAndIsDestroyed) {
   mapManager::Instance->pause->Resume();
 }
 
+// The truck stands, as it does when it has pulled up by the player; the walkers' mesh runs on under it.
+TEST_F(ZombieTrucks, AThrowerGetsDownBesideItsTruckAndNotInsideIt) {
+  StartOnFoot();
+  MakePlayerTough();
+  const Ref<Object> truck = AddEnemy("gun_truck", {80, 0, 0}, R"("rotation": 270)");
+  const Ref<Object> jumper = truck->Find("ZOMBIE_grenade_left");
+  const Vec3 seat = jumper->position();
+  Run(0.5f);
+  Shoot(*truck->Find("ZOMBIE_Gunner_truck"));
+  Run(0.1f);
+  ASSERT_FALSE(jumper->Get<GrenadeZombie>()->isOnCar);
+  EXPECT_TRUE(jumper->Get<NavAgent>()->isOnMesh());
+  EXPECT_LT(Distance(jumper->position(), seat), 3);
+  for (const float height : {0.5f, 1.f, 1.5f}) {
+    for (const Ref<Collider>& part : OverlapSphere(jumper->position() + kUp * height, 0.3f)) {
+      EXPECT_NE(&part->object(), truck.get()) << "inside the truck at " << height;
+    }
+  }
+}
+
 TEST_F(ZombieTrucks, OneWithNoRoundStandsUntilThePlayerComesNear) {
   StartOnFoot();
   MakePlayerTough();

@@ -9,6 +9,7 @@
 #include "platform/math/random.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/body.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/schema.h"
 
 namespace rb {
@@ -49,8 +50,24 @@ void GrenadeZombie::OnCreate() {
 
 void GrenadeZombie::DetachFromCar() {
   if (enemyHealth->isDead) return;
+  const Ref<Object> vehicle = object().parent();
   object().SetParent(nullptr);
+  if (vehicle) StepOffBeside(*vehicle);
   SetupDetached();
+}
+
+// Straight down from its seat it would stand inside the vehicle, which is not cut out of the walkers' mesh: it gets
+// down on its own side instead.
+void GrenadeZombie::StepOffBeside(const Object& vehicle) {
+  float halfWidth = 0;
+  for (const auto& part : vehicle.components()) {
+    if (const auto* box = dynamic_cast<const BoxCollider*>(part.get())) {
+      halfWidth = std::max(halfWidth, std::abs(box->center().x) + box->size().x / 2);
+    }
+  }
+  const Vec3 seat = vehicle.ToLocal(position());
+  const float side = seat.x < 0 ? -1.f : 1.f;
+  object().SetPosition(vehicle.ToWorld(Vec3(side * (halfWidth + nav->radius), 0, seat.z)));
 }
 
 void GrenadeZombie::SetupDetached() {

@@ -27,6 +27,7 @@ class GrenadeZombie : public Component {
   void OnFrame() override;
 
   void SetupDetached();
+  void StepOffBeside(const Object& vehicle);
   void DrawThrowTime();
   void WindUp(float distance);
   Ref<Object> Spawn_Granade();
