@@ -175,6 +175,23 @@ TEST_F(CityCars, RunningOverCostsFivePointsAndOnlyTheDeadAreRetagged) {
   EXPECT_LE(damage->currentHitPoints, 90);
 }
 
+// One that has jumped off its truck is a zombie on foot like any other, and goes under the wheels as they do.
+TEST_F(CityCars, AThrowerThatJumpedOffItsTruckCanBeRunOver) {
+  StartOnFoot();
+  GetInto("DUNE_BUGGY");
+  PlaceOnPitch();
+  PlayerHealth::Instance->currentHealth = PlayerHealth::Instance->startingHealth = 1e4f;
+  const Ref<Object> truck = Spawn(R"({"prefab": "enemies/gun_truck"})");
+  truck->SetPosition(car->position() - car->object().forward() * 90.f);
+  const Ref<Object> jumper = truck->Find("ZOMBIE_grenade_left");
+  Run(0.2f);
+  truck->Find("ZOMBIE_Gunner_truck")->Get<Health>()->TakeDamage(1e4f, "Player", Player(), "UZI", Vec3(0), true);
+  Run(0.1f);
+  jumper->SetPosition(car->position() + car->object().forward() * 12.f);
+  Hold("PedalForward", 3.5f);
+  EXPECT_TRUE(jumper->Get<Health>()->isDead);
+}
+
 // A townsman is no wall: he gets out of the way, or is thrown out of it.
 TEST_F(CityCars, ACarDrivesOnPastATownsmanWhoLeapsAside) {
   Object& townsman = TownsmanAhead(20);

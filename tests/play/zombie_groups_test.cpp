@@ -189,6 +189,23 @@ TEST_F(ZombieTrucks, AThrowerGetsDownBesideItsTruckAndNotInsideIt) {
   }
 }
 
+TEST_F(ZombieTrucks, AThrowerThatJumpedOffComesBackFromThePoolAWalker) {
+  StartOnFoot();
+  const Ref<Object> truck = AddEnemy("gun_truck", {80, 0, 0}, R"("rotation": 270)");
+  Spawn(R"({"components": {"Respawner": {"player": "Player", "minRespawnTimeInSeconds": 4,
+                                         "maxRespawnTimeInSeconds": 5}}})");
+  const Ref<Object> jumper = truck->Find("ZOMBIE_grenade_left");
+  Run(0.5f);
+  Shoot(*truck->Find("ZOMBIE_Gunner_truck"));
+  Run(0.1f);
+  Shoot(*jumper);
+  Do("place Square");
+  ASSERT_TRUE(RunUntil([&] { return !jumper->active(); }, 8));
+  ASSERT_TRUE(RunUntil([&] { return jumper->active(); }, 8));
+  EXPECT_TRUE(jumper->IsOnLayer("Shootable"));
+  EXPECT_TRUE(jumper->HasTag("GrenadeZombie"));
+}
+
 TEST_F(ZombieTrucks, OneWithNoRoundStandsUntilThePlayerComesNear) {
   StartOnFoot();
   MakePlayerTough();

@@ -43,6 +43,9 @@ class BaseHealth : public Health {
     deathClip = std::move(death);
   }
 
+  // One that has changed for good, as a rider who jumped off, comes back from the pool on the layer it is on now.
+  void KeepLayerForReturn() { startLayer = object().layer(); }
+
   // Events of the zombies' clips.
   void Off_AudioSource();
   void On_AudioSource();

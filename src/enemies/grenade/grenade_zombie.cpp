@@ -1,5 +1,6 @@
 #include "enemies/grenade/grenade_zombie.h"
 
+#include "core/layers.h"
 #include "core/tags.h"
 #include "enemies/grenade/enemy_throw_granade.h"
 #include "enemies/surroundings.h"
@@ -54,6 +55,9 @@ void GrenadeZombie::DetachFromCar() {
   object().SetParent(nullptr);
   if (vehicle) StepOffBeside(*vehicle);
   SetupDetached();
+  // A walker now, to be run over and knocked back as the others are.
+  object().SetLayer(layers::kShootable);
+  enemyHealth->KeepLayerForReturn();
 }
 
 // Straight down from its seat it would stand inside the vehicle, which is not cut out of the walkers' mesh: it gets
