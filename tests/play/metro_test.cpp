@@ -36,6 +36,12 @@ class Metro : public StoryTest {
     driver().Execute("goto TrainDoor 40");
     Run(0.5f);
   }
+  // With the battery fitted, aboard at Tolvy.
+  void BoardAtTolvy(std::string_view morePrefs = "") {
+    StartOnFoot(fmt::format(R"("Subway_Unlocked": "subunl"{}{})", morePrefs.empty() ? "" : ", ", morePrefs));
+    GoDownAndBoard("Tolvy");
+    ASSERT_TRUE(enterSubway::isInSubway);
+  }
 };
 
 TEST_F(Metro, WithoutTheBatteryTheTrainSendsHimToFindIt) {
@@ -101,9 +107,7 @@ TEST_F(Metro, TheStartUpWaitsOutThePauseMenu) {
 }
 
 TEST_F(Metro, APauseHoldsTheTrainAndDeathTakesHimOff) {
-  StartOnFoot(R"("Subway_Unlocked": "subunl")");
-  GoDownAndBoard("Tolvy");
-  ASSERT_TRUE(enterSubway::isInSubway);
+  ASSERT_NO_FATAL_FAILURE(BoardAtTolvy());
   Do("hold op:TrainAcce_OnPointerDown");
   Run(3);
   Do("back");
@@ -134,9 +138,7 @@ TEST_F(Metro, APauseHoldsTheTrainAndDeathTakesHimOff) {
 
 // Got off as the train still rolls backwards, he is not swept back in by its door.
 TEST_F(Metro, HeGetsOffATrainThatStillRolls) {
-  StartOnFoot(R"("Subway_Unlocked": "subunl")");
-  GoDownAndBoard("Tolvy");
-  ASSERT_TRUE(enterSubway::isInSubway);
+  ASSERT_NO_FATAL_FAILURE(BoardAtTolvy());
   Do("hold op:TrainAcce_OnPointerDown");
   Run(6);
   Do("release op:TrainAcce_OnPointerDown");
@@ -156,9 +158,7 @@ TEST_F(Metro, HeGetsOffATrainThatStillRolls) {
 }
 
 TEST_F(Metro, ZombiesOnThePlatformLetTheRiderGo) {
-  StartOnFoot(R"("Subway_Unlocked": "subunl")");
-  GoDownAndBoard("Tolvy");
-  ASSERT_TRUE(enterSubway::isInSubway);
+  ASSERT_NO_FATAL_FAILURE(BoardAtTolvy());
   const Vec3 at = Player().position() + Player().right() * 6.f;
   const Ref<Object> runner =
       Spawn(fmt::format(R"({{"prefab": "enemies/runner", "position": [{}, {}, {}]}})", at.x, at.y, at.z));
@@ -168,10 +168,8 @@ TEST_F(Metro, ZombiesOnThePlatformLetTheRiderGo) {
 
 // He boarded with no pet out, so there were none to hide, and then won one.
 TEST_F(Metro, APetWonOnBoardJoinsHimOnlyWhenHeGetsOff) {
-  StartOnFoot(R"("Subway_Unlocked": "subunl", "RCONF_RANDOM_OFFER_ENABLED": "on", "AllWeaponsUnlocked": 1,
-                 "AllCarsUnlocked": 1)");
-  GoDownAndBoard("Tolvy");
-  ASSERT_TRUE(enterSubway::isInSubway);
+  ASSERT_NO_FATAL_FAILURE(
+      BoardAtTolvy(R"("RCONF_RANDOM_OFFER_ENABLED": "on", "AllWeaponsUnlocked": 1, "AllCarsUnlocked": 1)"));
   Do("call RandomOffers.ShowAnOffer");
   Do("tap op:ShowRewardedAd_RandomOffer");
   Run(7);
