@@ -1,5 +1,6 @@
 #include "garage/achievements/achievement_controller.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/stage.h"
 #include "support/shop_test.h"
 
 namespace rb {
@@ -50,6 +51,19 @@ TEST_F(Achievements, ARewardIsPaidOnceAndDoubledOnlyByAVideo) {
     EXPECT_EQ(State(c.title), 2);
     Open("CloseAchievementsPanel");
   }
+}
+
+TEST_F(Achievements, TheCoinsClaimedRiseOverTheList) {
+  Visit();
+  Settings::Override("ads.videoAvailable", false);
+  CompleteAndPressClaim("torch");
+  const Object& gain = Named("money_update_label_main");
+  const Object& panel = Named("achievementsPanel");
+  std::vector<const Object*> drawn;
+  GetSystem<Stage>().ForEachShown([&](Object& object, const Placement&) { drawn.push_back(&object); });
+  const auto at = [&](const Object& object) { return std::ranges::find(drawn, &object) - drawn.begin(); };
+  ASSERT_LT(at(gain), std::ssize(drawn));
+  EXPECT_GT(at(gain), at(panel));
 }
 
 TEST_F(Achievements, TwoFinishedTogetherChimeOnce) {
