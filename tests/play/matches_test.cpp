@@ -7,6 +7,7 @@
 #include "core/hub/map_manager.h"
 #include "core/player/player_health.h"
 #include "core/score/score_manager.h"
+#include "core/weapons/throw_granade.h"
 #include "enemies/music/combat_music_activator.h"
 #include "enemies/spawning/zombie_spawner.h"
 #include "garage/cars/car_selector.h"
@@ -217,6 +218,17 @@ TEST_F(Matches, ThePlayerEntersTheFirstMatchWithTheRemoteHealthInFull) {
   EXPECT_EQ(PlayerHealth::Instance->currentHealth, 150);
   EXPECT_EQ(bar.maxValue(), 150);
   EXPECT_EQ(bar.value(), 150);
+}
+
+TEST_F(Matches, HisOwnGrenadeKillsHimButScoresHimNothing) {
+  StartMatch(false, R"("Weapon_2_Unlocked": "u", "Weapon_9_Unlocked": "u", "Weapon_9_Active": "a", "Ammo_Granade": 1)");
+  Run(4.1f);  // the search
+  ASSERT_TRUE(Match().isMultiplayerSessionInProgress);
+  PlayerHealth::Instance->currentHealth = 10;
+  ASSERT_TRUE(throwGranade::Instance);
+  throwGranade::Instance->DestroyGrenade();  // in his hand
+  EXPECT_TRUE(PlayerHealth::Instance->isDead);
+  EXPECT_EQ(Board().GetCurrentPlayerKills(), 0);
 }
 
 TEST_F(Matches, TheBoardShowsTheTopAndThePlayerBelowItAndDistantPlayersScore) {

@@ -79,8 +79,9 @@ void Health::ReportKill(std::string_view killerTag) const {
   mapManager::Instance->analytics->Firebase_Kill(killerTag, tag());
 }
 
-void Health::CreditKill(Ref<Object> attacker) {
-  if (attacker && mapManager::Instance->isMultiplayerGamplay)
+// Nobody scores by his own hand: the player's grenade can kill him.
+void Health::CreditKill(Ref<Object> attacker) const {
+  if (attacker && attacker != &object() && mapManager::Instance->isMultiplayerGamplay)
     MultiplayerStats::Instance->AddKillScoreForAttacker(attacker);
 }
 

@@ -47,7 +47,7 @@ class Health : public Component {
   void ShowBlood();
   void ReportKill(std::string_view killerTag) const;
   // Scores the kill, in a match.
-  static void CreditKill(Ref<Object> attacker);
+  void CreditKill(Ref<Object> attacker) const;
 
   Ref<Slider> healthSlider;
   Ref<Particles> hitParticles;
