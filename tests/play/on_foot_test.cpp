@@ -4,10 +4,12 @@
 #include "core/hub/map_manager.h"
 #include "core/player/player_health.h"
 #include "core/weapons/player_shooting.h"
+#include "core/weapons/throw_granade.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/render/camera.h"
+#include "platform/render/particles.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/rect.h"
 #include "vehicles/camera/vehicle_camera.h"
@@ -227,6 +229,18 @@ TEST_F(OnFoot, AGrenadesFuseWaitsOutThePauseAndItsBlastHurtsTheThrower) {
   mapManager::Instance->pause->Resume();
   Run(3);
   EXPECT_LT(PlayerHealth::Instance->currentHealth, 100);
+}
+
+TEST_F(OnFoot, AGrenadeLitAsHeDiesGoesOutInHisHand) {
+  StartArmed(weapons::kGrenade, 1);
+  Press("Mouse Left", 0.15f);  // lit, and not yet thrown
+  const Object& grenade = throwGranade::Instance->object();
+  ASSERT_TRUE(grenade.Get<AudioSource>()->isPlaying());
+  PlayerHealth::Instance->TakeDamage(100, "ZombieTag", nullptr, "", Vec3(0), false);
+  Run(1);
+  EXPECT_EQ(PlayerShooting::Instance->ammoCurrent, 1);
+  EXPECT_FALSE(grenade.Get<AudioSource>()->isPlaying());
+  EXPECT_FALSE(grenade.Find("Fuse")->Get<Particles>()->emitting());
 }
 
 TEST_F(OnFoot, HazardsHurtOnTimeAndAFallEndsAboveGround) {

@@ -7,6 +7,7 @@
 #include "core/player/player_movement.h"
 #include "core/prefs/saved_values.h"
 #include "core/weapons/player_shooting.h"
+#include "core/weapons/throw_granade.h"
 #include "garage/cars/car_selector.h"
 #include "garage/skins/skins_controller_level.h"
 #include "platform/animation/animator.h"
@@ -81,6 +82,8 @@ void PlayerHealth::Death() {
 
   playerShooting->DisableEffects();
   playerShooting->SetShootingAnimationsOff();
+  // A throw cut short by his death leaves the grenade in his hand alight.
+  if (throwGranade::Instance) throwGranade::Instance->Put_Out();
   anim->SetTrigger("Die");
   playerAudio->SetVolume(kDeathCryVolume);
   playerAudio->PlayClip(IsFemale() ? deathFemaleClip : deathClip);

@@ -68,6 +68,12 @@ void throwGranade::Start_Throwing() {
   destroyAfterTimeout = true;
 }
 
+void throwGranade::Put_Out() {
+  if (destroyAfterTimeout) return;
+  Get<AudioSource>()->Stop();
+  flameParticles->Stop();
+}
+
 void throwGranade::DestroyGrenade() {
   if (std::exchange(isDestroyed, true)) return;
   destroyAfterTimeout = false;

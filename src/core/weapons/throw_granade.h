@@ -17,6 +17,8 @@ class throwGranade : public Component {
 
   void Start_Flame();
   void Start_Throwing();
+  // Unthrown, it is lit again by the next throw.
+  void Put_Out();
   void DestroyGrenade();
 
   bool isDestroyed = false;
