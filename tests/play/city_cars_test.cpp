@@ -175,6 +175,22 @@ TEST_F(CityCars, RunningOverCostsFivePointsAndOnlyTheDeadAreRetagged) {
   EXPECT_LE(damage->currentHitPoints, 90);
 }
 
+// A car left standing is no long arm of his: a coin that drops onto it waits for him.
+TEST_F(CityCars, OnlyTheCarHeDrivesPicksUpForHim) {
+  const Object& parked = HotRodLeftOnThePitch();
+  const Ref<Object> dropped = &AddPrefab("pickups/coin", {});
+  dropped->SetPosition(parked.position() + kUp);
+  Run(0.5f);
+  EXPECT_TRUE(dropped);
+  EXPECT_EQ(ScoreManager::score, 0);
+
+  GetInto("HOTROD");
+  const Ref<Object> ahead = &AddPrefab("pickups/coin", {});
+  ahead->SetPosition(car->position() + car->object().forward() * 10.f + kUp);
+  Hold("PedalForward", 1.5f);
+  EXPECT_FALSE(ahead);
+}
+
 // One that has jumped off its truck is a zombie on foot like any other, and goes under the wheels as they do.
 TEST_F(CityCars, AThrowerThatJumpedOffItsTruckCanBeRunOver) {
   StartOnFoot();

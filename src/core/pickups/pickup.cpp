@@ -5,6 +5,7 @@
 #include "platform/render/light.h"
 #include "platform/render/particles.h"
 #include "platform/scene/scenes.h"
+#include "vehicles/driving.h"
 
 namespace rb {
 namespace {
@@ -21,8 +22,8 @@ void Pickup::OnTriggerEnter(Collider& other) {
     if (other.HasTag(tags::kPlayer)) TouchedByPlayer();
   } else if (tags::IsBot(other.tag())) {
     TouchedByBot(other.object());
-  } else if (tags::CarriesPlayer(other.tag())) {
-    TouchedByPlayer();
+  } else if (tags::CarriesPlayer(other.tag()) && (other.tag() != tags::kCar || cars::Driven() == &other.owner())) {
+    TouchedByPlayer();  // of his cars, only the one he sits in: a drop onto one left parked waits for him
   }
 }
 
