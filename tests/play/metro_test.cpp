@@ -52,6 +52,15 @@ TEST_F(Metro, WithoutTheBatteryTheTrainSendsHimToFindIt) {
   EXPECT_FALSE(Prefs::Has("Subway_Unlocked"));
 }
 
+TEST_F(Metro, ACoinDroppedOntoTheStandingTrainWaitsForHim) {
+  StartOnFoot();
+  GoDownAndBoard("Centrum");  // no battery: the train stands
+  const Ref<Object> coin = Spawn(R"({"prefab": "pickups/coin"})");
+  coin->SetPosition(Named("Wagon_1").position() + kUp);
+  Run(0.5f);
+  EXPECT_TRUE(coin);
+}
+
 TEST_F(Metro, FromTheBatteryToAllFourStations) {
   StartOnFoot(R"("Batter_Found": "bf")");
   GoDownAndBoard("Orvik");

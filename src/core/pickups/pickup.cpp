@@ -6,12 +6,21 @@
 #include "platform/render/particles.h"
 #include "platform/scene/scenes.h"
 #include "vehicles/driving.h"
+#include "world/metro/enter_subway.h"
 
 namespace rb {
 namespace {
 
 constexpr float kRiseSpeed = 1.5f;  // units a second
 constexpr float kSpinSpeed = 75;    // degrees a second
+
+// Only the car he sits in and the train he rides: a drop onto one left standing waits for him.
+bool CarriesHimNow(const Collider& other) {
+  const std::string_view tag = other.tag();
+  if (tag == tags::kCar) return cars::Driven() == &other.owner();
+  if (tag == tags::kMetro) return enterSubway::isInSubway;
+  return tags::CarriesPlayer(tag);
+}
 
 }  // namespace
 
@@ -22,8 +31,8 @@ void Pickup::OnTriggerEnter(Collider& other) {
     if (other.HasTag(tags::kPlayer)) TouchedByPlayer();
   } else if (tags::IsBot(other.tag())) {
     TouchedByBot(other.object());
-  } else if (tags::CarriesPlayer(other.tag()) && (other.tag() != tags::kCar || cars::Driven() == &other.owner())) {
-    TouchedByPlayer();  // of his cars, only the one he sits in: a drop onto one left parked waits for him
+  } else if (CarriesHimNow(other)) {
+    TouchedByPlayer();
   }
 }
 
