@@ -77,6 +77,8 @@ void Emitter::Draw(const Particle& particle, float age, const Pose& frame, const
   float width = particle.size * Lerp(1.0f, grow, 1 - (1 - lived) * (1 - lived));
   const bool landed = place.y < particle.ground + width / 2 && look <= Look::kEmber;
   if (landed) place.y = particle.ground + width / 2;
+  // A drop is gone once it has come down to its ground.
+  if (look == Look::kStreak && place.y < particle.ground) return;
   if (attached) {
     place = frame.Apply(place);
     velocity = frame.rotation * velocity * frame.scale.x;

@@ -20,7 +20,7 @@ struct Particle {
   float life;
   float size;
   float chance;  // 0..1, for its turn and shade
-  float ground;  // the height at which it comes to rest
+  float ground;  // the height at which it comes to rest, or a streak ends
   uint32_t emitter;
 };
 

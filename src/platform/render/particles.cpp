@@ -1,5 +1,6 @@
 #include "platform/render/particles.h"
 
+#include "platform/physics/queries.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/renderer.h"
@@ -12,6 +13,20 @@ constexpr size_t kMostParticles = 2000;
 constexpr float kLongestTrail = 12;  // units in a frame; any more is a jump
 constexpr float kShortestMark = 0.5f;
 constexpr float kFarthest = 260;
+
+// The height of the first roof or ground under a drop of weather, so that it falls on roofs and awnings and not through
+// them into the rooms below. Moving things are looked through: the drop is not told when they go.
+float ShelterUnder(Vec3 place) {
+  constexpr float kDeepest = 40, kPastHit = 0.02f;
+  constexpr int kMostBodies = 3;
+  for (int i = 0; i < kMostBodies; ++i) {
+    const std::optional<RayHit> hit = Raycast(place, -kUp, kDeepest, LayerMask::All(), Triggers::kIgnore);
+    if (!hit) break;
+    if (!hit->collider->body()) return hit->point.y;
+    place = hit->point - kUp * kPastHit;
+  }
+  return -kInfinity;
+}
 
 }  // namespace
 
@@ -112,6 +127,7 @@ void Particles::Add(size_t emitter, const Pose& origin, float age) {
   Particle& particle = alive.emplace_back(emitters[emitter].Spawn(origin, scatter));
   particle.emitter = static_cast<uint32_t>(emitter);
   particle.bornAt = clock - age;
+  if (followsCamera) particle.ground = std::max(particle.ground, ShelterUnder(particle.position));
 }
 
 void Particles::Emit(float seconds) {

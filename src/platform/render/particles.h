@@ -36,7 +36,9 @@ class Particles : public Drawable {
   bool loop = false;
   float duration = 0;  // seconds of emitting, unless it loops
   bool playOnShow = true;
-  bool followsCamera = false;  // weather: particles are born round the main camera, wherever the object is
+  // Weather: particles are born round the main camera, wherever the object is, and end on the roof or ground under
+  // them.
+  bool followsCamera = false;
 
  private:
   friend class Renderer;

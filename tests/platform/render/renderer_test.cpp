@@ -221,6 +221,29 @@ TEST_F(Rendering, AShadowStaysOnTheGroundWhenItsOwnerLeavesIt) {
   EXPECT_EQ(At({4, -4, 0})[0], 255);
 }
 
+TEST_F(Rendering, RainStopsOnTheRoofOverTheCameraAndFallsBesideIt) {
+  SKIP_UNLESS_DRAWING();
+  // A roof above the left half of the view only, with nothing to show of it but where the rain ends.
+  Spawn(R"({"name": "Roof", "position": [-10, 1, 0], "components": {"BoxCollider": {"size": [20, 0.2, 40]}}})");
+  Spawn(
+      R"({"name": "Rain", "components": {"Particles": {"loop": true, "rate": 3000, "followsCamera": true, "emitters": [
+            {"look": "streak", "share": 1, "life": 0.6, "size": 0.1, "speed": 20, "direction": [0, -1, 0],
+             "at": [0, 6, 10], "box": [12, 0.1, 0.5], "colors": ["red"]}]}}})");
+  Run(0.5f);
+  const Bitmap picture = Renderer::Get().Capture();
+  // Rows from the top; the roof stands at the 49th.
+  const auto wet = [&](int left, int right, int top, int bottom) {
+    int drops = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) drops += picture.at(x, y) != kBlue;
+    }
+    return drops;
+  };
+  EXPECT_GT(wet(0, 70, 0, 40), 20) << "above the roof";
+  EXPECT_EQ(wet(0, 70, 60, 120), 0) << "under the roof";
+  EXPECT_GT(wet(90, 160, 60, 120), 20) << "beside it";
+}
+
 struct Watcher : Component {
   void OnVisible() override { heard += '+'; }
   void OnInvisible() override { heard += '-'; }
