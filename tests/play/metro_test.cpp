@@ -8,6 +8,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/body.h"
+#include "platform/render/camera.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/text.h"
 #include "support/story_test.h"
@@ -113,6 +114,18 @@ TEST_F(Metro, TheStartUpWaitsOutThePauseMenu) {
   Do("tap op:Exit_Dialog_MetroUnlocked");
   Do("tap op:CloseAchievementsPanel");
   EXPECT_TRUE(Named("trainGUI").active());
+}
+
+// The tunnel seen from the train is lit as the platform is, not as the sky outside would light it.
+TEST_F(Metro, TheTrainsViewsAreLitAsIndoorsByDayToo) {
+  ASSERT_NO_FATAL_FAILURE(BoardAtTolvy(R"("Weather_Day": "wd", "Daytime_Firsttime": "daytimefirstime")"));
+  const Camera& own = *Named("Cam_Moto").Get<Camera>();
+  ASSERT_EQ(own.clear, Camera::Clear::kColor);
+  for (int view = 0; view < 2; ++view) {
+    ASSERT_NE(Camera::Main().get(), &own);
+    EXPECT_EQ(Camera::Main()->clear, own.clear) << Camera::Main()->name();
+    Do("tap op:CameraSwitch");
+  }
 }
 
 TEST_F(Metro, APauseHoldsTheTrainAndDeathTakesHimOff) {
