@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/physics/queries.h"
 #include "platform/render/camera.h"
 #include "platform/render/model_renderer.h"
 #include "platform/storage/prefs.h"
@@ -139,6 +140,20 @@ TEST_F(StoryIntro, HeFliesInTheOutfitHeChoseInTheMenu) {
   StartFresh(R"({"City_Gameplay": "ci", "Skin_6_Unlocked": "sk_6", "6_choosed": "6ch"})");
   Run(1);
   EXPECT_EQ(std::string(Named("PlayerFigure").Get<ModelRenderer>()->model().name()), "skins/6");
+}
+
+// The rain falls round whichever camera looks, down to the first thing under each drop: over the flight's cameras that
+// must be the cabin's roof, or a player who chose rain before his first visit sees it fall in the aisle.
+TEST_F(StoryIntro, TheRainMeetsTheCabinsRoof) {
+  StartFresh(R"({"City_Gameplay": "ci", "Weather_Rain": "wr"})");
+  for (const float at : {2.f, 12.f}) {
+    Run(at - Time::sinceSceneLoad());
+    const Camera& camera = *Camera::Main();
+    const std::optional<RayHit> roof =
+        Raycast(camera.position() + kUp * 11.f, -kUp, 11, LayerMask::All(), Triggers::kIgnore);
+    ASSERT_TRUE(roof) << camera.name();
+    EXPECT_LT(Distance(roof->point, camera.position()), 3) << camera.name();
+  }
 }
 
 TEST_F(StoryIntro, ASkipEndsTheFlightForGoodAtAnyPoint) {
