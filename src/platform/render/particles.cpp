@@ -104,6 +104,12 @@ void Particles::Begin() {
   owed.assign(emitters.size(), 0.99f);
 }
 
+// A camera that clears to a colour looks at a room, a showroom or a tunnel, which the renderer lights as indoors.
+bool Particles::Indoors() {
+  const Camera* camera = Camera::Main();
+  return camera && camera->clear == Camera::Clear::kColor;
+}
+
 Pose Particles::Origin() const {
   const Camera* camera = followsCamera ? Camera::Main() : nullptr;
   return camera ? Pose{camera->position(), Euler(0, camera->object().eulerAngles().y, 0)} : object().DrawnPose();
@@ -163,7 +169,7 @@ void Particles::Emit(float seconds) {
 
 void Particles::Draw(DrawList& list) {
   const float limit = list.view.layerDistances[object().layer()];
-  if (followsCamera ? list.view.lens.orthographic
+  if (followsCamera ? list.view.lens.orthographic || Indoors()
                     : Distance(position(), list.view.position) > (limit > 0 ? limit : kFarthest))
     return;
   const Pose frame = object().DrawnPose();

@@ -37,7 +37,7 @@ class Particles : public Drawable {
   float duration = 0;  // seconds of emitting, unless it loops
   bool playOnShow = true;
   // Weather: particles are born round the main camera, wherever the object is, and end on the roof or ground under
-  // them.
+  // them. None is seen through a camera that looks indoors.
   bool followsCamera = false;
 
  private:
@@ -52,6 +52,7 @@ class Particles : public Drawable {
   void Emit(float seconds);
   void Add(size_t emitter, const Pose& origin, float age);
   Pose Origin() const;
+  static bool Indoors();
 
   std::vector<Emitter> emitters;
   std::vector<Particle> alive;

@@ -221,27 +221,36 @@ TEST_F(Rendering, AShadowStaysOnTheGroundWhenItsOwnerLeavesIt) {
   EXPECT_EQ(At({4, -4, 0})[0], 255);
 }
 
-TEST_F(Rendering, RainStopsOnTheRoofOverTheCameraAndFallsBesideIt) {
+TEST_F(Rendering, RainEndsOnTheRoofOverItAndIsNotSeenIndoors) {
   SKIP_UNLESS_DRAWING();
   // A roof above the left half of the view only, with nothing to show of it but where the rain ends.
   Spawn(R"({"name": "Roof", "position": [-10, 1, 0], "components": {"BoxCollider": {"size": [20, 0.2, 40]}}})");
-  Spawn(
+  Object& rain = *Spawn(
       R"({"name": "Rain", "components": {"Particles": {"loop": true, "rate": 3000, "followsCamera": true, "emitters": [
             {"look": "streak", "share": 1, "life": 0.6, "size": 0.1, "speed": 20, "direction": [0, -1, 0],
              "at": [0, 6, 10], "box": [12, 0.1, 0.5], "colors": ["red"]}]}}})");
-  Run(0.5f);
-  const Bitmap picture = Renderer::Get().Capture();
-  // Rows from the top; the roof stands at the 49th.
-  const auto wet = [&](int left, int right, int top, int bottom) {
-    int drops = 0;
-    for (int y = top; y < bottom; ++y) {
-      for (int x = left; x < right; ++x) drops += picture.at(x, y) != kBlue;
-    }
-    return drops;
+  // Pixels that the rain changes, by rows from the top; the roof stands at the 49th.
+  const auto drops = [&] {
+    rain.Show();
+    Run(0.5f);
+    const Bitmap wet = Renderer::Get().Capture();
+    rain.Hide();
+    const Bitmap dry = Renderer::Get().Capture();
+    return [=](int left, int right, int top, int bottom) {
+      int changed = 0;
+      for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) changed += wet.at(x, y) != dry.at(x, y);
+      }
+      return changed;
+    };
   };
-  EXPECT_GT(wet(0, 70, 0, 40), 20) << "above the roof";
-  EXPECT_EQ(wet(0, 70, 60, 120), 0) << "under the roof";
-  EXPECT_GT(wet(90, 160, 60, 120), 20) << "beside it";
+  camera->clear = Camera::Clear::kSky;
+  const auto outdoors = drops();
+  EXPECT_GT(outdoors(0, 70, 0, 40), 20) << "above the roof";
+  EXPECT_EQ(outdoors(0, 70, 60, 120), 0) << "under the roof";
+  EXPECT_GT(outdoors(90, 160, 60, 120), 20) << "beside it";
+  camera->clear = Camera::Clear::kColor;
+  EXPECT_EQ(drops()(0, 160, 0, 120), 0) << "a camera that clears to a colour looks indoors";
 }
 
 struct Watcher : Component {
