@@ -14,8 +14,8 @@ constexpr float kLongestTrail = 12;  // units in a frame; any more is a jump
 constexpr float kShortestMark = 0.5f;
 constexpr float kFarthest = 260;
 
-// The height of the first roof or ground under a drop of weather, so that it falls on roofs and awnings and not through
-// them into the rooms below. Moving things are looked through: the drop is not told when they go.
+// The height of the first roof or ground under a drop of weather, so that it falls on roofs and not through them into
+// the rooms below. Moving things are looked through: the drop is not told when they go.
 float ShelterUnder(Vec3 place) {
   constexpr float kDeepest = 40, kPastHit = 0.02f;
   constexpr int kMostBodies = 3;
