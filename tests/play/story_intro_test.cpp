@@ -320,6 +320,22 @@ TEST_F(MatchTutorial, TheFirstMatchTeachesMovingLookingShootingAndTheWeaponButto
   EXPECT_THAT(Events("analytics"), Contains("tutorial_done_multiplayer"));
 }
 
+TEST_F(MatchTutorial, AFirstMatchLeftByQuittingTheAppIsTaughtAgainFromTheStart) {
+  StartFresh(R"({"Multiplayer_Gameplay": "m", "Multiplayer_Tutorial_Move_Img": "mtumov",
+                 "Multiplayer_Tutorial_Shoot_Img": "mtutsi", "Multiplayer_Tutorial_Weapon_Select_Img": "mtutwsi"})");
+  Run(2.5f);
+  ASSERT_TRUE(Shown("UI_swipe_move"));
+  Press("W", 0.5f);
+  Run(2);
+  EXPECT_FALSE(Shown("UI_swipe_move"));
+  Do("mouse 120 0");
+  Run(1.5f);
+  EXPECT_TRUE(Shown("UI_shoot_match"));
+  Press("Mouse Left", 0.3f);
+  Run(1.5f);
+  EXPECT_TRUE(Shown("UI_gun_select"));
+}
+
 TEST_F(MatchTutorial, ASkipDuringTheShootingStepStopsIt) {
   StartFresh(R"({"Multiplayer_Gameplay": "m"})");
   Run(2.5f);

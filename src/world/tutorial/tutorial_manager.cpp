@@ -427,6 +427,12 @@ void tutorialManager::MarkMultiplayerTutorialPassed() {
 }
 
 void tutorialManager::StartMultiplayerTutorial() {
+  // A first match left by quitting the app is taught again from the start: steps it had passed would never come back,
+  // and the move hint would stand for good.
+  for (const std::string_view step : {"Multiplayer_Tutorial_Move_Img", "Multiplayer_Tutorial_Rotate_Img",
+                                      "Multiplayer_Tutorial_Shoot_Img", "Multiplayer_Tutorial_Weapon_Select_Img"}) {
+    Prefs::Delete(step);
+  }
   Run(ShowSkipButton());
   weaponsSelector::Instance->SetWeaponObjActive(kNoWeaponInHand);
   Hub().controls->ConfigureShootJoystick();
