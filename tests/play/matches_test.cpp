@@ -24,6 +24,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "services/config/firebase_init_hdz.h"
+#include "services/gif/gif_element.h"
 #include "support/game_test.h"
 #include "vehicles/camera/vehicle_camera.h"
 #include "vehicles/car/vehicle_damage.h"
@@ -361,6 +362,36 @@ TEST_F(Matches, TheClipButtonsKeepClearOfAFullBoard) {
       if (widget["reachable"].AsBool()) reachable.push_back(widget["name"].AsString());
     }
     EXPECT_THAT(reachable, testing::IsSupersetOf({"BtnRec", "BtnSave", "BtnReset"}));
+  }
+}
+
+// A saved clip's card, which play goes on behind, leaves the board to be read and the camera button, the stick and the
+// jump to hand.
+TEST_F(Matches, TheSavedClipsCardKeepsClearOfTheBoard) {
+  for (const glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(2560, 1080)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+    options.run.screenSize = screen;
+    StartMatch(false);
+    Run(4.1f);
+    for (int i = 1; i <= 6; ++i) Board().AddKillScore(fmt::format("Rival{}", i));
+    Run(1.1f);
+    Named("GIFElement").Get<Quorvane::ClipGif::GIFElement>()->DisplaySpriteGIF(true);
+    Run(0.1f);
+    ASSERT_TRUE(Named("GIF_CANVAS").active());
+    const auto apart = [](const Box2& a, const Box2& b) {
+      return a.high.x <= b.low.x || b.high.x <= a.low.x || a.high.y <= b.low.y || b.high.y <= a.low.y;
+    };
+    const Object& card = Named("GIF_CANVAS/Card");
+    // The stick comes up wherever a thumb lands in the lower left of the screen.
+    const Box2 stickArea{{0, 0.44f * static_cast<float>(screen.y)}, {0.36f * static_cast<float>(screen.x), screen.y}};
+    EXPECT_TRUE(apart(Placement::Of(card).OnScreen(), stickArea));
+    for (const Object* part : std::initializer_list<const Object*>{&card, card.FindDescendant("Title").get()}) {
+      for (const std::string_view other :
+           {"MatchScores", "button_camera_gameui", "MatchClock", "jumpToggle", "shootToggle"}) {
+        EXPECT_TRUE(apart(Placement::Of(*part).OnScreen(), Placement::Of(Named(other)).OnScreen()))
+            << part->name() << " over " << other;
+      }
+    }
   }
 }
 

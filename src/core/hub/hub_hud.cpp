@@ -32,7 +32,10 @@ constexpr float kMatchCoinsX = 200;
 constexpr float kMatchCoinPopupX = -116.1f;
 constexpr float kMatchRecorderY = -344;           // the clip's buttons, under the scoreboard
 constexpr float kMatchRecorderAtTheWheelX = 240;  // and past the radio's right edge
-constexpr float kMatchTrainReadoutsX = 340;       // past the right edge of the clock, or of the wider wave
+// The saved clip's card, from the middle: right of the board and of the stick's share of the screen, at 4:3 too, and
+// under the camera button.
+constexpr Vec2 kMatchClipCardAt = {25, -52};
+constexpr float kMatchTrainReadoutsX = 340;  // past the right edge of the clock, or of the wider wave
 
 // A button that stops calling for attention goes back to its own size.
 void SetAttention(Animator* animator, bool on) {
@@ -70,6 +73,7 @@ void HubHud::Describe(Schema<HubHud>& type) {
       .Field("score_label", &HubHud::score_label)
       .Field("score_update_label", &HubHud::score_update_label)
       .Optional("recorderControls", &HubHud::recorderControls)
+      .Optional("recorderCard", &HubHud::recorderCard)
       .Field("ico_radioactive", &HubHud::ico_radioactive)
       .Field("sound_zones", &HubHud::sound_zones)
       .Field("mapUI_scientist", &HubHud::mapUI_scientist)
@@ -332,6 +336,11 @@ void HubHud::LayOutForMatch() {
 
 void HubHud::MakeRoomForScores() {
   scoresShown = true;
+  // Beside the torch the card would lie over the whole board.
+  if (recorderCard) {
+    recorderCard->anchor = Anchor::kCenter;
+    recorderCard->SetAnchoredPosition(kMatchClipCardAt);
+  }
   PlaceRecorderControls(carSelector::Instance && carSelector::Instance->isCharacterActive);
 }
 

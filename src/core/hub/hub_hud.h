@@ -113,6 +113,7 @@ class HubHud : public HubDuty {
   std::vector<Ref<Rect>> trainReadouts;    // the metro's readouts and station screens
   Ref<Rect> recorderControls;              // the clip recorder's buttons, where a scene has them
   std::optional<Vec2> recorderControlsAt;  // their own place
+  Ref<Rect> recorderCard;                  // the saved clip's card
   bool scoresShown = false;
   Ref<Object> ico_radioactive;
   Ref<Object> sound_zones;
