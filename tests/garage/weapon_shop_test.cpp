@@ -2,6 +2,8 @@
 #include "garage/offers/random_offers.h"
 #include "garage/weapons/weapons_selector.h"
 #include "platform/render/model_renderer.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/prefs.h"
 #include "support/shop_test.h"
 
 namespace rb {
@@ -149,6 +151,30 @@ TEST_F(WeaponShop, AMatchGivesTheSubmachineGunAndLendsOthersForOneSession) {
     EXPECT_EQ(selector.activeWeaponNumber, weapons::kSubmachineGun);
   }
   EXPECT_EQ(lent, std::set<int>({3, 4, 5, 6, 7, 8, 9}));
+}
+
+// The player's own gun comes back when the loan ends, whether the match ends or he leaves it.
+TEST_F(WeaponShop, ALoanEndsWithThePlayersOwnGunChosenAgain) {
+  for (const bool leave : {true, false}) {
+    SCOPED_TRACE(leave ? "left for the menu" : "match over");
+    Start("A_MainMap", R"({"Multiplayer_Gameplay": "m", "Multiplayer_Tutorial_Passed": "p", "Weapon_2_Unlocked": "u",
+                           "Weapon_5_Unlocked": "u", "Weapon_5_Active": "a",
+                           "RCONF_RANDOM_MULTIPLAYER_WEAPON_OFFER_ENABLED": "on"})");
+    Run(0.5f);
+    ASSERT_EQ(Armed(), weapons::kAssaultRifle);
+    RandomOffers::Instance->ShowRandomMultiplayerWeaponOfferDialog();
+    RandomOffers::Instance->UnlockCurrentRandomOffer(false);
+    ASSERT_NE(Armed(), weapons::kAssaultRifle);
+    if (leave) {
+      Do("call mapManager.garageMap");
+      ASSERT_TRUE(RunUntil([] { return Scenes::activeName() == "Garage"; }, 10));
+    } else {
+      RandomOffers::Instance->ResetMultiplayerUnlockedWeapons();
+      weaponsSelector::Instance->CheckActiveWeapon_Fast();
+      EXPECT_EQ(weaponsSelector::Instance->activeWeaponNumber, weapons::kAssaultRifle);
+    }
+    EXPECT_TRUE(Prefs::Has("Weapon_5_Active"));
+  }
 }
 
 }  // namespace

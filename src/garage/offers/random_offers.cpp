@@ -160,6 +160,8 @@ void RandomOffers::UnlockCurrentRandomOffer(bool permanent) {
       Prefs::SetString(offer->unlockedString, offer->unlockedValue);
     } else if (!offer->unlockedString.empty()) {
       multiplayerUnlockedWeapons.insert(offer->unlockedString);
+      if (!weaponBeforeLoan) weaponBeforeLoan = weaponsSelector::Instance->activeWeaponNumber;
+      lentOffers.push_back(offer);
     }
     if (!offer->activeString.empty()) Prefs::SetString(offer->activeString, offer->activeValue);
     offer->methodToCall.Fire();
@@ -177,6 +179,29 @@ void RandomOffers::UnlockCurrentRandomOffer(bool permanent) {
     carShooting::Instance->Arm(car->gun);
     PlayerShooting::Instance->Disable_Crosshair();
   }
+}
+
+void RandomOffers::ResetMultiplayerUnlockedWeapons() {
+  EndLoans();
+  multiplayerUnlockedWeapons.clear();
+}
+
+// Leaving the scene in mid-match ends the loans as the match's end would.
+void RandomOffers::OnDestroy() { EndLoans(); }
+
+// Arming a lent weapon made it the only one chosen; unless the player has chosen another since, the one he had in hand
+// before is chosen again, rather than whatever is left when the lent one is skipped.
+void RandomOffers::EndLoans() {
+  bool stillChosen = false;
+  for (const Offer* offer : lentOffers) {
+    if (offer->activeString.empty() || !Prefs::Has(offer->activeString)) continue;
+    if (CheckUnlockedStatus(offer->unlockedString)) continue;  // bought meanwhile
+    Prefs::Delete(offer->activeString);
+    stillChosen = true;
+  }
+  if (stillChosen && weaponBeforeLoan) weaponsSelector::MarkChosen(*weaponBeforeLoan);
+  lentOffers.clear();
+  weaponBeforeLoan.reset();
 }
 
 bool RandomOffers::IsWeaponUnlockedForMultiplayerSession(const std::string& unlockedString) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,7 +35,7 @@ class RandomOffers : public Component {
   void UnlockCurrentRandomOffer(bool permanent);
   void ShowRandomMultiplayerWeaponOfferDialog();
   bool IsWeaponUnlockedForMultiplayerSession(const std::string& unlockedString) const;
-  void ResetMultiplayerUnlockedWeapons() { multiplayerUnlockedWeapons.clear(); }
+  void ResetMultiplayerUnlockedWeapons();
   static bool CheckUnlockedStatus(const std::string& unlockedString);
 
  private:
@@ -51,6 +52,8 @@ class RandomOffers : public Component {
 
   void OnCreate() override;
   void OnStart() override;
+  void OnDestroy() override;
+  void EndLoans();
   void StartCityOffers();
   std::array<Kind, 3> kinds();
   float totalProbability() const { return weaponProbability + carProbability + petProbability; }
@@ -74,6 +77,8 @@ class RandomOffers : public Component {
   const Offer* currentRandomOffer = nullptr;
   std::vector<const Offer*> multiplayerWeaponsToOffer;  // not yet offered in this round of the list
   std::set<std::string> multiplayerUnlockedWeapons;     // the unlock keys of those lent
+  std::vector<const Offer*> lentOffers;                 // the same, to give their active keys back
+  std::optional<int> weaponBeforeLoan;                  // in hand when the first of them was lent
 };
 
 }  // namespace rb

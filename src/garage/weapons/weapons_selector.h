@@ -22,6 +22,7 @@ class weaponsSelector : public Component {
   static constexpr int kNoWeapon = -1;
 
   void SetWeaponActiveAndSave(int weaponNumber);
+  static void MarkChosen(int weapon);
   // Chooses, saves and arms it.
   void ActivateWeapon(int weaponNumber);
   // Shows the chosen weapon in the player's hand; 0 shows none.
@@ -93,7 +94,6 @@ class weaponsSelector : public Component {
   // The pipe and the water gun pass too; whether they may be armed is decided where it happens.
   static bool Owns(int weapon);
   static bool IsChosen(int weapon);
-  static void MarkChosen(int weapon);
   // It comes fully loaded.
   static void Unlock(int weapon);
 
