@@ -13,6 +13,8 @@
 #include "multiplayer/match/multiplayer_controller.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_mesh.h"
+#include "platform/physics/queries.h"
+#include "platform/render/camera.h"
 #include "platform/render/line.h"
 #include "platform/render/model.h"
 #include "platform/render/model_renderer.h"
@@ -390,6 +392,27 @@ TEST_F(Bots, TheTopUpWaitsItsTimeAndKeepsToTheCaps) {
     most = std::max(most, foes.bots.size());
   }
   EXPECT_EQ(most, 2u);
+}
+
+// Another player comes in from out of sight: never at the player's side, nor where his camera has a clear view.
+TEST_F(Bots, ABotNearThePlayerAppearsOutOfHisSight) {
+  StartOnFoot(kDeathmatch);
+  const Camera& camera = *Camera::Main();
+  const LayerMask walls = LayerMask::Of({"Default", "ShootableBuilding"});
+  int placed = 0;
+  for (int i = 0; i < 60; ++i) {
+    const Ref<Object> bot = Spawner().InstantiateBotNearPlayer(Foes(), 0, false, true);
+    if (!bot) continue;
+    ++placed;
+    const Vec3 head = bot->position() + kUp * 1.5f;
+    EXPECT_GE(glm::distance(bot->position(), Player().position()), 20);
+    const Vec3 onView = camera.WorldToViewport(head);
+    const bool inView = onView.z > 0 && onView.x >= 0 && onView.x <= 1 && onView.y >= 0 && onView.y <= 1;
+    EXPECT_FALSE(inView && !Linecast(camera.object().position(), head, walls, Triggers::kIgnore))
+        << "in plain view at " << glm::distance(bot->position(), Player().position());
+    Spawner().RemoveAllBots();
+  }
+  EXPECT_GE(placed, 40);
 }
 
 TEST_F(Bots, AFriendStrollsUntilAZombieComesAndHoldsStillThroughAPause) {

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "core/hub/map_manager.h"
+#include "core/layers.h"
 #include "enemies/health_bars/health_bar_setup.h"
 #include "enemies/navigation/nav_mesh_helper.h"
 #include "enemies/spawning/respawner.h"
@@ -12,6 +13,8 @@
 #include "multiplayer/bots/bot_health.h"
 #include "multiplayer/bots/bot_movement.h"
 #include "platform/math/random.h"
+#include "platform/physics/queries.h"
+#include "platform/render/camera.h"
 #include "platform/scene/schema.h"
 
 namespace rb {
@@ -19,7 +22,10 @@ namespace {
 
 constexpr float kNearPlayer = 100;  // how far from the player a bot may appear
 constexpr int kPlacingTries = 3;
-constexpr float kSpacing = 4;  // between places of the formation, either way
+constexpr float kElbowRoom = 20;  // nearer than this a bot would turn up at the player's side
+constexpr float kSightHeight = 1.5f;
+constexpr float kViewMargin = 0.1f;  // of the view, so that one does not pop up at its edge either
+constexpr float kSpacing = 4;        // between places of the formation, either way
 
 int At(const std::vector<int>& perLocation, int locationId) {
   return locationId >= 0 && locationId < std::ssize(perLocation) ? perLocation[locationId] : 0;
@@ -112,12 +118,30 @@ Ref<Object> BotSpawner::InstantiateBotOnPosition(BotType& bt, int locationId, Ve
 }
 
 Ref<Object> BotSpawner::InstantiateBotNearPlayer(BotType& bt, int locationId, bool displayPointingArrow, bool paused) {
-  const std::optional<Vec3> point =
-      NavMeshHelper::Instance->GetPointNearPoint(player->position(), kNearPlayer, kPlacingTries);
+  std::optional<Vec3> point;
+  for (int i = 0; i < kPlacingTries && !point; ++i) {
+    point = NavMeshHelper::Instance->GetPointNearPoint(player->position(), kNearPlayer, 1);
+    if (point && InPlayersSight(*point)) point.reset();
+  }
   if (!point) return {};
   const Ref<Object> bot = InstantiateBotOnPosition(bt, locationId, *point, kNoRotation, displayPointingArrow, paused);
   if (bot) Respawner::Instance->AddBotToEnabler(*bot);
   return bot;
+}
+
+// Other players come in from out of sight, not out of thin air beside him or before his eyes.
+bool BotSpawner::InPlayersSight(Vec3 point) const {
+  if (glm::distance(point, player->position()) < kElbowRoom) return true;
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return false;
+  const Vec3 head = point + kUp * kSightHeight;
+  const Vec3 onView = camera->WorldToViewport(head);
+  if (onView.z <= 0 || std::abs(onView.x - 0.5f) > 0.5f + kViewMargin ||
+      std::abs(onView.y - 0.5f) > 0.5f + kViewMargin) {
+    return false;
+  }
+  const LayerMask walls = LayerMask::Of({layers::kDefault, layers::kShootableBuilding});
+  return !Linecast(camera->object().position(), head, walls, Triggers::kIgnore);
 }
 
 void BotSpawner::InstantiateInitialBotsInLocation(int locationId, bool paused) {

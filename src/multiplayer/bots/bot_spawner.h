@@ -80,6 +80,7 @@ class BotSpawner : public Component {
   Sequence Teleport(float delay, Ref<Object> bot, Vec3 position, Quat rotation, int locationId);
   std::vector<Ref<Object>>& LocationSet(BotType& bt, int locationId);
   void Relocate(Object& bot, int newLocationId);
+  bool InPlayersSight(Vec3 point) const;
   // Lays out `total` places, calling `place` for each but the player's.
   template <class Place>
   void Formation(Object& player, Vec3 centre, Quat rotation, int perRow, int total, Place place);
