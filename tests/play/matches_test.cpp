@@ -393,6 +393,10 @@ TEST_F(Matches, TheSavedClipsCardKeepsClearOfTheBoard) {
       }
     }
   }
+  // Co-op's countdown between waves takes the middle, and its button with it.
+  Named("dialog_cooldown").Show();
+  Run(0.1f);
+  EXPECT_FALSE(Named("GIF_CANVAS").active());
 }
 
 // Ridden in a match, the train's readouts and the station's screen stand clear of the clock, on a 4:3 screen too.
