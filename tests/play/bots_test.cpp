@@ -413,6 +413,17 @@ TEST_F(Bots, ABotNearThePlayerAppearsOutOfHisSight) {
     Spawner().RemoveAllBots();
   }
   EXPECT_GE(placed, 40);
+
+  // The map looks down on the whole town, but not with his eyes.
+  Do("tap op:MapCam_Switch");
+  Run(0.5f);
+  ASSERT_TRUE(Camera::Main()->orthographic);
+  placed = 0;
+  for (int i = 0; i < 10; ++i) {
+    placed += Spawner().InstantiateBotNearPlayer(Foes(), 0, false, true) != nullptr;
+    Spawner().RemoveAllBots();
+  }
+  EXPECT_GE(placed, 6);
 }
 
 TEST_F(Bots, AFriendStrollsUntilAZombieComesAndHoldsStillThroughAPause) {

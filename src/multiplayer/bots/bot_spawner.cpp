@@ -133,7 +133,7 @@ Ref<Object> BotSpawner::InstantiateBotNearPlayer(BotType& bt, int locationId, bo
 bool BotSpawner::InPlayersSight(Vec3 point) const {
   if (glm::distance(point, player->position()) < kElbowRoom) return true;
   const Ref<Camera> camera = Camera::Main();
-  if (!camera) return false;
+  if (!camera || camera->orthographic) return false;  // the map's, which sees the whole town from above
   const Vec3 head = point + kUp * kSightHeight;
   const Vec3 onView = camera->WorldToViewport(head);
   if (onView.z <= 0 || std::abs(onView.x - 0.5f) > 0.5f + kViewMargin ||
