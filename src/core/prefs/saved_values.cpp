@@ -18,7 +18,9 @@ constexpr uint64_t kTickBits = (uint64_t{1} << 62) - 1;
 }  // namespace
 
 int MirrorNumber(std::string_view key, int fallback) {
-  return static_cast<int>(ParseInteger(Prefs::GetString(key)).value_or(fallback));
+  // Cut to the low 32 bits, a price of three billion would become a gift of over a billion coins.
+  return static_cast<int>(std::clamp<int64_t>(MirrorNumber64(key, fallback), std::numeric_limits<int>::min(),
+                                              std::numeric_limits<int>::max()));
 }
 
 int64_t MirrorNumber64(std::string_view key, int64_t fallback) {

@@ -11,7 +11,7 @@
 namespace rb {
 
 // The number in a remote value's mirror key, such as "RCONF_REPAIR_COST". A missing key, or text that is no number,
-// gives `fallback`. Mirrors hold 64 bits, of which readers keep the low 32.
+// gives `fallback`. Mirrors hold 64 bits; a value beyond an int's range gives the nearest end of it.
 int MirrorNumber(std::string_view key, int fallback);
 // The same, with all 64 bits.
 int64_t MirrorNumber64(std::string_view key, int64_t fallback);

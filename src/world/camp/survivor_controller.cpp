@@ -93,7 +93,7 @@ void SurvivorController::SetUpAtCounter() {
 void SurvivorController::Check_Price() {
   if (Prefs::Has("RCONF_BARTER_COST")) {
     rc_barter_price_long = MirrorNumber64("RCONF_BARTER_COST", barterPrice);
-    barterPrice = static_cast<int>(rc_barter_price_long);
+    barterPrice = MirrorNumber("RCONF_BARTER_COST", barterPrice);
   } else {
     barterPrice = 50;
   }

@@ -59,8 +59,8 @@ void MapHintCounter::OnCreate() {
 
 void MapHintCounter::OnStart() {
   if (mapManager::Instance->isMultiplayerGamplay) mapsWaypointSets.clear();  // the pieces are gone in a match
-  rc_map_hint_price_long = ParseInteger(Prefs::GetString("RCONF_MAP_HINT_COST")).value_or(50);
-  mapHintPrice = static_cast<int>(rc_map_hint_price_long);
+  rc_map_hint_price_long = MirrorNumber64("RCONF_MAP_HINT_COST", 50);
+  mapHintPrice = MirrorNumber("RCONF_MAP_HINT_COST", 50);
   mapHintPriceText->SetText(std::to_string(mapHintPrice));
   hintInterval = static_cast<float>(MirrorNumber("RCONF_MAP_HINT_INTERVAL", static_cast<int>(hintInterval)));
 

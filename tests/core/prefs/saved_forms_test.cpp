@@ -80,5 +80,15 @@ TEST_F(SavedForms, TimesAndMirrorsFallBackWhenTheirTextIsNoNumber) {
   }
 }
 
+TEST_F(SavedForms, AMirrorBeyondAnIntStopsAtItsEndsRatherThanWrapRound) {
+  const std::pair<const char*, int> cases[] = {
+      {"3000000000", INT_MAX}, {"4294967396", INT_MAX}, {"-3000000000", INT_MIN}, {"2147483647", INT_MAX}};
+  for (const auto& [text, number] : cases) {
+    Prefs::SetString("k", text);
+    EXPECT_EQ(MirrorNumber("k", 9), number) << text;
+    EXPECT_EQ(std::to_string(MirrorNumber64("k", 9)), text);
+  }
+}
+
 }  // namespace
 }  // namespace rb
