@@ -111,6 +111,14 @@ TEST_F(StoryPlaces, ASpeedUpTakesItsMinutesOffOnceACycle) {
   EXPECT_TRUE(speedUp.activeSelf()) << "a new cycle may be hurried again";
 }
 
+TEST_F(StoryPlaces, ASpeedUpOfBillionsOfMinutesRipensTheFoodRatherThanRestartItsCycle) {
+  for (const char* minutes : {"200000000", "9000000000000"}) {
+    StartOnFoot(fmt::format(R"({}, "RCONV_RV_AMOUNT_FOOD_SPEEDUP": "{}")", kFarmerSaved, minutes));
+    FarmQuest::Instance->UpdateAfterRewardedVideo();
+    EXPECT_GE(CycleSeconds(), FarmQuest::FOOD_PRODUCTION_INTERVAL) << minutes;
+  }
+}
+
 TEST_F(StoryPlaces, FoodPickedUpOnTheWayCountsAndStartsANewCycle) {
   StartOnFoot(fmt::format(R"({}, "FoodProduced": 1, "FoodCounter": 2)", kFarmerSaved));
   EXPECT_TRUE(Named("FoodStand/Food").active());

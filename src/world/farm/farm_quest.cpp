@@ -428,7 +428,9 @@ void FarmQuest::UpdateAfterRewardedVideo() {
   rvFoodSpeedUpButton->Hide();
   speedUpUsed = true;
   const WallClock::Moment before = SavedTime("FoodTimer").value_or(WallClock::Now());
-  const WallClock::Moment after = before - std::chrono::minutes(rc_RV_food_speedup_amount_long);
+  // More than a cycle only ripens the food, and billions of minutes would overrun the clock and lose the cycle.
+  const int64_t wholeCycle = static_cast<int64_t>(std::ceil(FOOD_PRODUCTION_INTERVAL / 60));
+  const WallClock::Moment after = before - std::chrono::minutes(std::min(rc_RV_food_speedup_amount_long, wholeCycle));
   SaveTime("FoodTimer", after);
   Log::Info("Food timer moved from {} to {}", EncodeTime(before), EncodeTime(after));
 }
