@@ -213,6 +213,25 @@ TEST_F(StoryIntro, TheTutorialSkipLeavesNoHintBehindAndStillWantsTheCar) {
   EXPECT_FALSE(Shown("dialog_firstcoin"));
 }
 
+// The car button shows once the lane is skipped, and its DRIVE seats him in Sal's buggy without walking up to it.
+TEST_F(StoryIntro, DrivingOffFromTheCarPanelPassesTheTutorialToo) {
+  StartFresh();
+  Run(1);
+  Do("tap op:SkipIntro");
+  Run(2.5f);
+  Do("tap op:SkipTutorialButton");
+  Run(1);
+  Do("tap op:Exit_Map_Pieces_Panel");
+  Do("tap op:Open_CarSelect_Panel");
+  Run(0.5f);
+  Do("tap op:Select_Button_Activate");
+  Run(1);
+  EXPECT_TRUE(Prefs::Has("Tutorial_Passed"));
+  EXPECT_FALSE(Shown("TutorialBlocker3") || Shown("ArrowsCar"));
+  EXPECT_TRUE(Shown("WaypointArrow")) << "the first journey leads on from the lane";
+  EXPECT_THAT(Events("analytics"), Contains("tutorial_done"));
+}
+
 TEST_F(StoryIntro, ASkipPutsAwayWhicheverSwipeHintIsUp) {
   struct Case {
     const char* when;

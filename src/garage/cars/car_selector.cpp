@@ -10,6 +10,7 @@
 #include "garage/shop/shop_buttons.h"
 #include "garage/skins/skins_controller_level.h"
 #include "platform/scene/schema.h"
+#include "platform/storage/prefs.h"
 #include "vehicles/camera/vehicle_camera.h"
 #include "vehicles/city/add_car_simulator.h"
 #include "vehicles/driving.h"
@@ -17,6 +18,7 @@
 #include "vehicles/guns/car_shooting.h"
 #include "vehicles/hints/features_gui_controller.h"
 #include "world/guidance/destination_panel_controller.h"
+#include "world/tutorial/tutorial_manager.h"
 
 namespace rb {
 namespace {
@@ -63,6 +65,12 @@ void carSelector::Select_Button_Activate() {
   if (VehicleCamera::isSignalOn) VehicleCamera::Instance->Signals_Car_TurnOFF();
   FuelCounter::Instance->StartCountingDownFuel(car->number);
   DestinationPanelController::Instance->UpdateChooseDestinationBar();
+  // A car called from the panel is got into as much as one walked up to: the lane opens and the drive begins, or
+  // he would sit in Sal's buggy behind the last barrier with nothing to say why.
+  if (mapManager::Instance->isCityGamplay && !Prefs::Has("Tutorial_Passed")) {
+    tutorialManager::Instance->Arrow_SafeHouse_Start();
+    tutorialManager::Instance->Tutorial_EnterCar_Done();
+  }
 }
 
 void carSelector::Character_Deactivate() {
