@@ -139,6 +139,31 @@ TEST_F(Guidance, AnOfferedQuestIsRememberedAfterAReloadAndShownInTheList) {
   EXPECT_EQ(Controller().activeSet, "1");
 }
 
+// The map's list of errands is ruled off below its last row as far as above its first, so that its end shows.
+TEST_F(Guidance, TheQuestListEndsAsClearOfItsLastRowAsItBeginsAboveItsFirst) {
+  for (const auto& [save, count] :
+       {std::pair{AfterFarm(), 1}, {Then(AfterFarm(), R"("DiscoveredSets": "AwEBAQ==|012")"), 2}}) {
+    SCOPED_TRACE(count);
+    StartOnFoot(save);
+    Do("tap op:MapCam_Switch");
+    Run(0.5f);
+    const Object& list = Named("mapQuestList");
+    std::vector<Box2> rows;
+    for (const Object* row : list.children()) {
+      if (row->active() && row->name() == "QuestRow(Clone)") rows.push_back(Placement::Of(*row).OnScreen());
+    }
+    ASSERT_EQ(std::ssize(rows), count);
+    // The room between two boxes one above the other, whichever way up the screen counts.
+    const auto between = [](const Box2& a, const Box2& b) {
+      return std::max(a.low.y, b.low.y) - std::min(a.high.y, b.high.y);
+    };
+    const float above = between(rows.front(), Placement::Of(*list.Find("StartSeparator")).OnScreen());
+    const float below = between(rows.back(), Placement::Of(*list.Find("EndSeparator")).OnScreen());
+    EXPECT_GT(below, 0);
+    EXPECT_NEAR(above, below, 3);
+  }
+}
+
 TEST_F(Guidance, FastTravelIsPaidWithCoinsOrAVideoAndTheBarGoesByItself) {
   StartOnFoot(fmt::format(R"("ZombieScore": 150, {})", kFastTravel));
   AdNetwork::Initialize("test", AdNetwork::Unit::kRewardedVideo);  // as the menu does
