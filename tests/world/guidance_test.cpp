@@ -164,6 +164,24 @@ TEST_F(Guidance, TheQuestListEndsAsClearOfItsLastRowAsItBeginsAboveItsFirst) {
   }
 }
 
+// All three errands at once (the drive skipped, say), on the screens where the map's key stands nearest the list.
+TEST_F(Guidance, ThreeErrandsLeaveTheMapKeyInSight) {
+  for (const glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(2560, 1080)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+    options.run.screenSize = screen;
+    Quit();
+    StartOnFoot(R"("CurrentWaypointInSet0": 2, "DiscoveredSets": "AwEBAQ==|012")");
+    Do("tap op:MapCam_Switch");
+    Run(0.5f);
+    const Object& errands = Named("mapQuestList");
+    const auto isRow = [](const Object* row) { return row->active() && row->name() == "QuestRow(Clone)"; };
+    ASSERT_EQ(std::ranges::count_if(errands.children(), isRow), 3);
+    const Box2 list = Placement::Of(*errands.Find("EndSeparator")).OnScreen();
+    const Box2 key = Placement::Of(*Named("map_legend").Find("Key")).OnScreen();
+    EXPECT_TRUE(list.high.y <= key.low.y || key.high.y <= list.low.y);
+  }
+}
+
 TEST_F(Guidance, FastTravelIsPaidWithCoinsOrAVideoAndTheBarGoesByItself) {
   StartOnFoot(fmt::format(R"("ZombieScore": 150, {})", kFastTravel));
   AdNetwork::Initialize("test", AdNetwork::Unit::kRewardedVideo);  // as the menu does
