@@ -1,14 +1,19 @@
+#include <cmath>
+
 #include "core/prefs/pref_arrays.h"
 #include "core/score/score_manager.h"
+#include "platform/physics/queries.h"
 #include "platform/services/ad_network.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/placement.h"
+#include "services/config/firebase_init_hdz.h"
 #include "support/story_test.h"
 #include "world/guidance/waypoint_ak.h"
 #include "world/guidance/waypoint_controller_ak.h"
 #include "world/guidance/waypoint_set.h"
+#include "world/map/map_pointer.h"
 
 namespace rb {
 namespace {
@@ -212,6 +217,45 @@ TEST_F(Guidance, FastTravelIsPaidWithCoinsOrAVideoAndTheBarGoesByItself) {
   ASSERT_TRUE(RunUntil([] { return Distance(Player().position(), Named("Hospital_Key").position()) < 0.5f; }, 10));
   EXPECT_EQ(ScoreManager::score, 50);
   EXPECT_FALSE(Shows("dialog_fastTravel"));
+}
+
+// His own target tapped on the top of the cliffs that edge the city to the west, which do not bear him: the jump lands
+// him, or his car, on the ground at their foot, instead of in a fall through them that never ends, and he is there.
+// A target tapped on the street is reached once, as it always was.
+TEST_F(Guidance, AJumpToHisOwnTargetLandsOnTheGroundAndReachesIt) {
+  const struct {
+    const char* where;
+    float x;  // above which the target is tapped; the street's own when none
+    bool driving;
+  } kCases[] = {{"a cliff, on foot", -7, false}, {"a cliff, at the wheel", -7, true}, {"the street", NAN, false}};
+  for (const auto& [where, x, driving] : kCases) {
+    SCOPED_TRACE(where);
+    StartOnFoot(fmt::format(R"("ZombieScore": 150, {})", kFastTravel));
+    firebase_init_hdz::isFirebaseInit = true;
+    if (driving) {
+      Do("tap op:Open_CarSelect_Panel");
+      Do("tap op:Select_Button_Activate");
+      Run(1);
+    }
+    const Vec3 street = Named("Centre_Suburb").position();
+    const Vec3 above(std::isnan(x) ? street.x : x, 200, street.z);
+    const std::optional<RayHit> tapped = Raycast(above, -kUp, kInfinity, LayerMask::All(), Triggers::kIgnore);
+    ASSERT_TRUE(tapped);
+    ASSERT_EQ(tapped->point.y > 20, !std::isnan(x)) << "a cliff top, or the street";
+    MapPointer::Instance->SetMapTarget(tapped->point);
+    Events("analytics");
+    Do("call HubOffers.Dialog_FastTravel");
+    Do("tap op:ContinueAfter_FastTravel_Coins");
+    EXPECT_EQ(ScoreManager::score, 50);
+    const Object& traveller = driving ? *Player().parent() : Player();
+    EXPECT_LT(Distance(traveller.position(), tapped->point), 100) << "he went";
+    for (int second = 0; second < 4; ++second) {
+      Run(1.5f);
+      EXPECT_NEAR(traveller.position().y, 0, 1.5f) << "standing on the ground";
+    }
+    EXPECT_FALSE(MapPointer::Instance->isTargetSet || Controller().controllerActive) << "he is there";
+    EXPECT_EQ(std::ranges::count(Events("analytics"), "waypoint_map_reached"), 1);
+  }
 }
 
 // A pause holds the bar full; if its video is gone by the resume, the bar goes rather than stay for good.

@@ -5,6 +5,7 @@
 #include "core/hub/hub_dialogs.h"
 #include "core/hub/map_manager.h"
 #include "garage/cars/car_selector.h"
+#include "platform/navigation/nav_mesh.h"
 #include "platform/physics/body.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr float kFirstRowY = -10;  // canvas units, in the list's own scale
 constexpr float kRowStep = 30;
 constexpr float kStartSeparatorY = 10;
+constexpr float kLandingReach = 100;  // from a spot tapped on the map to the ground below or beside it
 
 bool InMatch() { return mapManager::Instance->isMultiplayerGamplay; }
 
@@ -97,18 +99,27 @@ void WaypointControllerAK::SetFastTravelBar(const Ref<WaypointAK>& waypoint) {
   }
 }
 
-bool WaypointControllerAK::CanFastTravelToCurrentWaypoint() const {
-  if (!currentWaypoint || !currentWaypoint->fastTravel) return false;
-  return carSelector::Instance->isCharacterActive || player->parent();
+std::optional<Vec3> WaypointControllerAK::FastTravelLanding() const {
+  if (!currentWaypoint || !currentWaypoint->fastTravel) return std::nullopt;
+  const bool onFoot = carSelector::Instance->isCharacterActive;
+  if (!onFoot && !player->parent()) return std::nullopt;
+  // The story's waypoints stand where there is room for a car. His own target stands where he tapped, which may be
+  // the top of a sea cliff that does not bear him, or a roof: he lands on the nearest ground he can walk, or drive.
+  if (!currentWaypoint->isMapPlayerTarget) return currentWaypoint->position();
+  return NavMesh::Of(onFoot ? Walker::kPeople : Walker::kVehicles).Sample(currentWaypoint->position(), kLandingReach);
 }
 
 void WaypointControllerAK::FastTravelToCurrentWaypoint() {
-  if (!CanFastTravelToCurrentWaypoint()) return;
+  const std::optional<Vec3> landing = FastTravelLanding();
+  if (!landing) return;
   // Moved off a ride's holder but still on it, the car would go round far from the train or the plane.
   EndCarRide();
   Object& traveller = carSelector::Instance->isCharacterActive ? *player : *player->parent();
-  traveller.SetPose(currentWaypoint->position(), currentWaypoint->object().rotation());
+  const Ref<WaypointAK> destination = currentWaypoint;
+  traveller.SetPose(*landing, destination->object().rotation());
   if (const Ref<Body> body = traveller.Get<Body>()) body->SetVelocity(Vec3(0));
+  // He is there, though his target may stand out of reach above where he lands.
+  if (destination->isMapPlayerTarget) destination->MapTargetReached();
 }
 
 void WaypointControllerAK::DisableFastTravelBar() { DestinationPanelController::Instance->DisableFastTravelBar(); }

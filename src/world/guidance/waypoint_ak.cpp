@@ -61,6 +61,7 @@ bool WaypointAK::IsPlayerOrHisCar(const Collider& other, bool byCar) const {
 }
 
 void WaypointAK::MapTargetReached() {
+  if (!MapPointer::Instance->isTargetSet) return;  // reached already, by the jump there and then by its trigger
   WaypointControllerAK& guidance = *WaypointControllerAK::Instance;
   MapHintCounter::Instance->ResetCounter();
   MapPointer::Instance->RemovePlayerTarget();

@@ -16,6 +16,8 @@ class WaypointAK : public Component {
 
   // Called by its own trigger, and by doors that open.
   void SetWaypointAsReached();
+  // The player's own target, reached by walking or driving into it, or by the jump there.
+  void MapTargetReached();
   bool isDoor() const { return exitWaypoint != nullptr; }
 
   std::string waypointId;        // saved as "Waypoint_" + this
@@ -38,7 +40,6 @@ class WaypointAK : public Component {
   void OnStart() override;
   void OnTriggerEnter(Collider& other) override;
   bool IsPlayerOrHisCar(const Collider& other, bool byCar) const;
-  void MapTargetReached();
 };
 
 }  // namespace rb

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -63,7 +64,7 @@ class WaypointControllerAK : public Component {
 
   // Fast travel to the waypoint guided to.
   void SetFastTravelBar(const Ref<WaypointAK>& waypoint);
-  bool CanFastTravelToCurrentWaypoint() const;
+  bool CanFastTravelToCurrentWaypoint() const { return FastTravelLanding().has_value(); }
   void FastTravelToCurrentWaypoint();
   void DisableFastTravelBar();
 
@@ -75,6 +76,8 @@ class WaypointControllerAK : public Component {
   std::set<std::string> discoveredWaypointSets, finishedWaypointSets;
 
  private:
+  // Where a jump to the waypoint guided to puts the player, or his car; none when it cannot be made.
+  std::optional<Vec3> FastTravelLanding() const;
   void OnCreate() override;
   void OnStart() override;
   void OnLateFrame() override;
