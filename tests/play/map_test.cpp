@@ -8,6 +8,7 @@
 #include "core/prefs/pref_arrays.h"
 #include "core/score/score_manager.h"
 #include "platform/input/devices.h"
+#include "platform/physics/queries.h"
 #include "platform/render/camera.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/prefs.h"
@@ -114,6 +115,34 @@ TEST_F(CityMap, ADoubleTapSetsTheTargetAndAnotherTakesItAway) {
   Do("tap name:setCustomMapTargetButton");
   EXPECT_TRUE(pointer.isTargetSet);
   EXPECT_FALSE(Shown("dialog_customMapTarget"));
+}
+
+// Seen from above the city is mostly roofs; a target on one would stand where no walk reaches it.
+TEST_F(CityMap, ATargetTappedOnARoofStandsOnTheGroundBesideItAndIsReachedOnFoot) {
+  StartOnFoot();
+  OpenMap();
+  std::optional<glm::ivec2> tap;
+  std::optional<RayHit> roof;
+  for (int y = 200; y <= 550 && !tap; y += 50) {
+    for (int x = 500; x <= 1100 && !tap; x += 50) {
+      const Ray ray = MapCamera().ScreenRay(MapCamera().pixelSize() * Vec2(x / 1280.f, 1 - y / 720.f));
+      roof = Raycast(ray.origin, ray.direction, kInfinity, LayerMask::All(), Triggers::kIgnore);
+      if (roof && roof->point.y > 3) tap = glm::ivec2(x, y);
+    }
+  }
+  ASSERT_TRUE(tap) << "no roof in sight";
+  DoubleTap(tap->x, tap->y);
+  ASSERT_TRUE(MapPointer::Instance->isTargetSet);
+  const Vec3 marker = Named("MapTarget(Clone)").position();
+  EXPECT_LT(marker.y, 2) << "1.3 over the ground";
+  EXPECT_LT(glm::length(Vec2(marker.x, marker.z) - Vec2(roof->point.x, roof->point.z)), 30);
+
+  Do("tap op:VehicleCamera.MapCam_Switch");
+  Run(0.5f);
+  Do("goto MapTarget(Clone) 60");
+  Run(0.5f);
+  EXPECT_FALSE(MapPointer::Instance->isTargetSet) << "reached";
+  EXPECT_FALSE(WaypointControllerAK::Instance->controllerActive);
 }
 
 // A target that the guidance drops, at a death, a doorway or the arrow's off button, goes from the ground and the map

@@ -3,6 +3,7 @@
 #include "core/hub/hub_dialogs.h"
 #include "core/hub/map_manager.h"
 #include "platform/input/input.h"
+#include "platform/navigation/nav_mesh.h"
 #include "platform/physics/queries.h"
 #include "platform/render/camera.h"
 #include "platform/scene/schema.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr float kMaxTravel = 100;    // pixels between the two taps
 constexpr float kMaxInterval = 1;    // seconds between them
 constexpr float kSettleTime = 0.2f;  // after a double tap, before the next one counts
+constexpr float kGroundReach = 100;  // from a roof or a cliff top to the ground beside it
 
 }  // namespace
 
@@ -49,6 +51,8 @@ void CheckTouch::Process(Vec2 screenPoint) {
   const Ray ray = camera->ScreenRay(screenPoint);
   const std::optional<RayHit> hit = Raycast(ray.origin, ray.direction, kInfinity, LayerMask::All(), Triggers::kIgnore);
   if (!hit) return;
+  // A tap mostly lands on a roof, whose target no walk would reach: it goes on the nearest ground he can walk.
+  const Vec3 point = NavMesh::Of(Walker::kPeople).Sample(hit->point, kGroundReach).value_or(hit->point);
 
   MapPointer& pointer = *MapPointer::Instance;
   WaypointControllerAK& guidance = *WaypointControllerAK::Instance;
@@ -59,12 +63,11 @@ void CheckTouch::Process(Vec2 screenPoint) {
   } else if (guidance.isMapHintActive) {
     // Setting a target of his own would lose the hint he paid for, so he is asked first.
     mapManager::Instance->dialogs->Dialog_CustomMapTarget();
-    const Vec3 point = hit->point;
     setCustomMapTargetButton->click.Clear();
     setCustomMapTargetButton->click.Add(this, [] { mapManager::Instance->dialogs->Exit_Dialog_CustomMapTarget(); });
     setCustomMapTargetButton->click.Add(this, [point] { MapPointer::Instance->SetMapTarget(point); });
   } else {
-    pointer.SetMapTarget(hit->point);
+    pointer.SetMapTarget(point);
   }
 }
 
