@@ -232,6 +232,24 @@ TEST_F(StoryIntro, DrivingOffFromTheCarPanelPassesTheTutorialToo) {
   EXPECT_THAT(Events("analytics"), Contains("tutorial_done"));
 }
 
+// One who has been to the safe house and asks for the tutorial again keeps the destination bar, earned on the way.
+TEST_F(StoryIntro, ATutorialTakenAgainKeepsTheDestinationsAwayUntilItIsPassed) {
+  StartFresh(R"({"City_Gameplay": "ci", "RCONF_FAST_TRAVEL_ENABLED": "on", "FastTravelEnabled": 1,
+                 "CurrentWaypointInSet0": 5, "DiscoveredSets": "AwEB|01"})");
+  Run(1);
+  Do("tap op:SkipIntro");
+  Run(2.5f);
+  EXPECT_FALSE(Shown("chooseDestinationBar")) << "over the skip button, and a way out of the lane";
+  Do("tap op:SkipTutorialButton");
+  Run(1);
+  Do("tap op:Exit_Map_Pieces_Panel");
+  Do("goto TutorialCarDoor 20");
+  Do("tap op:Enter_Car");
+  Run(1);
+  ASSERT_TRUE(Prefs::Has("Tutorial_Passed"));
+  EXPECT_TRUE(Shown("chooseDestinationBarInCar"));
+}
+
 TEST_F(StoryIntro, ASkipPutsAwayWhicheverSwipeHintIsUp) {
   struct Case {
     const char* when;

@@ -166,6 +166,13 @@ void DestinationPanelController::EnableFastTravelFeatureAndSetPref() {
 
 void DestinationPanelController::UpdateChooseDestinationBar() {
   if (!fastTravelFeatureEanbled) return;
+  // A player who has asked for the tutorial again goes through the lane as the first time: the bar would cover its
+  // skip button and offer a way out past its barriers.
+  if (!InMatch() && !Prefs::Has("Tutorial_Passed")) {
+    chooseDestinationBar->Hide();
+    chooseDestinationBarInCar->Hide();
+    return;
+  }
   const bool onFoot = carSelector::Instance->isCharacterActive;
   if (enterBuilding::isInsideBuilding) {
     fastTravelBar->SetY(startingFastTravelBarYPos);

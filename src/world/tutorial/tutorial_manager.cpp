@@ -15,6 +15,7 @@
 #include "platform/storage/prefs.h"
 #include "platform/ui/joystick.h"
 #include "services/analytics/city_analytics.h"
+#include "world/guidance/destination_panel_controller.h"
 #include "world/guidance/waypoint_controller_ak.h"
 #include "world/sound/music_manager.h"
 #include "world/tutorial/tutorial_steps.h"
@@ -331,6 +332,7 @@ void tutorialManager::Tutorial_EnterCar_Done() {
 void tutorialManager::Tutorial_Finished() {
   Hub().hud->Enable_Map_UI();
   Hub().hud->Enable_Achievements_UI();
+  DestinationPanelController::Instance->UpdateChooseDestinationBar();
   skip_button->Hide();
   Hub().analytics->_Firebase_tutorial_done();
 }
