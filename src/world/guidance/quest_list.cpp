@@ -23,7 +23,7 @@ namespace {
 constexpr float kFirstRowY = -10;  // canvas units, in the list's own scale
 constexpr float kRowStep = 30;
 constexpr float kStartSeparatorY = 10;
-constexpr float kLandingReach = 100;  // from a spot tapped on the map to the ground below or beside it
+constexpr float kLandingReach = 100;  // from his own target to the ground below or beside it
 
 bool InMatch() { return mapManager::Instance->isMultiplayerGamplay; }
 
@@ -103,8 +103,8 @@ std::optional<Vec3> WaypointControllerAK::FastTravelLanding() const {
   if (!currentWaypoint || !currentWaypoint->fastTravel) return std::nullopt;
   const bool onFoot = carSelector::Instance->isCharacterActive;
   if (!onFoot && !player->parent()) return std::nullopt;
-  // The story's waypoints stand where there is room for a car. His own target stands where he tapped, which may be
-  // the top of a sea cliff that does not bear him, or a roof: he lands on the nearest ground he can walk, or drive.
+  // The story's waypoints stand where there is room for a car. His own target stands wherever he put it, in a yard a
+  // car cannot enter or over a cliff that does not bear him: he lands on the nearest ground he can walk, or drive.
   if (!currentWaypoint->isMapPlayerTarget) return currentWaypoint->position();
   return NavMesh::Of(onFoot ? Walker::kPeople : Walker::kVehicles).Sample(currentWaypoint->position(), kLandingReach);
 }
