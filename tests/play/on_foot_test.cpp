@@ -8,6 +8,7 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/physics/queries.h"
 #include "platform/render/camera.h"
 #include "platform/render/particles.h"
 #include "platform/storage/prefs.h"
@@ -263,6 +264,17 @@ TEST_F(OnFoot, HazardsHurtOnTimeAndAFallEndsAboveGround) {
   Do(fmt::format("place {} -20 {}", pitch.x, pitch.z));
   Run(6);
   EXPECT_NEAR(Player().position().y, pitch.y, 0.2f);
+
+  // Fallen through a sea cliff's top, the lift leaves him inside the cliff, where he would fall again for good.
+  const Vec3 street = Named("Centre_Suburb").position();
+  const std::optional<RayHit> top = Raycast({-7, 200, street.z}, -kUp, kInfinity, LayerMask::All(), Triggers::kIgnore);
+  ASSERT_TRUE(top && top->point.y > 20);
+  Do(fmt::format("place -7 {} {}", top->point.y - 30, street.z));
+  Run(15);
+  const float landed = Player().position().y;
+  Run(3);
+  EXPECT_GT(landed, -5);
+  EXPECT_NEAR(Player().position().y, landed, 0.2f) << "standing";
 }
 
 TEST_F(OnFoot, ACoughInRadiationIsHeardOutOverHisNextStep) {

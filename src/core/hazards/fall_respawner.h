@@ -15,6 +15,7 @@ class respawner : public Component {
 
   Ref<Object> mainCharacterPos;
   int64_t liftedInStep = -1;
+  float liftedAt = -1e9f;  // seconds
 };
 
 }  // namespace rb
