@@ -315,6 +315,17 @@ TEST_F(StoryIntro, LeavingTheCityMidTutorialPassesItQuietly) {
   EXPECT_THAT(Events("analytics"), Not(Contains("tutorial_pipe_found")));
 }
 
+TEST_F(StoryIntro, ATutorialPlayedAgainGivesBackTheTorchHeHadFound) {
+  StartFresh(R"({"City_Gameplay": "ci", "Torch_Found": "torf"})");
+  Run(1);
+  Do("tap op:SkipIntro");
+  Run(2.5f);
+  EXPECT_FALSE(Shown("button_torchUI")) << "not while he learns to walk";
+  Do("tap op:SkipTutorialButton");
+  Run(1);
+  EXPECT_TRUE(Shown("button_torchUI"));
+}
+
 class MatchTutorial : public StoryIntro {};
 
 TEST_F(MatchTutorial, TheFirstMatchTeachesMovingLookingShootingAndTheWeaponButton) {
@@ -354,6 +365,7 @@ TEST_F(MatchTutorial, TheFirstMatchTeachesMovingLookingShootingAndTheWeaponButto
   EXPECT_TRUE(Prefs::Has("Multiplayer_Tutorial_Passed"));
   EXPECT_FALSE(Shown("UI_gun_select") || Shown("button_skip_tutorial"));
   EXPECT_TRUE(Shown("MatchScores"));
+  EXPECT_TRUE(Shown("button_torchUI")) << "every match hands out a torch";
   EXPECT_THAT(Events("analytics"), Contains("tutorial_done_multiplayer"));
 }
 
@@ -385,6 +397,7 @@ TEST_F(MatchTutorial, ASkipDuringTheShootingStepStopsIt) {
   EXPECT_FALSE(Shown("UI_shoot_match") || Shown("UI_swipe_rotate") || Shown("UI_swipe_move"));
   EXPECT_TRUE(Prefs::Has("Multiplayer_Tutorial_Passed") && Prefs::Has("Multiplayer_Tutorial_Skipped"));
   EXPECT_EQ(Prefs::GetString("Multiplayer_Tutorial_Weapon_Select_Img"), "mtuwsi");
+  EXPECT_TRUE(Shown("button_torchUI"));
 }
 
 TEST_F(MatchTutorial, APlayerPastTheCityTutorialNeverSeesIt) {

@@ -331,6 +331,7 @@ void tutorialManager::Tutorial_EnterCar_Done() {
 
 void tutorialManager::Tutorial_Finished() {
   Hub().hud->Enable_Map_UI();
+  Hub().hud->Torch_Button_UI();
   Hub().hud->Enable_Achievements_UI();
   DestinationPanelController::Instance->UpdateChooseDestinationBar();
   skip_button->Hide();
@@ -411,6 +412,7 @@ void tutorialManager::ConfigureUI() {
   Hub().controls->ConfigureJumpUI();
   hud.Tutorial_Enable_WeaponSelect_UI();
   hud.Enable_Map_UI();
+  hud.Torch_Button_UI();
   if (!InMatch()) {
     hud.Tutorial_Enable_CarSelectUI();
     hud.Tutorial_Enable_MapLabel_UI();
@@ -474,6 +476,8 @@ void tutorialManager::MultiplayerTutorialFinished() {
   UI_gun_select->Hide();
   skip_button->Hide();
   Hub().controls->ConfigureJumpUI();
+  // The tutorial's start hid the torch, which every match hands out.
+  Hub().hud->Torch_Button_UI();
   MultiplayerController::Instance->StartMultiplayerGameSession();
   Prefs::SetString("Multiplayer_Tutorial_Passed", "mtutpass");
   Hub().analytics->_Firebase_tutorial_done();
