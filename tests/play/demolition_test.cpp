@@ -286,6 +286,20 @@ TEST_F(DemolitionTest, LongDriveAlongABarrierKeepsTheRoadWholeAndTheSceneSmall) 
   EXPECT_LT(Car().x, -1500);
 }
 
+// The mountains stand furthest ahead of all, and must still be within the reach that keeps a piece.
+TEST_F(DemolitionTest, MountainsRiseAheadAllAlongTheDrive) {
+  StartRun(600);
+  Do("hold name:PedalForward");
+  // Past the opening stretch, and come nearer since it was placed.
+  const auto mountainAhead = [] {
+    return std::ranges::any_of(FindAll<destroyBuildings>(), [](const auto& piece) {
+      const float ahead = Car().x - piece->position().x;
+      return piece->name().starts_with("Mountain") && ahead > 300 && ahead < 390;
+    });
+  };
+  EXPECT_TRUE(RunUntil(mountainAhead, 40));
+}
+
 // Far out the car is brought back to x = 0 with all that stands by the road, and the drive goes on as before.
 TEST_F(DemolitionTest, FarOutTheRoadsOriginComesBackToTheCar) {
   StartRun(600);
