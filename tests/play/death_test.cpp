@@ -52,6 +52,17 @@ TEST_F(PlayerDeath, WhatHeDiesUnderGoesWithHim) {
   }
 }
 
+// The map's question about a point on it cannot be answered once the death has shut the map.
+TEST_F(PlayerDeath, TheMapTakesItsQuestionAwayWithIt) {
+  StartOnFoot(R"("ZombieScore": 100)");
+  Do("tap op:MapCam_Switch");
+  Do("call HubDialogs.Dialog_CustomMapTarget");
+  Kill();
+  Run(3.5f);
+  Do("tap op:ContinueAfter_SaveMe_Coins");
+  EXPECT_FALSE(Named("dialog_customMapTarget").active());
+}
+
 TEST_F(PlayerDeath, ThePauseMenuHoldsHimInMidAirUntilASecondPressOfTheBackKey) {
   StartOnFoot();
   Player().Move(kUp * 10.f);

@@ -196,6 +196,7 @@ void HubDialogs::Dialog_ChangeQuest() {
 void HubDialogs::Exit_Dialog_ChangeQuest() { Dismiss(*dialog_changeQuest); }
 void HubDialogs::Dialog_CustomMapTarget() { Pop(*dialog_customMapTarget); }
 void HubDialogs::Exit_Dialog_CustomMapTarget() { Dismiss(*dialog_customMapTarget); }
+void HubDialogs::Drop_CustomMapTarget() { dialog_customMapTarget->Hide(); }
 
 void HubDialogs::Dialog_SaveTheFarmer() { OpenPaused(*dialog_save_the_farmer); }
 

@@ -23,6 +23,7 @@ class HubDialogs : public HubDuty {
   void Exit_Dialog_ChangeQuest();
   void Dialog_CustomMapTarget();
   void Exit_Dialog_CustomMapTarget();
+  void Drop_CustomMapTarget();  // without a word, as the map shuts under it
 
   // The farm and the survivors' camp.
   void Dialog_SaveTheFarmer();

@@ -1,5 +1,6 @@
 #include "core/hub/hub_panels.h"
 
+#include "core/hub/hub_dialogs.h"
 #include "core/hub/hub_hud.h"
 #include "core/hub/hub_pause.h"
 #include "core/hub/hub_sounds.h"
@@ -305,6 +306,8 @@ void HubPanels::MapButton_Disabled() {
   Hub().hud->All_GUI_Enable();
   button_map_bckgr->Hide();
   map_legend->Hide();
+  // Its question is about a point on the map: a death or a match's end that shuts the map leaves nothing to answer.
+  Hub().dialogs->Drop_CustomMapTarget();
   Hub().hud->RestoreControls();
   Hub().ads->ShowInterstitial_ExitMap();
   returnButton::Instance->ImInGamePlay();
