@@ -1,3 +1,5 @@
+#include <array>
+
 #include "core/hub/hub_pause.h"
 #include "core/hub/map_manager.h"
 #include "core/player/player_health.h"
@@ -52,15 +54,19 @@ TEST_F(PlayerDeath, WhatHeDiesUnderGoesWithHim) {
   }
 }
 
-// The map's question about a point on it cannot be answered once the death has shut the map.
-TEST_F(PlayerDeath, TheMapTakesItsQuestionAwayWithIt) {
-  StartOnFoot(R"("ZombieScore": 100)");
-  Do("tap op:MapCam_Switch");
-  Do("call HubDialogs.Dialog_CustomMapTarget");
-  Kill();
-  Run(3.5f);
-  Do("tap op:ContinueAfter_SaveMe_Coins");
-  EXPECT_FALSE(Named("dialog_customMapTarget").active());
+// What another panel opened over it goes too when the death shuts the map or the pause menu.
+TEST_F(PlayerDeath, WhatOpensFromAPanelGoesWithIt) {
+  StartOnFoot(R"("ZombieScore": 200)");
+  const std::pair<std::array<const char*, 2>, const char*> opened[] = {
+      {{"tap op:MapCam_Switch", "call HubDialogs.Dialog_CustomMapTarget"}, "dialog_customMapTarget"},
+      {{"tap op:pauseMap", "tap op:Open_Steering_Panel"}, "ControlsPanel"}};
+  for (const auto& [open, panel] : opened) {
+    for (const char* step : open) Do(step);
+    Kill();
+    Run(3.5f);
+    Do("tap op:ContinueAfter_SaveMe_Coins");
+    EXPECT_FALSE(Named(panel).active()) << panel;
+  }
 }
 
 TEST_F(PlayerDeath, ThePauseMenuHoldsHimInMidAirUntilASecondPressOfTheBackKey) {

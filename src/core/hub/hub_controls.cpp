@@ -105,4 +105,6 @@ void HubControls::Exit_Steering_Panel() {
   Hub().sounds->AudioMap_ButtonClick();
 }
 
+void HubControls::Drop_Steering_Panel() { steeringPanel->Hide(); }
+
 }  // namespace rb

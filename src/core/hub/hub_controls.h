@@ -21,6 +21,7 @@ class HubControls : public HubDuty {
 
   void Open_Steering_Panel();
   void Exit_Steering_Panel();
+  void Drop_Steering_Panel();  // without a word, as the menu it opened from shuts
 
  private:
   Ref<Object> steeringPanel;

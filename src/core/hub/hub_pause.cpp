@@ -1,5 +1,6 @@
 #include "core/hub/hub_pause.h"
 
+#include "core/hub/hub_controls.h"
 #include "core/hub/hub_hud.h"
 #include "core/hub/hub_sounds.h"
 #include "core/hub/map_manager.h"
@@ -80,6 +81,8 @@ void HubPause::pauseMap() {
 void HubPause::CloseMenu() {
   if (!pausePanel->activeSelf()) return;
   pausePanel->Hide();
+  // Opened from the menu, it would stay over the street when a death or a match's end shuts the menu.
+  Hub().controls->Drop_Steering_Panel();
   returnButton::Instance->ImInGamePlay();
   Mixer::TransitionTo(MixerSnapshot::kUnpaused);
 }
