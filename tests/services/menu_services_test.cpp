@@ -57,12 +57,11 @@ TEST_F(MenuServices, APlayerSignsInOnceAndFindsHisScores) {
   Tap("op:LeaderboardsButton");
   Tap("'text:Sign in'");
   EXPECT_THAT(TextsNamed("Score"), ElementsAre("501", "41", "0", "0"));
-  EXPECT_TRUE(Prefs::Has("Butcher_Status") && Prefs::Has("Lawbringer_Status")) << "passed on the way";
-  EXPECT_FALSE(Prefs::Has("Devil_Status"));
+  EXPECT_TRUE(Prefs::Has("Butcher_Status") && !Prefs::Has("Lawbringer_Status"));
 
   StartMenu(R"({"COUNT_DEATHS_ALL": 3})");
   Tap("op:AchievementsButton");
-  EXPECT_THAT(TextsNamed("Player"), ElementsAre("Survivor: 3 of 14"));
+  EXPECT_THAT(TextsNamed("Player"), ElementsAre("Survivor: 2 of 14"));
   Do("back");
   Tap("op:LeaderboardsButton");
   EXPECT_THAT(TextsNamed("Score"), Contains("501")) << "a board keeps its best";

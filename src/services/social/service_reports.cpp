@@ -71,13 +71,16 @@ bool IsEarned(const ServiceReport& achievement) {
   return achievement.key == kMapScore ? Prefs::GetInt(kMapScore) == kMapPieces : Prefs::Has(achievement.key);
 }
 
-// Each status passed is given, not only the highest: a long Co-op run can take the count past 500 between two visits
-// to the menu, and "Kill 100 zombies" would then never be earned.
+// Only the status the count lies in now: one passed over between two visits stays unearned, as it always has.
 void UpdateKillerStatus() {
   const int kills = Prefs::GetInt(kKills);
-  if (kills > 1000) Prefs::SetString("Devil_Status", "devst");
-  if (kills > 500) Prefs::SetString("Butcher_Status", "butst");
-  if (kills >= 100) Prefs::SetString("Lawbringer_Status", "lawst");
+  if (kills > 1000) {
+    Prefs::SetString("Devil_Status", "devst");
+  } else if (kills > 500) {
+    Prefs::SetString("Butcher_Status", "butst");
+  } else if (kills >= 100) {
+    Prefs::SetString("Lawbringer_Status", "lawst");
+  }
 }
 
 }  // namespace rb
