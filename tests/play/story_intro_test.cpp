@@ -232,7 +232,7 @@ TEST_F(StoryIntro, DrivingOffFromTheCarPanelPassesTheTutorialToo) {
   EXPECT_THAT(Events("analytics"), Contains("tutorial_done"));
 }
 
-// One who has been to the safe house and asks for the tutorial again keeps the destination bar, earned on the way.
+// One who has been to the safe house and asks for the tutorial again gets the destination bar back once it is passed.
 TEST_F(StoryIntro, ATutorialTakenAgainKeepsTheDestinationsAwayUntilItIsPassed) {
   StartFresh(R"({"City_Gameplay": "ci", "RCONF_FAST_TRAVEL_ENABLED": "on", "FastTravelEnabled": 1,
                  "CurrentWaypointInSet0": 5, "DiscoveredSets": "AwEB|01"})");
