@@ -176,6 +176,17 @@ TEST_F(StoryPlaces, TheMayorPaysForEveryFoodAtTheBarterPrice) {
   }
 }
 
+// At a later visit, with Hob long since told, the camp still cheers but no longer sends him to Hob.
+TEST_F(StoryPlaces, ACampThatHasSentItsNewsOnlyCheers) {
+  StartOnFoot(R"("Achievement Pest Control": 1, "FarmerSavedDialogShown": 1, "Achievement Not Alone": 1,
+    "GuardsFarmerSavedDialogShown": 1, "SurvivorsFoundFarmerDialogShown": 1)");
+  EnterCamp();
+  Events("sounds");
+  StepOnto("Applause");
+  EXPECT_THAT(Events("sounds"), Contains("people/applause"));
+  EXPECT_FALSE(Named("dialog_survivors_saved").active());
+}
+
 TEST_F(StoryPlaces, TheMayorIsFoundOnceAndWalksToHisCounter) {
   StartOnFoot(kFarmerSaved);
   EnterCamp();

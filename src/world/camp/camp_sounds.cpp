@@ -1,5 +1,6 @@
 #include "world/camp/camp_sounds.h"
 
+#include "core/prefs/pref_arrays.h"
 #include "garage/achievements/achievement_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
@@ -25,7 +26,8 @@ void TriggerSurvivorsApplause::Touched() {
   }
   doOnce = true;
   audioSource->Play();
-  cheered.Fire();
+  // Its word sends him to Hob with the news; once Hob has it, the camp only cheers.
+  if (!PrefArrays::GetBool("SurvivorsFoundFarmerDialogShown")) cheered.Fire();
 }
 
 void survivorsDogBark::Describe(Schema<survivorsDogBark>& type) {
