@@ -1,4 +1,5 @@
 #include "core/hub/hub_pause.h"
+#include "core/weapons/weapon_table.h"
 #include "enemies/grenade/grenade_zombie.h"
 #include "enemies/groups/enemy_in_group_movement.h"
 #include "enemies/groups/group_controller.h"
@@ -186,6 +187,20 @@ TEST_F(ZombieTrucks, AThrowerGetsDownBesideItsTruckAndNotInsideIt) {
     for (const Ref<Collider>& part : OverlapSphere(jumper->position() + kUp * height, 0.3f)) {
       EXPECT_NE(&part->object(), truck.get()) << "inside the truck at " << height;
     }
+  }
+}
+
+// Bodies fall from the truck; what they leave must not hang where the bed was once it drives on.
+TEST_F(ZombieTrucks, WhatItsRidersDropLiesOnTheStreet) {
+  StartArmed(weapons::kShotgun, 0);  // every kill leaves something
+  MakePlayerTough();
+  const Ref<Object> truck = AddEnemy("gun_truck", {80, 0, 0}, R"("rotation": 270)");
+  Run(0.5f);
+  for (const std::string_view rider : {"ZOMBIE_grenade_right", "ZOMBIE_Gunner_truck"}) Shoot(*truck->Find(rider));
+  const float street = Player().position().y;
+  ASSERT_GT(Named("Drops").childCount(), 0);
+  for (const Object* drop : Named("Drops").children()) {
+    EXPECT_LT(drop->position().y - street, 1.25f) << drop->name() << " hangs over the street";
   }
 }
 

@@ -1,7 +1,9 @@
 #include "core/pickups/pickup_generator.h"
 
+#include "core/layers.h"
 #include "core/pickups/trigger_pickup_money.h"
 #include "platform/math/random.h"
+#include "platform/physics/queries.h"
 #include "platform/scene/schema.h"
 
 namespace rb {
@@ -11,6 +13,17 @@ namespace {
 constexpr float kCoinHeight = 0.4f, kCoinRise = 0.9f;
 constexpr float kMedkitHeight = 0.8f, kMedkitRise = 0.4f;
 constexpr float kCrateHeight = 1.2f;
+
+// A rider dies on the back of its truck, which drives on: what it leaves goes down to the street below.
+constexpr float kFeetMargin = 0.3f;  // so that a floor under the feet is not started in
+constexpr float kFurthestFall = 50;
+
+Vec3 GroundBelow(Vec3 position) {
+  static const LayerMask ground = LayerMask::Of({layers::kDefault, layers::kShootableBuilding});
+  const std::optional<RayHit> hit =
+      Raycast(position + kUp * kFeetMargin, -kUp, kFeetMargin + kFurthestFall, ground, Triggers::kIgnore);
+  return hit ? hit->point : position;
+}
 
 }  // namespace
 
@@ -50,7 +63,7 @@ std::vector<Prefab> PickupGenerator::GetAvailableWeapons() const {
 }
 
 Ref<Object> PickupGenerator::Drop(const Prefab& pickup, Vec3 position, float height) {
-  return Instantiate(pickup, position + kUp * height, kNoRotation, pickups);
+  return Instantiate(pickup, GroundBelow(position) + kUp * height, kNoRotation, pickups);
 }
 
 void PickupGenerator::DestroyAllGeneratedPickups() {
