@@ -597,6 +597,21 @@ TEST_F(Zombies, AThrowerStopsAtRangeAndItsGrenadeGoesOffOnce) {
   EXPECT_TRUE(Logged("Player_killed_GrenadeZombie"));
 }
 
+// Its grenades would fall on the crowd about his body while the continue offer stands.
+TEST_F(Zombies, AThrowerThrowsNothingAtAFallenPlayer) {
+  StartOnFoot(R"("ZombieScore": 500)");
+  const Ref<Object> thrower = AddEnemy("thrower", {15, 0, 0});
+  const Ref<Object> crowd = AddEnemy("zombie", {2, 0, 0});
+  PlayerHealth::Instance->TakeDamage(100, "ZombieTag", nullptr, {}, Vec3(0), true);
+  Run(6);
+  EXPECT_FALSE(FindFirst<EnemyThrowGranade>());
+  EXPECT_EQ(HealthOf(*crowd).currentHealth, HealthOf(*crowd).startingHealth);
+
+  Do("tap op:ContinueAfter_SaveMe_Coins");
+  EXPECT_TRUE(RunUntil([] { return FindFirst<EnemyThrowGranade>() != nullptr; }, 6)) << "up again, he is fair game";
+  EXPECT_LT(Away(*thrower), 20);
+}
+
 // One that stood to throw at a player who is suddenly far goes about its errands, and does not walk on the spot.
 TEST_F(Zombies, AThrowerLeftBehindWandersOff) {
   StartOnFoot();

@@ -1,5 +1,6 @@
 #include "enemies/grenade/grenade_zombie.h"
 
+#include "core/damage/health.h"
 #include "core/layers.h"
 #include "core/tags.h"
 #include "enemies/grenade/enemy_throw_granade.h"
@@ -96,7 +97,10 @@ void GrenadeZombie::OnFrame() {
   const Vec3 way = Flat(target->position() - position());
   object().SetRotation(Slerp(object().rotation(), LookRotation(way), turnSpeed * Time::delta()));
   const bool aimed = Angle(way, object().forward()) < kAimTolerance;
-  if (distance < EnemyMovement::kThrowRange && aimed && timer > throwTime) WindUp(distance);
+  // Nothing at one who has fallen: the blast would only find the crowd about him.
+  const Health* health = enemyMovement->targetHealth;
+  const bool standing = health && health->GetCurrentHealth() > 0;
+  if (distance < EnemyMovement::kThrowRange && aimed && standing && timer > throwTime) WindUp(distance);
   timer += Time::delta();
 }
 
