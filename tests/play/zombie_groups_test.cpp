@@ -204,6 +204,19 @@ TEST_F(ZombieTrucks, WhatItsRidersDropLiesOnTheStreet) {
   }
 }
 
+TEST_F(ZombieTrucks, ItsGunHoldsFireOverAFallenPlayer) {
+  StartOnFoot(R"("ZombieScore": 500)");
+  AddEnemy("gun_truck", {25, 0, 0}, R"("rotation": 270)");
+  const Ref<Object> crowd = AddEnemy("zombie", {1.5f, 0, 0});
+  PlayerHealth::Instance->TakeDamage(100, "ZombieTag", nullptr, {}, Vec3(0), true);
+  Run(6);
+  EXPECT_EQ(HealthOf(*crowd).currentHealth, HealthOf(*crowd).startingHealth);
+
+  Do("tap op:ContinueAfter_SaveMe_Coins");
+  MakePlayerTough();
+  EXPECT_TRUE(RunUntil([] { return PlayerLost() > 0; }, 4)) << "up again, he is fair game";
+}
+
 TEST_F(ZombieTrucks, AThrowerThatJumpedOffComesBackFromThePoolAWalker) {
   StartOnFoot();
   const Ref<Object> truck = AddEnemy("gun_truck", {80, 0, 0}, R"("rotation": 270)");

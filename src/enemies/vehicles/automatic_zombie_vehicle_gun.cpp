@@ -5,6 +5,7 @@
 #include "core/layers.h"
 #include "core/player/player_health.h"
 #include "core/tags.h"
+#include "enemies/surroundings.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/queries.h"
@@ -82,7 +83,8 @@ void AutomaticZombieVehicleGun::Track() {
   if (distance >= kTrackingRange) return;
   const bool settled = TurnTowards(toChest);
   const bool onTarget = Angle(object().forward(), toChest) < kOnTarget;
-  const bool firing = onTarget && distance < kFiringRange;
+  // It holds its fire over a fallen player, or it would only mow down the crowd about him.
+  const bool firing = onTarget && distance < kFiringRange && enemies::PlayerIsAlive();
   AnimateGunner(onTarget || settled, firing);
   if (!firing || timer <= timeBetweenBullets) return;
   Shoot(distance);
