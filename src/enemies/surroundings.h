@@ -20,6 +20,9 @@ bool PlayerDrivesTank();
 
 // The living zombies that are switched on, kind by kind.
 std::vector<Ref<Object>> FindAllZombies();
+// The street beside a vehicle's flank, level with `seat` along it, on the side `seat` is nearer to, and `clearance`
+// out from its widest box: a rider steps off there, and what one leaves falls there.
+Vec3 BesideVehicle(const Object& vehicle, Vec3 seat, float clearance);
 // Some zombies are told by a word in their name.
 bool NameHas(const Object& zombie, std::initializer_list<std::string_view> words);
 

@@ -190,17 +190,20 @@ TEST_F(ZombieTrucks, AThrowerGetsDownBesideItsTruckAndNotInsideIt) {
   }
 }
 
-// Bodies fall from the truck; what they leave must not hang where the bed was once it drives on.
-TEST_F(ZombieTrucks, WhatItsRidersDropLiesOnTheStreet) {
+// What its riders leave must neither hang where the bed was once it drives on, nor lie out of reach beneath it.
+TEST_F(ZombieTrucks, WhatItsRidersDropLiesOnTheStreetBesideIt) {
   StartArmed(weapons::kShotgun, 0);  // every kill leaves something
   MakePlayerTough();
   const Ref<Object> truck = AddEnemy("gun_truck", {80, 0, 0}, R"("rotation": 270)");
   Run(0.5f);
   for (const std::string_view rider : {"ZOMBIE_grenade_right", "ZOMBIE_Gunner_truck"}) Shoot(*truck->Find(rider));
   const float street = Player().position().y;
-  ASSERT_GT(Named("Drops").childCount(), 0);
+  ASSERT_EQ(Named("Drops").childCount(), 2);
   for (const Object* drop : Named("Drops").children()) {
-    EXPECT_LT(drop->position().y - street, 1.25f) << drop->name() << " hangs over the street";
+    EXPECT_LT(drop->position().y - street, 1.25f) << "hangs over the street";
+    for (const Ref<Collider>& part : OverlapSphere(drop->child(0)->position(), 0.8f)) {
+      EXPECT_NE(&part->object(), truck.get()) << "lies in the truck";
+    }
   }
 }
 

@@ -11,7 +11,6 @@
 #include "platform/math/random.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/body.h"
-#include "platform/physics/collider.h"
 #include "platform/scene/schema.h"
 
 namespace rb {
@@ -64,15 +63,7 @@ void GrenadeZombie::DetachFromCar() {
 // Straight down from its seat it would stand inside the vehicle, which is not cut out of the walkers' mesh: it gets
 // down on its own side instead.
 void GrenadeZombie::StepOffBeside(const Object& vehicle) {
-  float halfWidth = 0;
-  for (const auto& part : vehicle.components()) {
-    if (const auto* box = dynamic_cast<const BoxCollider*>(part.get())) {
-      halfWidth = std::max(halfWidth, std::abs(box->center().x) + box->size().x / 2);
-    }
-  }
-  const Vec3 seat = vehicle.ToLocal(position());
-  const float side = seat.x < 0 ? -1.f : 1.f;
-  object().SetPosition(vehicle.ToWorld(Vec3(side * (halfWidth + nav->radius), 0, seat.z)));
+  object().SetPosition(enemies::BesideVehicle(vehicle, position(), nav->radius));
 }
 
 void GrenadeZombie::SetupDetached() {

@@ -11,6 +11,7 @@
 #include "enemies/spawning/distance_switch.h"
 #include "enemies/spawning/respawner.h"
 #include "enemies/surroundings.h"
+#include "enemies/vehicles/zombie_vehicle_damage.h"
 #include "enemies/zombie/enemy_attack.h"
 #include "enemies/zombie/kill_counters.h"
 #include "garage/pets/pet_rotation.h"
@@ -39,6 +40,8 @@ constexpr float kOrdinaryByDay = 2;
 constexpr float kHissDelay = 1;
 constexpr float kCorpseTime = 4;
 constexpr float kSinkTime = 1;  // the last of the corpse's time
+
+constexpr float kDropClearance = 1;  // from a vehicle's flank, so that a pickup lies clear of it
 
 }  // namespace
 
@@ -163,10 +166,17 @@ void EnemyHealth::Death(std::string_view killerTag) {
 
 void EnemyHealth::Drop() {
   if (enemies::NameHas(object(), {"TUTORIAL"})) {
-    PickupGenerator::Instance->GenerateCoin(position(), object().rotation(), scoreValue);
+    PickupGenerator::Instance->GenerateCoin(DropPoint(), object().rotation(), scoreValue);
   } else if (!enemies::NameHas(object(), {"SCIENTIST"})) {
-    PickupGenerator::Instance->GeneratePickup(position(), object().rotation(), scoreValue);
+    PickupGenerator::Instance->GeneratePickup(DropPoint(), object().rotation(), scoreValue);
   }
+}
+
+// A rider's would lie under its vehicle, out of reach for good once the wreck stands there.
+Vec3 EnemyHealth::DropPoint() const {
+  const Object* vehicle = object().parent();
+  if (!vehicle || !vehicle->Get<ZombieVehicleDamage>()) return position();
+  return enemies::BesideVehicle(*vehicle, position(), kDropClearance);
 }
 
 bool EnemyHealth::IsPooled() const {

@@ -44,6 +44,7 @@ class EnemyHealth : public BaseHealth {
   void StopGroaning();
   void ConsiderTurningOn(Object& attacker);
   void Drop();
+  Vec3 DropPoint() const;
   bool IsPooled() const;
   Sequence Sink();
 
