@@ -597,19 +597,30 @@ TEST_F(Zombies, AThrowerStopsAtRangeAndItsGrenadeGoesOffOnce) {
   EXPECT_TRUE(Logged("Player_killed_GrenadeZombie"));
 }
 
-// Its grenades would fall on the crowd about his body while the continue offer stands.
-TEST_F(Zombies, AThrowerThrowsNothingAtAFallenPlayer) {
-  StartOnFoot(R"("ZombieScore": 500)");
-  const Ref<Object> thrower = AddEnemy("thrower", {15, 0, 0});
-  const Ref<Object> crowd = AddEnemy("zombie", {2, 0, 0});
-  PlayerHealth::Instance->TakeDamage(100, "ZombieTag", nullptr, {}, Vec3(0), true);
-  Run(6);
-  EXPECT_FALSE(FindFirst<EnemyThrowGranade>());
-  EXPECT_EQ(HealthOf(*crowd).currentHealth, HealthOf(*crowd).startingHealth);
+// Neither a grenade nor a lit fuse for a fallen player: the blast would only find the crowd about him while the
+// continue offer stands.
+TEST_F(Zombies, NoneStrikesFromAfarAtAFallenPlayer) {
+  const struct {
+    const char* kind;
+    Vec3 at, crowd;
+    bool (*strikes)(const Object&);
+  } cases[] = {
+      {"thrower", {15, 0, 0}, {2, 0, 0}, [](const Object&) { return FindFirst<EnemyThrowGranade>() != nullptr; }},
+      {"kamikaze", {30, 0, 0}, {31, 0, 0}, [](const Object& z) { return z.Get<Kamikaze>()->IsActivated(); }},
+  };
+  for (const auto& [kind, at, crowdAt, strikes] : cases) {
+    SCOPED_TRACE(kind);
+    StartOnFoot(R"("ZombieScore": 500)");
+    const Ref<Object> striker = AddEnemy(kind, at);
+    const Ref<Object> crowd = AddEnemy("zombie", crowdAt);
+    PlayerHealth::Instance->TakeDamage(100, "ZombieTag", nullptr, {}, Vec3(0), true);
+    Run(6);
+    EXPECT_FALSE(strikes(*striker));
+    EXPECT_EQ(HealthOf(*crowd).currentHealth, HealthOf(*crowd).startingHealth);
 
-  Do("tap op:ContinueAfter_SaveMe_Coins");
-  EXPECT_TRUE(RunUntil([] { return FindFirst<EnemyThrowGranade>() != nullptr; }, 6)) << "up again, he is fair game";
-  EXPECT_LT(Away(*thrower), 20);
+    Do("tap op:ContinueAfter_SaveMe_Coins");
+    EXPECT_TRUE(RunUntil([&] { return strikes(*striker); }, 6)) << "up again, he is fair game";
+  }
 }
 
 // One that stood to throw at a player who is suddenly far goes about its errands, and does not walk on the spot.

@@ -231,7 +231,8 @@ void EnemyMovement::Chase() {
   }
   Pursue();
   if (!enemies::InCoOp()) Scream();
-  if (kamikaze && !kamikaze->IsActivated()) kamikaze->Activate();
+  // Not for a fallen player: standing where it is, it would only blow up the crowd about him.
+  if (kamikaze && !kamikaze->IsActivated() && bothAlive()) kamikaze->Activate();
 }
 
 void EnemyMovement::Pursue() {
