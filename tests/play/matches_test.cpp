@@ -80,11 +80,19 @@ TEST_F(Matches, ADeathmatchRunsToItsEndAndRecentStrongMatchesHardenTheNext) {
   for (int i = 0; i < 4; ++i) MultiplayerStats::SaveStats(10, 51, 0, true);
   CreditPlayer(3);
   HubDeath::isWastedAdPlaying = true;  // a continue video under way as the clock runs out
-  ASSERT_TRUE(RunUntil([] { return Dialogs().dialog_multiplayerEndRanking->active(); }, 20));
+  // A coin that a fallen bot drops at his feet may be his on the way; the end pays his kills.
+  int coinsBeforeTheEnd = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (Dialogs().dialog_multiplayerEndRanking->active()) return true;
+        coinsBeforeTheEnd = ScoreManager::score;
+        return false;
+      },
+      20));
   EXPECT_EQ(TextOf("MatchClock/Time"), "00:00");
   EXPECT_FALSE(Match().isMultiplayerSessionInProgress);
   EXPECT_FALSE(HubDeath::isWastedAdPlaying);
-  EXPECT_EQ(ScoreManager::score, 3);
+  EXPECT_EQ(ScoreManager::score - coinsBeforeTheEnd, 3);
   EXPECT_TRUE(Named("multiplayerPlayAgainArrow").active());
   EXPECT_EQ(TextOf("dialog_multiplayerEndRanking/Card/Content/You/Kills/Value"), "3");
   const std::vector<MultiplayerStats::GameStats> games = MultiplayerStats::LoadStats().gamesStats;
@@ -424,6 +432,9 @@ TEST_F(Matches, TheTrainsReadoutsKeepClearOfTheClock) {
 TEST_F(Matches, ThePlayerFindsHisOwnLineAndPlaceBeforeHisFirstKill) {
   StartMatch(false, R"("RCONF_MULTIPLAYER_GAME_DURATION": "5")");
   Run(4.1f);
+  // Only the rivals below score: the live bots go, and with them the distant ones' timer.
+  BotSpawner::Instance->Handle_ConnectionLost();
+  Board().StopFakeScoreLoop();
   const std::string me = Match().playerName;
   const auto rowText = [](int i, int cell) {
     return Named("MatchScores/Rows").child(i)->child(cell)->Get<Text>()->text();
