@@ -112,13 +112,10 @@ TEST_F(Matches, ADeathmatchRunsToItsEndAndRecentStrongMatchesHardenTheNext) {
   Run(4.1f);
   EXPECT_EQ(TextOf("MatchClock/Time"), "00:20");
 
-  // The arrow points at the button only once. The bots are not to end this match early.
-  ASSERT_TRUE(RunUntil(
-      [] {
-        PlayerHealth::Instance->ResetHealth();
-        return Dialogs().dialog_multiplayerEndRanking->active();
-      },
-      22));
+  // The arrow points at the button only once. The bots are not to end this match early: hardened, a few of them
+  // can take more than his health in one frame.
+  PlayerHealth::Instance->ShelterFor(30);
+  ASSERT_TRUE(RunUntil([] { return Dialogs().dialog_multiplayerEndRanking->active(); }, 22));
   EXPECT_FALSE(Named("multiplayerPlayAgainArrow").active());
 }
 
