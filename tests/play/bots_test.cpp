@@ -1,5 +1,6 @@
 #include "core/hub/hub_pause.h"
 #include "core/hub/map_manager.h"
+#include "core/player/player_health.h"
 #include "core/weapons/weapon_effects.h"
 #include "enemies/spawning/respawner.h"
 #include "multiplayer/bots/bot_attack.h"
@@ -354,6 +355,56 @@ TEST_F(Bots, APursuerFollowsThePlayerIndoors) {
   Run(0.1f);
   EXPECT_TRUE(pursuer);
   EXPECT_FALSE(idler);
+}
+
+// Those on his heels come through a doorway beside where he comes out, each in a spot of its own, and not through a
+// wall: stacked on the door's own spot they stood inside him and each other.
+TEST_F(Bots, PursuersComeThroughADoorwayBesideThePlayerAndEachOther) {
+  StartOnFoot(kDeathmatch);
+  Do("place Street_House");
+  Run(0.2f);
+  std::vector<Ref<Object>> pursuers;
+  for (const Vec3 offset : {Vec3(6, 0, 0), Vec3(-6, 0, 0), Vec3(0, 0, 8), Vec3(8, 0, 6)}) {
+    pursuers.push_back(AddBot(Foes(), offset));
+  }
+  Run(0.2f);
+  PlayerHealth::Instance->ShelterFor(60);
+  struct Passage {
+    std::string_view door, arrival;
+    int location;
+  };
+  for (const Passage passage : {Passage{"Cylinder_House", "House_Entrance", 6}, {"Exit_House", "Street_House", 0}}) {
+    SCOPED_TRACE(passage.door);
+    for (const Ref<Object>& pursuer : pursuers) {
+      ASSERT_TRUE(pursuer);
+      Legs(*pursuer).SetTarget(Player());
+    }
+    Do(fmt::format("place {}", passage.door));
+    const Vec3 out = Named(passage.arrival).position();
+    std::vector<bool> through(pursuers.size());
+    const LayerMask walls = LayerMask::Of({"Default", "ShootableBuilding", "Props"});
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          for (size_t i = 0; i < pursuers.size(); ++i) {
+            if (through[i] || Legs(*pursuers[i]).botLocation != passage.location) continue;
+            through[i] = true;
+            const Vec3 spot = pursuers[i]->position();
+            EXPECT_LT(Distance(spot, out), 7) << i;
+            EXPECT_TRUE(NavMesh::Of(Walker::kPeople).Sample(spot, 0.1f)) << i;
+            EXPECT_FALSE(Linecast(out + kUp, spot + kUp, walls, Triggers::kIgnore)) << i;
+            // Where the player stands, or is about to.
+            EXPECT_GT(Distance(spot, out), 1.2f) << i;
+            EXPECT_GT(Distance(spot, Player().position()), 1.2f) << i;
+            for (size_t j = 0; j < pursuers.size(); ++j) {
+              if (j == i || !through[j]) continue;
+              EXPECT_GT(Distance(spot, pursuers[j]->position()), 1.2f) << i << " on " << j;
+            }
+          }
+          return std::ranges::all_of(through, std::identity());
+        },
+        8));
+    Run(1.5f);  // past the loading screen
+  }
 }
 
 // A pursuer that the street's distance pass switched off once the player was inside comes through awake: indoors no

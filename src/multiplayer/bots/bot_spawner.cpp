@@ -13,6 +13,7 @@
 #include "multiplayer/bots/bot_health.h"
 #include "multiplayer/bots/bot_movement.h"
 #include "platform/math/random.h"
+#include "platform/navigation/nav_mesh.h"
 #include "platform/physics/queries.h"
 #include "platform/render/camera.h"
 #include "platform/scene/schema.h"
@@ -26,6 +27,28 @@ constexpr float kElbowRoom = 20;  // nearer than this a bot would turn up at the
 constexpr float kSightHeight = 1.5f;
 constexpr float kViewMargin = 0.1f;  // of the view, so that one does not pop up at its edge either
 constexpr float kSpacing = 4;        // between places of the formation, either way
+constexpr float kGirth = 0.6f;       // of a man, with a little room
+constexpr float kStepAside = 1.5f;   // between the spots tried beside a doorway
+constexpr int kStepsAside = 4;
+
+// Where a pursuer comes through a doorway: beside the spot that the player comes out on rather than on him, clear of
+// those who came before, on the mesh and with no wall between. Never back into the door.
+Vec3 ThroughTheDoor(Vec3 at, Quat rotation) {
+  const LayerMask people = LayerMask::Of({layers::kPlayer, layers::kBot, layers::kPlayerCar});
+  const LayerMask walls = LayerMask::Of({layers::kDefault, layers::kShootableBuilding, "Props"});
+  const Vec3 right = rotation * kRight;
+  const Vec3 ahead = rotation * kForward;
+  for (int step = 1; step <= kStepsAside; ++step) {
+    const float aside = kStepAside * static_cast<float>(step);
+    for (const Vec3 way : {right, -right, ahead, Normalized(ahead + right), Normalized(ahead - right)}) {
+      const std::optional<Vec3> spot = NavMesh::Of(Walker::kPeople).Sample(at + way * aside, kGirth);
+      if (!spot || CheckSphere(*spot + kUp, kGirth, people, Triggers::kIgnore)) continue;
+      if (Linecast(at + kUp, *spot + kUp, walls, Triggers::kIgnore)) continue;
+      return *spot;
+    }
+  }
+  return at;
+}
 
 int At(const std::vector<int>& perLocation, int locationId) {
   return locationId >= 0 && locationId < std::ssize(perLocation) ? perLocation[locationId] : 0;
@@ -260,7 +283,7 @@ Sequence BotSpawner::Teleport(float delay, Ref<Object> bot, Vec3 position, Quat 
   // The street's distance pass switches off a pursuer once the player is inside, and no pass runs indoors to switch it
   // on again: it would stand unseen at the door for good. Woken where it stood, as the pass would have woken it.
   if (!bot->activeSelf()) bot->Show();
-  bot->SetPose(position, rotation);
+  bot->SetPose(ThroughTheDoor(position, rotation), rotation);
   Relocate(*bot, locationId);
   bot->Get<BotMovement>()->SetTarget(*player);
 }
