@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "core/damage/health.h"
 #include "platform/data/assets.h"
 #include "platform/scene/clock.h"
@@ -23,8 +25,9 @@ class PlayerHealth : public Health {
   float ResetHealth() override;
 
   void Death();
-  // No harm comes to him for so long, while a loading screen hides him and takes his controls away.
-  void ShelterFor(float seconds) { shelteredUntil = Time::exactNow() + seconds; }
+  // No harm comes to him for so long, while a loading screen hides him and takes his controls away. A shelter that
+  // lasts longer already stays.
+  void ShelterFor(float seconds) { shelteredUntil = std::max(shelteredUntil, Time::exactNow() + seconds); }
   // Alive again where he lies, with full health.
   void Health_After_Continue();
   void Cough_Radioactive();
