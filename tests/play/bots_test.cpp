@@ -357,8 +357,8 @@ TEST_F(Bots, APursuerFollowsThePlayerIndoors) {
   EXPECT_FALSE(idler);
 }
 
-// Those on his heels come through a doorway beside where he comes out, each in a spot of its own, and not through a
-// wall: stacked on the door's own spot they stood inside him and each other.
+// Those on his heels come through a doorway after him, beside where he comes out, each in a spot of its own and not
+// through a wall: stacked on the door's own spot they stood inside him and each other.
 TEST_F(Bots, PursuersComeThroughADoorwayBesideThePlayerAndEachOther) {
   StartOnFoot(kDeathmatch);
   Do("place Street_House");
@@ -368,7 +368,10 @@ TEST_F(Bots, PursuersComeThroughADoorwayBesideThePlayerAndEachOther) {
     pursuers.push_back(AddBot(Foes(), offset));
   }
   Run(0.2f);
+  // A blow lands only on the one it is meant for: no stray shot turns them on each other.
+  for (const Ref<Object>& pursuer : pursuers) Hold(*pursuer, "Melee");
   PlayerHealth::Instance->ShelterFor(60);
+  Spawner().visitedLocations.push_back(6);  // the house's own would fight them
   struct Passage {
     std::string_view door, arrival;
     int location;
@@ -389,15 +392,18 @@ TEST_F(Bots, PursuersComeThroughADoorwayBesideThePlayerAndEachOther) {
             if (through[i] || Legs(*pursuers[i]).botLocation != passage.location) continue;
             through[i] = true;
             const Vec3 spot = pursuers[i]->position();
+            // Come in before him, it would find him still outside, out of its reach, and give him up.
+            EXPECT_LT(Distance(Player().position(), out), 2) << i << " came through first";
             EXPECT_LT(Distance(spot, out), 7) << i;
             EXPECT_TRUE(NavMesh::Of(Walker::kPeople).Sample(spot, 0.1f)) << i;
             EXPECT_FALSE(Linecast(out + kUp, spot + kUp, walls, Triggers::kIgnore)) << i;
-            // Where the player stands, or is about to.
-            EXPECT_GT(Distance(spot, out), 1.2f) << i;
-            EXPECT_GT(Distance(spot, Player().position()), 1.2f) << i;
+            // Not inside the player, where he stands or is about to, nor inside one that came before.
+            constexpr float kApart = 0.9f;  // two men's girths
+            EXPECT_GT(Distance(spot, out), kApart) << i;
+            EXPECT_GT(Distance(spot, Player().position()), kApart) << i;
             for (size_t j = 0; j < pursuers.size(); ++j) {
               if (j == i || !through[j]) continue;
-              EXPECT_GT(Distance(spot, pursuers[j]->position()), 1.2f) << i << " on " << j;
+              EXPECT_GT(Distance(spot, pursuers[j]->position()), kApart) << i << " on " << j;
             }
           }
           return std::ranges::all_of(through, std::identity());

@@ -30,20 +30,26 @@ constexpr float kSpacing = 4;        // between places of the formation, either 
 constexpr float kGirth = 0.6f;       // of a man, with a little room
 constexpr float kStepAside = 1.5f;   // between the spots tried beside a doorway
 constexpr int kStepsAside = 4;
+constexpr float kDetour = 1.5f;  // the longest walk to a spot beside the door, against the straight line
 
 // Where a pursuer comes through a doorway: beside the spot that the player comes out on rather than on him, clear of
 // those who came before, on the mesh and with no wall between. Never back into the door.
 Vec3 ThroughTheDoor(Vec3 at, Quat rotation) {
   const LayerMask people = LayerMask::Of({layers::kPlayer, layers::kBot, layers::kPlayerCar});
   const LayerMask walls = LayerMask::Of({layers::kDefault, layers::kShootableBuilding, "Props"});
+  const NavMesh& mesh = NavMesh::Of(Walker::kPeople);
+  const Vec3 door = mesh.Sample(at, kStepAside).value_or(at);
   const Vec3 right = rotation * kRight;
   const Vec3 ahead = rotation * kForward;
   for (int step = 1; step <= kStepsAside; ++step) {
     const float aside = kStepAside * static_cast<float>(step);
     for (const Vec3 way : {right, -right, ahead, Normalized(ahead + right), Normalized(ahead - right)}) {
-      const std::optional<Vec3> spot = NavMesh::Of(Walker::kPeople).Sample(at + way * aside, kGirth);
+      const std::optional<Vec3> spot = mesh.Sample(at + way * aside, kGirth);
       if (!spot || CheckSphere(*spot + kUp, kGirth, people, Triggers::kIgnore)) continue;
       if (Linecast(at + kUp, *spot + kUp, walls, Triggers::kIgnore)) continue;
+      // On a table, or on a patch of floor that no walk joins to the door's, it would never reach him.
+      const NavPath walk = mesh.FindPath(door, *spot);
+      if (walk.status != PathStatus::kComplete || walk.length() > kDetour * Distance(door, *spot) + kGirth) continue;
       return *spot;
     }
   }

@@ -1,5 +1,7 @@
 #include "world/interiors/enter_building.h"
 
+#include <algorithm>
+
 #include "core/damage/base_health.h"
 #include "core/hub/hub_hud.h"
 #include "core/hub/hub_sounds.h"
@@ -142,12 +144,16 @@ void enterBuilding::Touched() {
 }
 
 void enterBuilding::BringPursuers() {
+  // One on his heels still comes in after him: there first, it would find him still outside, out of reach, and give
+  // him up.
+  const float heArrives = HasTag(tags::kTeleportEnter) ? kArrivalDelay : 0;
   for (const Ref<Object>& pursuer : PlayerHealth::Instance->GetAttackers()) {
     if (!pursuer) continue;
     const float distance = Distance(playerTransform->position(), pursuer->position());
     if (distance >= kPursuitRange) continue;
-    BotSpawner::Instance->TeleportBotWithDelay(distance * kPursuitSecondsPerUnit, *pursuer, transportPos->position(),
-                                               transportPos->rotation(), targetLocationId());
+    const float delay = std::max(distance * kPursuitSecondsPerUnit, heArrives + kPursuitSecondsPerUnit);
+    BotSpawner::Instance->TeleportBotWithDelay(delay, *pursuer, transportPos->position(), transportPos->rotation(),
+                                               targetLocationId());
   }
 }
 
