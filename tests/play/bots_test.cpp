@@ -501,9 +501,8 @@ TEST_F(Bots, AFriendStrollsUntilAZombieComesAndHoldsStillThroughAPause) {
   mapManager::OnResume.Fire();
   EXPECT_LT(Distance(agent.destination(), heading), 0.01f) << "it takes up its way again";
 
-  // A zombie on the player's layer is the only kind it looks for.
+  // A zombie on foot, on the zombies' own layer, is what it goes for.
   Dummy& zombie = AddDummy({6, 0, 8}, 100, "ZombieTag");
-  zombie.object().SetLayer("Player");
   ASSERT_TRUE(RunUntil([&] { return friendly->Get<BotFriendMovement>()->GetTarget() == &zombie.object(); }, 3));
 }
 

@@ -29,7 +29,8 @@ void BotFriendMovement::Describe(Schema<BotFriendMovement>& type) {
 }
 
 void BotFriendMovement::OnCreate() {
-  targetLayerMask = LayerMask::Of({layers::kBot, layers::kPlayer});
+  // Zombies on foot have a layer of their own: without it the search would never find the one it walks to.
+  targetLayerMask = LayerMask::Of({layers::kBot, layers::kPlayer, layers::kShootable});
   nav = Get<NavAgent>();
   animMove = Get<Animator>();
   SetFastMove();
