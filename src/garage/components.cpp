@@ -22,6 +22,7 @@
 #include "garage/rewards/time_in_game.h"
 #include "garage/shop/ammo_icons.h"
 #include "garage/shop/shop_buttons.h"
+#include "garage/shop/short_of_coins.h"
 #include "garage/skins/skins_controller.h"
 #include "garage/skins/skins_controller_level.h"
 #include "garage/weapons/weapons_selector.h"
@@ -46,6 +47,7 @@ void RegisterGarage(Registry& registry) {
   registry.Add<MenuShowroom>("MenuShowroom");
   registry.Add<MenuSounds>("MenuSounds");
   registry.Add<RandomOffers>("RandomOffers");
+  registry.Add<ShortOfCoins>("ShortOfCoins");
   registry.Add<petRotation>("petRotation");
   registry.Add<petSelector>("petSelector");
   registry.Add<petPanelTrigger>("petPanelTrigger");

@@ -1,9 +1,12 @@
+#include <gmock/gmock.h>
+
 #include "garage/skins/skins_controller_level.h"
 #include "platform/render/camera.h"
 #include "platform/render/model_renderer.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/placement.h"
+#include "platform/ui/text.h"
 #include "support/menu_test.h"
 #include "vehicles/car_table.h"
 
@@ -17,9 +20,13 @@ class MenuShowroomsTest : public MenuTest {
     const int price = std::stoi(TextOf(fmt::format("{}/Tag/Price", button)));
     ASSERT_GT(price, 0);
     SetCoins(price - 1);
+    Events("sounds");
     Press(operation);
     EXPECT_FALSE(Prefs::Has(key));
     EXPECT_EQ(Prefs::GetInt("ZombieScore"), price - 1);
+    EXPECT_TRUE(Shown("short_of_coins"));
+    EXPECT_THAT(TextOf("short_of_coins/Label"), testing::HasSubstr(" 1</color> more coin needed"));
+    EXPECT_EQ(std::ranges::count(Events("sounds"), "ui/error"), 1);
     SetCoins(price);
     Press(operation);
     EXPECT_TRUE(Prefs::Has(key));
@@ -84,6 +91,30 @@ TEST_F(MenuShowroomsTest, EveryCarIsBoughtAndTheChosenOneIsDriven) {
   Press("play");
   Press("Open_CarChoose_For_Demolition");
   EXPECT_TRUE(Shown("ARMY_TRUCK") && Shown("selectButton"));
+}
+
+TEST_F(MenuShowroomsTest, ARefusalSaysForAWhileHowManyCoinsAreMissingAndFlashesTheBalance) {
+  StartMenu(R"({"ZombieScore": 150})");
+  Press("play");
+  Press("Open_CarChoose_For_Demolition");
+  Press("Arrow_Right");
+  const int price = std::stoi(TextOf("lockedButton/Tag/Price"));
+  Text& balance = *Named("Coins").Find("Value")->Get<Text>();
+  const Color calm = balance.color;
+  const auto refuse = [&] { Do("tap op:Buy_Vehicle_Button"); };
+  refuse();
+  EXPECT_THAT(TextOf("short_of_coins/Label"), testing::HasSubstr(fmt::format(" {}</color> more coins", price - 150)));
+  EXPECT_EQ(balance.color, colors::kRed);
+  Run(1.5f);
+  EXPECT_EQ(balance.color, calm);
+  refuse();
+  refuse();  // while still red
+  Run(1.5f);
+  EXPECT_TRUE(Shown("short_of_coins")) << "the last refusal gets the whole time";
+  EXPECT_EQ(balance.color, calm);
+  Run(0.6f);
+  EXPECT_FALSE(Shown("short_of_coins"));
+  EXPECT_FALSE(Prefs::Has("Car2_Unlocked"));
 }
 
 TEST_F(MenuShowroomsTest, ASavedCarThatIsNotOwnedGivesWayToTheFirstCar) {

@@ -74,9 +74,11 @@ TEST_F(WeaponShop, APackIsRefusedWhenShortOrFullAndCostsItsWholePriceNearTheCap)
   Open("Open_WeaponsSelect_Panel");
   Open("Open_Weapon_Ammo_Panel");
   const int price = std::stoi(TextOf("BuyWeaponPack/Tag/Price"));
-  SetCoins(price - 1);
+  SetCoins(price - 3);
+  Events("sounds");
   Press("Buy_Ammo_Button");
   EXPECT_TRUE(Logged("weapon_7_minigun_ammoLackCoins"));
+  ExpectToldShortBy(3);
   EXPECT_EQ(Prefs::GetInt("Ammo_Minigun"), 480);
   SetCoins(3 * price);
   Press("Buy_Ammo_Button", 2);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gmock/gmock.h>
+
 #include "core/score/score_manager.h"
 #include "platform/data/assets.h"
 #include "platform/storage/prefs.h"
@@ -40,12 +42,21 @@ class ShopTest : public OnFootTest {
   }
   bool Logged(std::string_view event) { return std::ranges::count(Events("analytics"), event) > 0; }
 
+  // A refusal buzzes and says how many coins are missing.
+  void ExpectToldShortBy(int missing) {
+    EXPECT_TRUE(Shows("short_of_coins"));
+    EXPECT_THAT(TextOf("short_of_coins/Label"), testing::HasSubstr(fmt::format(" {}</color> more coin", missing)));
+    EXPECT_EQ(std::ranges::count(Events("sounds"), "ui/error"), 1);
+  }
+
   // One coin short buys nothing; the exact price buys it and leaves nothing.
   void ExpectToBuy(std::string_view operation, int price, const std::string& key, std::string_view marker) {
     SetCoins(price - 1);
+    Events("sounds");
     Press(operation);
     EXPECT_FALSE(Prefs::Has(key));
     EXPECT_EQ(Prefs::GetInt("ZombieScore"), price - 1);
+    ExpectToldShortBy(1);
     SetCoins(price);
     Press(operation);
     EXPECT_EQ(Prefs::GetString(key), marker);

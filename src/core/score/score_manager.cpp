@@ -42,10 +42,34 @@ void ScoreManager::OnStart() {
 
 int ScoreManager::SavedMapPieces() { return std::clamp(Prefs::GetInt("MapScore"), 0, kMapPieces); }
 
+std::array<Text*, 7> ScoreManager::CoinTexts() const {
+  return {text, text_car, text_weapon, text_pets, text_repair, text_no_fuel, text_skins_menu};
+}
+
 void ScoreManager::ShowCoins() {
-  for (Text* label : {text, text_car, text_weapon, text_pets, text_repair, text_no_fuel, text_skins_menu}) {
+  for (Text* label : CoinTexts()) {
     if (label) label->SetNumber(score);
   }
+}
+
+// A second refusal while the first still flashes keeps the colours that the first put away.
+void ScoreManager::FlashShortfall(float seconds) {
+  const std::array<Text*, 7> labels = CoinTexts();
+  if (!IsCallPending("Unflash")) {
+    for (size_t i = 0; i < labels.size(); ++i) {
+      if (labels[i]) unflashed[i] = labels[i]->color;
+    }
+  }
+  for (Text* label : labels) {
+    if (label) label->color = colors::kRed;
+  }
+  CancelCalls("Unflash");
+  CallAfter("Unflash", seconds, [this] {
+    const std::array<Text*, 7> shown = CoinTexts();
+    for (size_t i = 0; i < shown.size(); ++i) {
+      if (shown[i]) shown[i]->color = unflashed[i];
+    }
+  });
 }
 
 void ScoreManager::ShowMapPieces() {

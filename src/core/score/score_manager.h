@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "platform/math/color.h"
 #include "platform/scene/component.h"
 
 namespace rb {
@@ -27,6 +29,8 @@ class ScoreManager : public Component {
   void Earn(int64_t coins);
   // Takes the coins, which the caller has found to be there, and shows and saves the balance.
   void Spend(int coins);
+  // Turns the shown balance red for a while, as a purchase is refused.
+  void FlashShortfall(float seconds);
   // Within 0..kMapPieces, whatever the save holds.
   static int SavedMapPieces();
 
@@ -35,11 +39,13 @@ class ScoreManager : public Component {
   void OnStart() override;
   void ShowCoins();
   void ShowMapPieces();
+  std::array<Text*, 7> CoinTexts() const;
 
   // A scene has only some of these.
   Ref<Text> text, text_car, text_weapon, text_pets, text_repair, text_no_fuel, text_skins_menu;
   Ref<Text> textMap, textMap_pieces, textMetroZombie;
   Ref<Object> scoreLabelZombies;
+  std::array<Color, 7> unflashed{};  // the balance's colours while it flashes
 };
 
 }  // namespace rb

@@ -7,6 +7,7 @@
 #include "garage/cars/car_unlocks.h"
 #include "garage/shop/ammo_icons.h"
 #include "garage/shop/shop_buttons.h"
+#include "garage/shop/short_of_coins.h"
 #include "platform/scene/schema.h"
 #include "platform/ui/text.h"
 #include "services/analytics/city_analytics.h"
@@ -114,7 +115,11 @@ void carSelector::Buy_Vehicle_City_Button() {
   if (!cars::ByNumber(car_number) || cars::IsUnlocked(car_number)) return;
   const mapManager& hub = *mapManager::Instance;
   const int price = car_price_string.at(car_number - 1);
-  if (!ShopButtons::CanAfford(price)) return hub.analytics->_Firebase_Car_LackCoins(car_number);
+  if (!ShopButtons::CanAfford(price)) {
+    hub.sounds->AudioMap_Error();
+    ShortOfCoins::Tell(price);
+    return hub.analytics->_Firebase_Car_LackCoins(car_number);
+  }
   Grant(car_number);
   SelectButton();
   ScoreManager::Instance->Spend(price);
@@ -129,6 +134,8 @@ void carSelector::Buy_Ammo_Car_Button() {
   const bool cannon = HasCannon(car_number);
   const int price = cannon ? price_ammo_tank : price_ammo_rifle;
   if (!ShopButtons::CanAfford(price)) {
+    hub.sounds->AudioMap_Error();
+    ShortOfCoins::Tell(price);
     return cannon ? analytics._Firebase_CarTank_AmmoLackCoins() : analytics._Firebase_CarRifle_AmmoLackCoins();
   }
   if (cannon ? guns.ammo_tank >= guns.ammo_max_tank : guns.ammo_rifle >= guns.ammo_max_rifle)

@@ -7,6 +7,7 @@
 #include "garage/menu/menu_launch.h"
 #include "garage/menu/menu_sounds.h"
 #include "garage/shop/shop_buttons.h"
+#include "garage/shop/short_of_coins.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/text.h"
@@ -120,7 +121,10 @@ void MenuShowroom::leftRightButtonHandler() {
 void MenuShowroom::Buy_Vehicle_Button() {
   if (!cars::ByNumber(car_number) || cars::IsUnlocked(car_number)) return;
   const int price = car_price_string[car_number - 1];
-  if (Prefs::GetInt("ZombieScore") < price) return Menu().sounds->AudioMap_ButtonClick();
+  if (!ShopButtons::CanAfford(price)) {
+    Menu().sounds->AudioMap_Error();
+    return ShortOfCoins::Tell(price);
+  }
   cars::Unlock(car_number);
   SelectButton();
   ScoreManager::Instance->Spend(price);

@@ -7,6 +7,7 @@
 #include "core/score/score_manager.h"
 #include "garage/achievements/achievement_controller.h"
 #include "garage/shop/shop_buttons.h"
+#include "garage/shop/short_of_coins.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/text.h"
@@ -171,6 +172,9 @@ void petSelector::Buy_Button_Pets() {
     SelectButton();
     ScoreManager::Instance->Spend(onShow().price);
     mapManager::Instance->review->Rate_Open_Native();
+  } else {
+    mapManager::Instance->sounds->AudioMap_Error();
+    ShortOfCoins::Tell(onShow().price);
   }
   CheckAllPetsAchievement();
 }

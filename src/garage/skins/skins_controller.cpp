@@ -5,6 +5,7 @@
 #include "garage/menu/menu_character.h"
 #include "garage/menu/menu_sounds.h"
 #include "garage/shop/shop_buttons.h"
+#include "garage/shop/short_of_coins.h"
 #include "platform/render/model_renderer.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/prefs.h"
@@ -80,7 +81,10 @@ void skinsController::Buy_Skin_Button() {
   const int skin = skins::OnView();
   if (skins::IsUnlocked(skin) || skins::IsByVideo(skin)) return;
   const int price = catalogue[skin - 1].price;
-  if (Prefs::GetInt("ZombieScore") < price) return Menu().sounds->AudioMap_ButtonClick();
+  if (!ShopButtons::CanAfford(price)) {
+    Menu().sounds->AudioMap_Error();
+    return ShortOfCoins::Tell(price);
+  }
   skins::Unlock(skin);
   Skin_Checker();
   ScoreManager::Instance->Spend(price);

@@ -5,6 +5,7 @@
 #include "core/weapons/player_shooting.h"
 #include "garage/shop/ammo_icons.h"
 #include "garage/shop/shop_buttons.h"
+#include "garage/shop/short_of_coins.h"
 #include "garage/weapons/weapons_selector.h"
 #include "multiplayer/match/hub_match_dialogs.h"
 #include "multiplayer/match/multiplayer_controller.h"
@@ -170,6 +171,9 @@ void weaponsSelector::Buy_Weapon_Button() {
     hub.sounds->AudioMap_Unlock();
     hub.analytics->_Firebase_Weapon_Unlocked(weapon_number);
     hub.review->Rate_Open_Native();
+  } else if (IsForSale(weapon_number)) {
+    mapManager::Instance->sounds->AudioMap_Error();
+    ShortOfCoins::Tell(ware().price_weapon);
   }
   SetProperFastWeaponChangeArrowsStatus();
 }
@@ -179,7 +183,11 @@ void weaponsSelector::Buy_Ammo_Button() {
   const mapManager& hub = *mapManager::Instance;
   PlayerShooting& shooting = *PlayerShooting::Instance;
   const int left = shooting.ammo(weapon_number);
-  if (!ShopButtons::CanAfford(ware().price_ammo)) return hub.analytics->_Firebase_Weapon_AmmoLackCoins(weapon_number);
+  if (!ShopButtons::CanAfford(ware().price_ammo)) {
+    hub.sounds->AudioMap_Error();
+    ShortOfCoins::Tell(ware().price_ammo);
+    return hub.analytics->_Firebase_Weapon_AmmoLackCoins(weapon_number);
+  }
   if (left >= weapons::Of(weapon_number).ammoMax) return hub.sounds->AudioMap_Error();
   shooting.TopUp(weapon_number);
   // An empty hand gets a grenade again, but not one that holds something else.
