@@ -94,6 +94,11 @@ void CityAds::OfferVideo(std::string_view placement, std::string_view event) {
   LogEvent(event);
 }
 
+void CityAds::OfferShopVideo(std::string_view placement, std::string_view event) {
+  ShowShopVideoOrPopup(placement);
+  LogEvent(event);
+}
+
 void CityAds::ShowGiftVideo(std::string_view placement) {
   if (!ShowVideoOrPopup(placement)) return;
   mapManager::Instance->analytics->LogEither("random_offer_playAd", "gun_offer_playAd_multiplayer");

@@ -18,9 +18,9 @@ class CityAds : public HubAds {
 
   void ShowRewardedFreeFillUpAd();
   void ShowRewardedAd_ClaimFood();
-  void ShowRewardedGetUziAd() { OfferVideo("Rewarded_Get_Uzi", "get_uzi_button_RV"); }
-  void ShowRewardedGetSheriffCarAd() { OfferVideo("Rewarded_Get_SheriffCar", "get_sheriffcar_button_RV"); }
-  void ShowRewardedGetPet1Ad() { OfferVideo("Rewarded_Get_Pet1", "get_pet1_button_RV"); }
+  void ShowRewardedGetUziAd() { OfferShopVideo("Rewarded_Get_Uzi", "get_uzi_button_RV"); }
+  void ShowRewardedGetSheriffCarAd() { OfferShopVideo("Rewarded_Get_SheriffCar", "get_sheriffcar_button_RV"); }
+  void ShowRewardedGetPet1Ad() { OfferShopVideo("Rewarded_Get_Pet1", "get_pet1_button_RV"); }
   void ShowRewardedFoodSpeedUpForAd() { OfferVideo("Rewarded_Food_Speedup", "food_speedup_ad_button_RV"); }
   void ShowRewardedMapHintForAd() { OfferVideo("Rewarded_Map_Hint", "map_hint_playAd"); }
   void ShowRewardedAd_FastTravel();
@@ -35,6 +35,7 @@ class CityAds : public HubAds {
   void Pace(int& count, int threshold, std::string_view placement, std::string_view event);
   // The press is logged even when there is no video.
   void OfferVideo(std::string_view placement, std::string_view event);
+  void OfferShopVideo(std::string_view placement, std::string_view event);
   void ShowGiftVideo(std::string_view placement);
   bool ShowFastTravelVideo(std::string_view event);
 

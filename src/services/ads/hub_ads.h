@@ -18,7 +18,7 @@ class HubAds : public Component {
   void LoadInterstitialSoon();
 
   // Shows the no-internet popup for a moment.
-  void NoInternetConnection();
+  void NoInternetConnection() { ShowPopup(no_internet); }
 
   // The game shows no banners.
   void Show_Admob_Banner() {}
@@ -27,12 +27,18 @@ class HubAds : public Component {
  protected:
   static bool InterstitialsAreOff();
   // Shows the video, or the popup when none is available. True for the video.
-  bool ShowVideoOrPopup(std::string_view placement);
+  bool ShowVideoOrPopup(std::string_view placement) { return ShowVideoOrPopup(placement, no_internet); }
+  // The same, with the popup that a shop's panel leaves room for.
+  bool ShowShopVideoOrPopup(std::string_view placement);
 
  private:
   void OnApplicationPause(bool paused) override;
+  bool ShowVideoOrPopup(std::string_view placement, const Ref<Object>& popup);
+  void ShowPopup(const Ref<Object>& popup);
+  void HidePopups();
 
   Ref<Object> no_internet;
+  Ref<Object> no_internet_shop;  // clear of the shops' buttons and captions
 };
 
 }  // namespace rb
