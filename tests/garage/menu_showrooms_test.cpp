@@ -115,6 +115,9 @@ TEST_F(MenuShowroomsTest, ARefusalSaysForAWhileHowManyCoinsAreMissingAndFlashesT
   Run(0.6f);
   EXPECT_FALSE(Shown("short_of_coins"));
   EXPECT_FALSE(Prefs::Has("Car2_Unlocked"));
+  refuse();
+  Press("Arrow_Right");
+  EXPECT_FALSE(Shown("short_of_coins")) << "it spoke of the car before";
 }
 
 TEST_F(MenuShowroomsTest, ASavedCarThatIsNotOwnedGivesWayToTheFirstCar) {

@@ -57,6 +57,7 @@ void carSelector::DescribeShowroom(Schema<carSelector>& type) {
 }
 
 void carSelector::Step(int by) {
+  ShortOfCoins::Dismiss();
   if (!cars::ByNumber(car_number)) return;
   car_number += by;
   SelectButton();

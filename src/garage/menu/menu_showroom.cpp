@@ -79,6 +79,7 @@ void MenuShowroom::Open_CarChoose_For_Demolition() {
 }
 
 void MenuShowroom::Step(int by) {
+  ShortOfCoins::Dismiss();
   if (!cars::ByNumber(car_number)) return;
   car_number += by;
   leftRightButtonHandler();

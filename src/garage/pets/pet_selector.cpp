@@ -123,6 +123,7 @@ void petSelector::SwitchCamera(bool showroom) {
 }
 
 void petSelector::Step(int by) {
+  ShortOfCoins::Dismiss();
   if (pet_number + by < 1 || pet_number + by > kCount) return;
   pet_number += by;
   leftRightButtonHandler();

@@ -8,6 +8,14 @@
 #include "platform/ui/text.h"
 
 namespace rb {
+namespace {
+
+std::string Note(int missing, std::string_view advice) {
+  return fmt::format("<color=coin><icon=toll> {}</color> more coin{} needed. {}", missing, missing == 1 ? "" : "s",
+                     advice);
+}
+
+}  // namespace
 
 void ShortOfCoins::Describe(Schema<ShortOfCoins>& type) {
   type.Field("note", &ShortOfCoins::note).Field("label", &ShortOfCoins::label).Field("advice", &ShortOfCoins::advice);
@@ -19,9 +27,10 @@ void ShortOfCoins::Tell(int price) {
   if (Instance) Instance->Show(std::max(1, price - Prefs::GetInt("ZombieScore")));
 }
 
-std::string ShortOfCoins::Note(int missing, std::string_view advice) {
-  return fmt::format("<color=coin><icon=toll> {}</color> more coin{} needed. {}", missing, missing == 1 ? "" : "s",
-                     advice);
+void ShortOfCoins::Dismiss() {
+  if (!Instance) return;
+  Instance->CancelCalls("Hide");
+  Instance->note->Hide();
 }
 
 // Each refusal shows the note for the whole time again, however quickly the button is pressed.

@@ -20,7 +20,8 @@ class ShortOfCoins : public Component {
 
   // Against the saved balance. Nothing in a scene without the note.
   static void Tell(int price);
-  static std::string Note(int missing, std::string_view advice);
+  // Once the shop shows another item, the shortfall no longer applies.
+  static void Dismiss();
 
  private:
   void OnCreate() override;

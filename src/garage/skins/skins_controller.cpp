@@ -53,6 +53,7 @@ void skinsController::Check_Skin_OnLevelStart() {
 }
 
 void skinsController::Step(int by) {
+  ShortOfCoins::Dismiss();
   skins::SetOnView(skins::OnView() + by);
   Skin_Checker();
 }

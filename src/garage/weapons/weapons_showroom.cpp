@@ -105,6 +105,7 @@ void weaponsSelector::Check_Selected_Weapon() {
 }
 
 void weaponsSelector::StepOnShow(int by) {
+  ShortOfCoins::Dismiss();
   if (weapon_number + by < 1 || weapon_number + by > LastWeapon()) return;
   weapon_number += by;
   leftRightButtonHandler();
