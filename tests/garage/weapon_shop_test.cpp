@@ -78,7 +78,8 @@ TEST_F(WeaponShop, APackIsRefusedWhenShortOrFullAndCostsItsWholePriceNearTheCap)
   Events("sounds");
   Press("Buy_Ammo_Button");
   EXPECT_TRUE(Logged("weapon_7_minigun_ammoLackCoins"));
-  ExpectToldShortBy(3);
+  ExpectToldShortBy(3, "short_of_coins_dialog");
+  EXPECT_FALSE(Overlap("short_of_coins_dialog", "Card")) << "clear of the pack's dialog";
   EXPECT_EQ(Prefs::GetInt("Ammo_Minigun"), 480);
   SetCoins(3 * price);
   Press("Buy_Ammo_Button", 2);

@@ -43,9 +43,10 @@ class ShopTest : public OnFootTest {
   bool Logged(std::string_view event) { return std::ranges::count(Events("analytics"), event) > 0; }
 
   // A refusal buzzes and says how many coins are missing.
-  void ExpectToldShortBy(int missing) {
-    EXPECT_TRUE(Shows("short_of_coins"));
-    EXPECT_THAT(TextOf("short_of_coins/Label"), testing::HasSubstr(fmt::format(" {}</color> more coin", missing)));
+  void ExpectToldShortBy(int missing, std::string_view note = "short_of_coins") {
+    EXPECT_TRUE(Shows(note));
+    EXPECT_THAT(TextOf(fmt::format("{}/Label", note)),
+                testing::HasSubstr(fmt::format(" {}</color> more coin", missing)));
     EXPECT_EQ(std::ranges::count(Events("sounds"), "ui/error"), 1);
   }
 

@@ -18,7 +18,12 @@ std::string Note(int missing, std::string_view advice) {
 }  // namespace
 
 void ShortOfCoins::Describe(Schema<ShortOfCoins>& type) {
-  type.Field("note", &ShortOfCoins::note).Field("label", &ShortOfCoins::label).Field("advice", &ShortOfCoins::advice);
+  type.Field("note", &ShortOfCoins::note)
+      .Field("label", &ShortOfCoins::label)
+      .Field("advice", &ShortOfCoins::advice)
+      .Optional("dialogs", &ShortOfCoins::dialogs)
+      .Optional("noteUnderDialog", &ShortOfCoins::noteUnderDialog)
+      .Optional("labelUnderDialog", &ShortOfCoins::labelUnderDialog);
 }
 
 void ShortOfCoins::OnCreate() { Instance = this; }
@@ -28,17 +33,24 @@ void ShortOfCoins::Tell(int price) {
 }
 
 void ShortOfCoins::Dismiss() {
-  if (!Instance) return;
-  Instance->CancelCalls("Hide");
-  Instance->note->Hide();
+  if (Instance) Instance->Hide();
+}
+
+void ShortOfCoins::Hide() {
+  CancelCalls("Hide");
+  for (Object* shown : {note.get(), noteUnderDialog.get()}) {
+    if (shown) shown->Hide();
+  }
 }
 
 // Each refusal shows the note for the whole time again, however quickly the button is pressed.
 void ShortOfCoins::Show(int missing) {
-  label->SetText(Note(missing, advice));
-  note->Show();
-  CancelCalls("Hide");
-  CallAfter("Hide", kNoteSeconds, [this] { note->Hide(); });
+  Hide();
+  const bool overDialog = noteUnderDialog && labelUnderDialog &&
+                          std::ranges::any_of(dialogs, [](const Ref<Object>& dialog) { return dialog->active(); });
+  (overDialog ? labelUnderDialog : label)->SetText(Note(missing, advice));
+  (overDialog ? noteUnderDialog : note)->Show();
+  CallAfter("Hide", kNoteSeconds, &ShortOfCoins::Hide);
   if (ScoreManager::Instance) ScoreManager::Instance->FlashShortfall(kFlashSeconds);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/scene/component.h"
 
@@ -26,9 +27,14 @@ class ShortOfCoins : public Component {
  private:
   void OnCreate() override;
   void Show(int missing);
+  void Hide();
 
   Ref<Object> note;
   Ref<Text> label;
+  // A dialog over a shop hides the shop's foot, which the note then takes, clear of the dialog's title and close.
+  std::vector<Ref<Object>> dialogs;
+  Ref<Object> noteUnderDialog;
+  Ref<Text> labelUnderDialog;
   std::string advice;  // where coins come from, in this scene
 };
 
