@@ -118,6 +118,9 @@ TEST_F(MenuShowroomsTest, ARefusalSaysForAWhileHowManyCoinsAreMissingAndFlashesT
   refuse();
   Press("Arrow_Right");
   EXPECT_FALSE(Shown("short_of_coins")) << "it spoke of the car before";
+  refuse();
+  Press("MainMenu");
+  EXPECT_FALSE(Shown("short_of_coins")) << "nor does it stay over the menu";
 }
 
 TEST_F(MenuShowroomsTest, ASavedCarThatIsNotOwnedGivesWayToTheFirstCar) {

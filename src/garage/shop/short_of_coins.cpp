@@ -23,7 +23,8 @@ void ShortOfCoins::Describe(Schema<ShortOfCoins>& type) {
       .Field("advice", &ShortOfCoins::advice)
       .Optional("dialogs", &ShortOfCoins::dialogs)
       .Optional("noteUnderDialog", &ShortOfCoins::noteUnderDialog)
-      .Optional("labelUnderDialog", &ShortOfCoins::labelUnderDialog);
+      .Optional("labelUnderDialog", &ShortOfCoins::labelUnderDialog)
+      .Optional("shops", &ShortOfCoins::shops);
 }
 
 void ShortOfCoins::OnCreate() { Instance = this; }
@@ -36,8 +37,13 @@ void ShortOfCoins::Dismiss() {
   if (Instance) Instance->Hide();
 }
 
+void ShortOfCoins::OnFrame() {
+  if (refusedIn && !refusedIn->active()) Hide();
+}
+
 void ShortOfCoins::Hide() {
   CancelCalls("Hide");
+  refusedIn = nullptr;
   for (Object* shown : {note.get(), noteUnderDialog.get()}) {
     if (shown) shown->Hide();
   }
@@ -46,8 +52,13 @@ void ShortOfCoins::Hide() {
 // Each refusal shows the note for the whole time again, however quickly the button is pressed.
 void ShortOfCoins::Show(int missing) {
   Hide();
-  const bool overDialog = noteUnderDialog && labelUnderDialog &&
-                          std::ranges::any_of(dialogs, [](const Ref<Object>& dialog) { return dialog->active(); });
+  const auto open = [](const std::vector<Ref<Object>>& panels) {
+    const auto found = std::ranges::find_if(panels, [](const Ref<Object>& panel) { return panel->active(); });
+    return found == panels.end() ? Ref<Object>() : *found;
+  };
+  const Ref<Object> dialog = open(dialogs);
+  const bool overDialog = dialog && noteUnderDialog && labelUnderDialog;
+  refusedIn = overDialog ? dialog : open(shops);
   (overDialog ? labelUnderDialog : label)->SetText(Note(missing, advice));
   (overDialog ? noteUnderDialog : note)->Show();
   CallAfter("Hide", kNoteSeconds, &ShortOfCoins::Hide);

@@ -26,6 +26,7 @@ class ShortOfCoins : public Component {
 
  private:
   void OnCreate() override;
+  void OnFrame() override;
   void Show(int missing);
   void Hide();
 
@@ -36,6 +37,9 @@ class ShortOfCoins : public Component {
   Ref<Object> noteUnderDialog;
   Ref<Text> labelUnderDialog;
   std::string advice;  // where coins come from, in this scene
+  // The note goes with the shop or dialog that it speaks of, rather than linger over what comes after it.
+  std::vector<Ref<Object>> shops;
+  Ref<Object> refusedIn;
 };
 
 }  // namespace rb
