@@ -175,6 +175,32 @@ TEST_F(CityCars, RunningOverCostsFivePointsAndOnlyTheDeadAreRetagged) {
   EXPECT_LE(damage->currentHitPoints, 90);
 }
 
+// Zombies are no wall either: they go under it, thrown aside, and it keeps its speed and its way.
+TEST_F(CityCars, ACarRunsDownACrowdOfZombiesWithoutLosingItsWay) {
+  StartOnFoot();
+  GetInto("DUNE_BUGGY");
+  PlaceOnPitch();
+  Do("hold name:PedalForward");
+  Run(1.5f);
+  std::vector<Ref<Object>> crowd;
+  for (int i = 0; i < 4; ++i) {
+    crowd.push_back(Spawn(R"({"prefab": "enemies/zombie"})"));
+    crowd.back()->SetPosition(car->position() + car->object().forward() * (20.f + 3.f * i) +
+                              car->object().right() * (i % 2 == 0 ? -0.4f : 0.4f));
+  }
+  const float before = car->speed, heading = car->object().eulerAngles().y;
+  float slowest = before, worstTilt = 0;
+  for (int frame = 0; frame < 150; ++frame) {
+    Run(1 / 60.f);
+    slowest = std::min(slowest, car->speed);
+    worstTilt = std::max(worstTilt, Angle(car->object().up(), kUp));
+  }
+  for (const Ref<Object>& zombie : crowd) EXPECT_TRUE(zombie->Get<Health>()->isDead);
+  EXPECT_GT(slowest, before * 0.9f);
+  EXPECT_LT(worstTilt, 5);
+  EXPECT_NEAR(DeltaAngle(heading, car->object().eulerAngles().y), 0, 3);
+}
+
 // A car left standing is no long arm of his: a coin that drops onto it waits for him.
 TEST_F(CityCars, OnlyTheCarHeDrivesPicksUpForHim) {
   const Object& parked = HotRodLeftOnThePitch();

@@ -418,10 +418,8 @@ void VehicleControl::OnTriggerEnter(Collider& other) {
     bystanders.emplace_back(other.owner());
     return;
   }
-  const bool walker = other.HasTag(tags::kZombie) ||
-                      (other.HasTag(tags::kGrenadeZombie) && !other.object().IsOnLayer(layers::kZombieVehicle));
-  if (!walker || speed <= static_cast<float>(zombieSpeedToKill)) return;
-  if (const Ref<Body> body = other.Get<Body>()) body->SetKinematic(false);
+  // A walker in its way is left standing until the hull meets it, which throws it (see VehicleDamage): made loose
+  // here, it would take the car's way as a block of its weight and stop it in a crowd.
 }
 
 void VehicleControl::OnTriggerStay(Collider& other) {

@@ -24,13 +24,15 @@ namespace {
 
 constexpr float kRunOverCost = 5;  // hit points
 
-// A corpse is no longer solid, so the hull would pass through it standing. It is sent ahead and to one side instead.
-void Fling(Object& corpse, const Body& car) {
+// The car ploughs through one standing, and a corpse is no longer solid, so the hull would pass through it. It is sent
+// ahead and to one side instead.
+void Fling(Object& victim, const Body& car) {
   constexpr float kAside = 3;            // units
   constexpr float kAheadSeconds = 0.3f;  // of the car's travel
-  const Ref<Body> body = corpse.Get<Body>();
+  const Ref<Body> body = victim.Get<Body>();
   if (!body) return;
-  const float side = car.object().ToLocal(corpse.position()).x < 0 ? -1 : 1;
+  body->SetKinematic(false);
+  const float side = car.object().ToLocal(victim.position()).x < 0 ? -1 : 1;
   // Its drag brings it to rest after this far.
   body->SetVelocity((Flat(car.velocity()) * kAheadSeconds + car.object().right() * (side * kAside)) * body->drag);
 }
@@ -108,7 +110,7 @@ void VehicleDamage::RunOver(Object& victim) {
   const std::string_view victimTag = victim.tag();
   health->ZombieHitCar(tag(), mapManager::Instance->playerTransformPos);
   const bool killed = health->GetCurrentHealth() <= 0;
-  if (killed) Fling(victim, *Get<Body>());
+  Fling(victim, *Get<Body>());
   if (name() == cars::kTankName) return;
   RemoveCarHitPoints(kRunOverCost, victimTag);
   // A survivor must stay a target, or its wave would never end.
