@@ -24,14 +24,14 @@ namespace {
 
 constexpr float kRunOverCost = 5;  // hit points
 
-// The car ploughs through one standing, and a corpse is no longer solid, so the hull would pass through it. It is sent
-// ahead and to one side instead.
-void Fling(Object& victim, const Body& car) {
+// The car ploughs through a walker standing in its way, and a corpse is no longer solid, so the hull would pass
+// through either. It is sent ahead and to one side instead.
+void Fling(Object& victim, bool walker, const Body& car) {
   constexpr float kAside = 3;            // units
   constexpr float kAheadSeconds = 0.3f;  // of the car's travel
   const Ref<Body> body = victim.Get<Body>();
   if (!body) return;
-  body->SetKinematic(false);
+  if (walker) body->SetKinematic(false);  // it gets back on its feet itself
   const float side = car.object().ToLocal(victim.position()).x < 0 ? -1 : 1;
   // Its drag brings it to rest after this far.
   body->SetVelocity((Flat(car.velocity()) * kAheadSeconds + car.object().right() * (side * kAside)) * body->drag);
@@ -107,10 +107,12 @@ bool VehicleDamage::IsVictim(const Object& other) const {
 void VehicleDamage::RunOver(Object& victim) {
   const Ref<BaseHealth> health = victim.Get<BaseHealth>();
   if (!health) return;
+  // Its death retags it.
   const std::string_view victimTag = victim.tag();
+  const bool walker = victimTag == tags::kZombie || victimTag == tags::kGrenadeZombie;
   health->ZombieHitCar(tag(), mapManager::Instance->playerTransformPos);
   const bool killed = health->GetCurrentHealth() <= 0;
-  Fling(victim, *Get<Body>());
+  if (killed || walker) Fling(victim, walker, *Get<Body>());
   if (name() == cars::kTankName) return;
   RemoveCarHitPoints(kRunOverCost, victimTag);
   // A survivor must stay a target, or its wave would never end.
