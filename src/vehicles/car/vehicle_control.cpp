@@ -8,6 +8,7 @@
 #include "core/hub/map_manager.h"
 #include "core/layers.h"
 #include "core/tags.h"
+#include "platform/physics/body.h"
 #include "platform/physics/queries.h"
 #include "platform/physics/wheel.h"
 #include "platform/render/particles.h"
@@ -418,8 +419,13 @@ void VehicleControl::OnTriggerEnter(Collider& other) {
     bystanders.emplace_back(other.owner());
     return;
   }
-  // A walker in its way is left standing until the hull meets it, which throws it (see VehicleDamage): made loose
-  // here, it would take the car's way as a block of its weight and stop it in a crowd.
+  const bool walker = other.HasTag(tags::kZombie) ||
+                      (other.HasTag(tags::kGrenadeZombie) && !other.object().IsOnLayer(layers::kZombieVehicle));
+  // One in the way of the car he drives is left standing until the hull meets it, which runs it down and throws it
+  // (see VehicleDamage): made loose here, it would take the car's way as a block of its weight and stop it in a crowd.
+  // A car left rolling runs nobody down, and shoves them instead of passing through.
+  if (!walker || speed <= static_cast<float>(zombieSpeedToKill) || cars::Driven() == &object()) return;
+  if (const Ref<Body> body = other.Get<Body>()) body->SetKinematic(false);
 }
 
 void VehicleControl::OnTriggerStay(Collider& other) {
