@@ -201,6 +201,22 @@ TEST_F(CityCars, ACarRunsDownACrowdOfZombiesWithoutLosingItsWay) {
   EXPECT_NEAR(DeltaAngle(heading, car->object().eulerAngles().y), 0, 3);
 }
 
+// Left rolling, it runs nobody down, but it does not pass through them either.
+TEST_F(CityCars, ACarLeftRollingShovesAZombieInItsWay) {
+  StartOnFoot();
+  GetInto("DUNE_BUGGY");
+  PlaceOnPitch();
+  Hold("PedalForward", 2.5f);
+  const Ref<Object> zombie = Spawn(R"({"prefab": "enemies/zombie"})");
+  const Vec3 ahead = car->object().forward(), start = car->position() + ahead * 12.f;
+  zombie->SetPosition(start);
+  Do("tap op:Exit_Car");
+  Run(2);
+  EXPECT_FALSE(zombie->Get<Health>()->isDead);
+  EXPECT_GT(glm::dot(zombie->position() - start, ahead), 1);
+  EXPECT_LT(glm::dot(car->position() - zombie->position(), ahead), 0);
+}
+
 // A car left standing is no long arm of his: a coin that drops onto it waits for him.
 TEST_F(CityCars, OnlyTheCarHeDrivesPicksUpForHim) {
   const Object& parked = HotRodLeftOnThePitch();
