@@ -4,6 +4,7 @@
 #include "core/hub/map_manager.h"
 #include "core/player/player_health.h"
 #include "core/score/score_manager.h"
+#include "platform/storage/prefs.h"
 #include "support/on_foot_test.h"
 
 namespace rb {
@@ -43,7 +44,12 @@ TEST_F(PlayerDeath, WhatHeDiesUnderGoesWithHim) {
       {"call HubOffers.Open_Empty_Fuel_Tank_Panel", "emptyFuelTankPanel"},
       {"call HubOffers.Dialog_FastTravel", "dialog_fastTravel"},
       {"tap op:pauseMap", "pausePanel"},
-      {"tap op:OpenAchievementsPanel", "achievementsPanel"}};
+      {"tap op:OpenAchievementsPanel", "achievementsPanel"},
+      {"call HubPanels.Open_Barter_Panel", "barterPanel"},
+      {"call HubPanels.Open_Map_Pieces_Panel", "mapPiecesPanel"},
+      {"call HubDialogs.Dialog_SurvivorsFound", "dialog_survivors_found"},
+      {"call HubDialogs.Dialog_Battery_Found", "dialog_batteryfound"},
+      {"call HubDialogs.Dialog_Safehouse", "dialog_safehouse"}};
   for (const auto& [open, panel] : opened) {
     Do(open);
     Kill();
@@ -52,6 +58,19 @@ TEST_F(PlayerDeath, WhatHeDiesUnderGoesWithHim) {
     Do("tap op:ContinueAfter_SaveMe_Coins");
     EXPECT_FALSE(mapManager::Instance->pause->gamePaused) << panel << " held the world after he was back";
   }
+}
+
+// A story dialog that a death shuts still moves the story on, and brings up nothing over the banner.
+TEST_F(PlayerDeath, TheFarmWorksForHimThoughHeDiedOnHobsThanks) {
+  StartOnFoot();
+  Do("call HubDialogs.Dialog_FarmerSaved");
+  Kill();
+  EXPECT_FALSE(Named("dialog_farmer_saved").active());
+  EXPECT_TRUE(Prefs::Has("FoodTimer"));
+  EXPECT_FALSE(Named("achievementsPanel").active());
+  EXPECT_FALSE(mapManager::Instance->pause->gamePaused);
+  Run(3.5f);
+  Do("tap op:ContinueAfter_SaveMe_Coins");
 }
 
 // What another panel opened over it goes too when the death shuts the map or the pause menu.

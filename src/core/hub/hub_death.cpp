@@ -1,6 +1,7 @@
 #include "core/hub/hub_death.h"
 
 #include "core/hub/continue_slider_script.h"
+#include "core/hub/hub_dialogs.h"
 #include "core/hub/hub_hud.h"
 #include "core/hub/hub_offers.h"
 #include "core/hub/hub_panels.h"
@@ -91,6 +92,8 @@ void HubDeath::PlayerDeath_UI_Off() {
   const mapManager& hub = Hub();
   hub.panels->AbandonShowrooms();
   hub.offers->AbandonOffers();
+  hub.panels->AbandonStoryPanels();
+  hub.dialogs->CloseForDeath();
   // Radiation goes on behind the pause menu and the achievements too; the fall and its ad would lie over them.
   if (hub.pause->menuOpen() || AchievementManager::Instance->panelOpen()) {
     hub.pause->CloseMenu();

@@ -1,5 +1,7 @@
 #include "core/hub/hub_dialogs.h"
 
+#include <utility>
+
 #include "core/hub/hub_hud.h"
 #include "core/hub/hub_panels.h"
 #include "core/hub/hub_pause.h"
@@ -135,7 +137,7 @@ void HubDialogs::OpenPaused(Object& dialog) {
 }
 
 void HubDialogs::Dismiss(Object& dialog) {
-  Hub().sounds->AudioMap_ButtonClick();
+  if (!closingForDeath) Hub().sounds->AudioMap_ButtonClick();
   dialog.Hide();
 }
 
@@ -150,6 +152,7 @@ void HubDialogs::CloseAndResume(Object& dialog) {
 }
 
 void HubDialogs::ShowNewAchievement() {
+  if (closingForDeath) return;
   Hub().panels->OpenAchievementsPanel();
   AchievementManager::Instance->SetScrollBarToTheBottomAndAnimateLastAchievement();
 }
@@ -212,7 +215,7 @@ void HubDialogs::Exit_Dialog_FarmerSaved() {
   WaypointControllerAK::Instance->ChangeQuestOrDisplayDialog("1");
   FarmQuest::Instance->StartFoodProduction();
   ShowNewAchievement();
-  Hub().review->Rate_Open_Native();
+  if (!closingForDeath) Hub().review->Rate_Open_Native();
 }
 
 void HubDialogs::Dialog_FarmerFoodNotReady() {
@@ -288,7 +291,7 @@ void HubDialogs::Dialog_MapsCollected() {
 void HubDialogs::Exit_Dialog_MapsCollected() {
   Close(*dialog_maps_collected);
   WaypointControllerAK::Instance->ChangeQuestOrDisplayDialog("2");
-  Hub().review->Rate_Open_Native();
+  if (!closingForDeath) Hub().review->Rate_Open_Native();
 }
 
 void HubDialogs::Activate_Hospital_Key() { Key_Hospital->Show(); }
@@ -303,6 +306,38 @@ void HubDialogs::Dialog_GlassInfo_Reminder() { Open(*dialog_glass_info_reminder)
 void HubDialogs::Dialog_Find_Key_Bunker_Tolvy() { Open(*dialog_findkey_bunkertolvy); }
 void HubDialogs::Dialog_Key_Bunker_Tolvy_Found() { Open(*dialog_key_bunkertolvyfound); }
 void HubDialogs::Dialog_AcidGun_Found() { Open(*dialog_acidgunfound); }
+
+void HubDialogs::CloseForDeath() {
+  closingForDeath = true;
+  const std::pair<Ref<Object>, void (HubDialogs::*)()> closes[] = {
+      {dialog_survivor_explanation, &HubDialogs::Exit_Dialog_Survivor},
+      {dialog_safehouse, &HubDialogs::Exit_Dialog_Safehouse},
+      {dialog_daytime, &HubDialogs::Exit_Dialog_Daytime},
+      {dialog_changeQuest, &HubDialogs::Exit_Dialog_ChangeQuest},
+      {dialog_customMapTarget, &HubDialogs::Exit_Dialog_CustomMapTarget},
+      {dialog_save_the_farmer, &HubDialogs::Exit_Dialog_SaveTheFarmer},
+      {dialog_farmer_saved, &HubDialogs::Exit_Dialog_FarmerSaved},
+      {dialog_farmer_food_not_ready, &HubDialogs::Exit_Dialog_FarmerFoodNotReady},
+      {dialog_farmer_survivors_found, &HubDialogs::Exit_Dialog_FarmerSurvivorsFound},
+      {dialog_guards_farmer_not_saved, &HubDialogs::Exit_Dialog_Guards_Farmer_Not_Saved},
+      {dialog_guards_farmer_saved, &HubDialogs::Exit_Dialog_Guards_Farmer_Saved},
+      {dialog_survivors_found, &HubDialogs::Exit_Dialog_SurvivorsFound},
+      {dialog_survivors_saved, &HubDialogs::Exit_Dialog_SurvivorsSaved},
+      {dialog_metrounlocked, &HubDialogs::Exit_Dialog_MetroUnlocked},
+      {dialog_goOutside, &HubDialogs::Exit_Dialog_GoOutside},
+      {dialog_maps_collected, &HubDialogs::Exit_Dialog_MapsCollected}};
+  for (const auto& [dialog, close] : closes) {
+    if (dialog->activeSelf()) (this->*close)();
+  }
+  // These only tell him something, and their buttons only hide them.
+  for (const Ref<Object>& dialog :
+       {dialog_firstcoin, dialog_findbattery, dialog_batteryfound, dialog_findkey_bunkertolvy,
+        dialog_key_bunkertolvyfound, dialog_acidgunfound, dialog_scientistfound, dialog_glass_info,
+        dialog_glass_info_reminder, dialog_scientistkilled}) {
+    dialog->Hide();
+  }
+  closingForDeath = false;
+}
 
 void HubDialogs::Release_Boss_At_End() {
   if (!boss1 || !boss2 || !boss3) return;

@@ -67,6 +67,10 @@ class HubDialogs : public HubDuty {
   // A developer's button: as if every map piece had been found.
   void Test_GiveMeMaps();
 
+  // The player died with a dialog up: each goes as if he had closed it, so that the story still moves on, but
+  // without the click, the achievements and the review prompt that would come up over his death.
+  void CloseForDeath();
+
   Ref<Object> dialog_farmer_food_not_ready;
 
  private:
@@ -79,6 +83,8 @@ class HubDialogs : public HubDuty {
   void CloseAndResume(Object& dialog);
   void ShowNewAchievement();
   Sequence OpenDaytime();
+
+  bool closingForDeath = false;
 
   Ref<Object> dialog_firstcoin, dialog_survivor_explanation, dialog_safehouse, dialog_daytime, dialog_changeQuest,
       dialog_customMapTarget;

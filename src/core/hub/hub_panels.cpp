@@ -242,6 +242,15 @@ void HubPanels::CloseAchievementsPanel() {
   Hub().pause->Resume();
 }
 
+void HubPanels::AbandonStoryPanels() {
+  bool held = false;
+  for (const Ref<Object>& panel : {barterPanel, mapPiecesPanel}) {
+    held |= panel->activeSelf();
+    panel->Hide();
+  }
+  if (held) Hub().pause->Resume();
+}
+
 void HubPanels::Open_Barter_Panel() {
   Hub().sounds->AudioMap_Popup();
   barterPanel->Show();

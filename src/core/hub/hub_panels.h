@@ -46,6 +46,8 @@ class HubPanels : public HubDuty {
 
   // Shuts the car, repair, pet and weapon panels without giving the HUD back: the player is dead, or the match over.
   void AbandonShowrooms();
+  // The same for the barter and the map pieces: the player is dead.
+  void AbandonStoryPanels();
 
   bool isPetPanel = false;
 
