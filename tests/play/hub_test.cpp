@@ -40,6 +40,21 @@ class CityHub : public OnFootTest {
   }
 };
 
+// The barter pays at once: the food that goes and the coins that come stay clear of each other and of the mayor's name.
+TEST_F(CityHub, ATradesGainsLeaveTheBarterReadableAtAnyShapeOfScreen) {
+  for (const glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1680, 720), glm::ivec2(720, 1280)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    options.run.screenSize = size;
+    StartOnFoot(R"("FoodCounter": 3)");
+    Do("call HubPanels.Open_Barter_Panel");
+    Do("call SurvivorController.SwapFoodForMoney");
+    Run(0.9f);  // as high as they rise
+    EXPECT_FALSE(Overlap("food_update_label_main", "Heading"));
+    EXPECT_FALSE(Overlap("money_update_label_main", "Heading"));
+    EXPECT_FALSE(Overlap("food_update_label_main", "money_update_label_main"));
+  }
+}
+
 TEST_F(CityHub, TheModeKeysAndTheDeviceSetItUp) {
   const struct {
     std::string_view prefs;
