@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/render/quality.h"
@@ -92,6 +94,30 @@ TEST_F(MenuPanelsTest, TheBackKeyClosesALinksNoticeAndLeavesTheScreenUnderIt) {
     Run(0.3f);
     EXPECT_FALSE(noticeShown());
     EXPECT_TRUE(Shown(under));
+  }
+}
+
+// While a link's notice stands, every control of the main menu can still be pressed, and the panels' ways out too.
+TEST_F(MenuPanelsTest, ALinksNoticeLeavesEveryControlFreeAtAnyShapeOfScreen) {
+  const auto reachable = [&] {
+    std::vector<std::string> blocked;
+    const Json ui = Do("ui");
+    for (const Json& widget : ui["widgets"].items()) {
+      if (!widget["ops"].items().empty() && !widget["reachable"].AsBool()) blocked.push_back(widget["name"].AsString());
+    }
+    return blocked;
+  };
+  for (const glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1680, 720)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    options.run.screenSize = size;
+    StartMenu();
+    Press("Like_Button");
+    EXPECT_THAT(reachable(), testing::IsEmpty());
+    Press("SettingsMenu");
+    Press("Open_Credits_Panel");
+    Press("Open_FB_Page");
+    EXPECT_FALSE(Overlap("Dismiss", "Close"));
+    EXPECT_FALSE(Overlap("Copy", "Close"));
   }
 }
 

@@ -5,11 +5,13 @@
 #include "platform/services/sheet.h"
 #include "platform/ui/input_router.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/rect.h"
 
 namespace rb {
 namespace {
 
 constexpr float kShownSeconds = 12;
+constexpr float kFootGap = 24;  // canvas units
 
 Panel* TopScreen() {
   const std::vector<Panel*>& open = GetSystem<InputRouter>().openPanels;
@@ -45,6 +47,13 @@ void Notices::Frame() {
   givesWay = notice.copyable;
   shownOver = TopScreen();
   shown = Sheet::Open(notice.copyable ? "link_notice" : "notice");
+  // A bare screen keeps controls in its top corners, where the card's buttons would land; a panel keeps its close
+  // button at its own top corner, clear of the card, and its main buttons low down.
+  if (!shownOver) {
+    Rect& card = *shown->object().FindDescendant("Card")->Get<Rect>();
+    card.anchor = Anchor::kBottom;
+    card.SetAnchoredPosition({0, kFootGap});
+  }
   shown->SetText("Title", notice.title);
   shown->SetText("Message", notice.text);
   shown->onChoice = [text = notice.text](Sheet& sheet, const std::string&) {
