@@ -82,6 +82,26 @@ TEST_F(CityHub, OldPlayersKeepTheJoystickLayout) {
   EXPECT_FALSE(Shown("shootToggle") || Shown("jumpToggle") || Shown("jumpButton"));
 }
 
+// A layout that a damaged save holds gives way to the usual one, so that he can always fire and jump.
+TEST_F(CityHub, AControlLayoutNoReleaseWroteGivesWayToTheUsualOne) {
+  const struct {
+    std::string_view prefs;
+    bool swipe, jumpControl;
+  } kCases[] = {{R"("JoystickMode": 2, "JumpMode": 0)", true, true},
+                {R"("JoystickMode": 1, "JumpMode": 7)", true, true},
+                // Each start adds its keys to the save, so the players of old releases come last.
+                {R"("JoystickMode": -1, "V1.04": "vergame")", false, false},
+                {R"("JoystickMode": 0, "JumpMode": -3)", false, false}};
+  for (const auto& expected : kCases) {
+    SCOPED_TRACE(expected.prefs);
+    StartOnFoot(expected.prefs);
+    EXPECT_EQ(Shown("shootToggle"), expected.swipe);
+    EXPECT_EQ(Shown("shootButton"), !expected.swipe);
+    EXPECT_EQ(Shown("jumpToggle") || Shown("jumpButton"), expected.jumpControl);
+    EXPECT_EQ(Prefs::GetInt("JumpMode"), expected.jumpControl ? 1 : 0);
+  }
+}
+
 TEST_F(CityHub, TheBackKeyLeadsOutOfEveryDialogAndBackToPlay) {
   StartOnFoot();
   std::vector<std::string> openers{"Open_Empty_Fuel_Tank_Panel", "Open_Fuel_Dispenser_Panel",

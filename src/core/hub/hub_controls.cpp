@@ -24,6 +24,7 @@ constexpr std::pair<float, std::string_view> kLookSpeedEvents[] = {{0.08f, "sett
                                                                    {0.02f, "settings_rotate_speed_02_03"}};
 
 bool IsAimingMode(int mode) { return mode == HubControls::kJoystickAiming || mode == HubControls::kSwipeAiming; }
+bool IsJumpMode(int mode) { return mode == kJumpByTapping || mode == kJumpByControl; }
 
 }  // namespace
 
@@ -41,10 +42,13 @@ void HubControls::Describe(Schema<HubControls>& type) {
 void HubControls::ConfigureShootJoystick() {
   PrefArrays::SetBool("JoystickSettingActive", true);
   PrefArrays::SetBool("SwipeSettingActive", true);
-  if (!Prefs::Has("JoystickMode")) {
-    // Players of the releases before swipe aiming keep the layout that they know.
-    const bool veteran = Prefs::Has("V1.05") || Prefs::Has("V1.04") || Prefs::Has("V1.03") || Prefs::Has("V1.0");
+  // Players of the releases before swipe aiming keep the layout that they know.
+  const bool veteran = Prefs::Has("V1.05") || Prefs::Has("V1.04") || Prefs::Has("V1.03") || Prefs::Has("V1.0");
+  // A mode that a damaged save holds would leave him with no fire control, or no way to jump.
+  if (!Prefs::Has("JoystickMode") || !IsAimingMode(GetJoystickMode())) {
     Prefs::SetInt("JoystickMode", veteran ? kJoystickAiming : kSwipeAiming);
+    Prefs::SetInt("JumpMode", veteran ? kJumpByTapping : kJumpByControl);
+  } else if (!IsJumpMode(Prefs::GetInt("JumpMode"))) {
     Prefs::SetInt("JumpMode", veteran ? kJumpByTapping : kJumpByControl);
   }
   SetJoystickMode(GetJoystickMode());
