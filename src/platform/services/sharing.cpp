@@ -56,7 +56,7 @@ void ShareSheet::ShareFile(const std::string& title, const File& file) {
   sheet.onChoice = [path = file.path](Sheet& dialog, const std::string&) {
     const auto bytes = ReadWholeFile(path);
     const fs::path copy = bytes ? StoreUnderNewName(ClipFolder(), path.extension(), *bytes) : fs::path();
-    if (copy.empty()) return Notices::Show("The copy could not be saved", "The disk is full or read-only.");
+    if (copy.empty()) return Notices::Show("Not saved", "The disk is full or read-only.");
     Notices::ShowCopyable("Copy saved", copy.string());
     dialog.Close();
   };
@@ -66,7 +66,7 @@ void ShareSheet::ShareText(const std::string& text) {
   Journal::Note("links", text);
   LocalState::Record("share", "text/plain " + text);
   CopyToClipboard(text);
-  Notices::ShowCopyable("Link copied: paste it anywhere", text);
+  Notices::ShowCopyable("Link copied", text);
 }
 
 void GifHost::Upload(std::vector<FormPart> form, Http::Callback done) {
