@@ -171,6 +171,9 @@ TEST_F(StoryPlaces, TheMayorPaysForEveryFoodAtTheBarterPrice) {
     if (trade.canTrade) Do("tap op:SwapFoodForMoney");
     EXPECT_EQ(ScoreManager::score, trade.coins);
     EXPECT_EQ(Prefs::GetInt("FoodCounter"), trade.foodLeft);
+    // Nothing is left to sell, and the panel says so.
+    EXPECT_EQ(TextOf("foodText"), "1");
+    EXPECT_FALSE(Named("barterButton").activeSelf());
     Quit();
     std::filesystem::remove_all(dataFolder());
   }

@@ -123,21 +123,28 @@ void SurvivorController::Touched() {
 }
 
 void SurvivorController::OpenBarter() {
-  const int food = FarmQuest::SavedFood();
-  if (food != 0) {
-    moneyText->SetNumber(Worth(food, barterPrice));
-    foodText->SetNumber(food);
-    barterButton->Show();
+  if (ShowOffer()) {
     Hub().sounds->Audio_ManagerThankYou();
     Hub().analytics->_Firebase_Survivors_Food_Delivered();
   } else {
-    moneyText->SetNumber(barterPrice);
-    foodText->SetText("1");
-    barterButton->Hide();
     Hub().sounds->Audio_ManagerWhatCanIDoForYou();
     Hub().analytics->_Firebase_Survivors_Food_Zero();
   }
   Hub().panels->Open_Barter_Panel();
+}
+
+bool SurvivorController::ShowOffer() {
+  const int food = FarmQuest::SavedFood();
+  if (food != 0) {
+    moneyText->SetNumber(Worth(food, barterPrice));
+    foodText->SetNumber(food);
+  } else {
+    // The rate of one food.
+    moneyText->SetNumber(barterPrice);
+    foodText->SetText("1");
+  }
+  barterButton->SetActive(food != 0);
+  return food != 0;
 }
 
 void SurvivorController::OnFrame() {
@@ -182,6 +189,8 @@ void SurvivorController::SwapFoodForMoney() {
   ScoreManager::Instance->Earn(coins);
   Hub().sounds->Audio_Pickup_Money();
   UpdateIndicator::Instance->ShowMoneyUpdate(fmt::format("+{}", coins));
+  // What is left to trade, so that the offer on the panel still holds.
+  ShowOffer();
 }
 
 }  // namespace rb

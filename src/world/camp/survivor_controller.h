@@ -37,6 +37,8 @@ class SurvivorController : public Component {
 
   void Touched();
   void OpenBarter();
+  // Fills the barter panel from the food in hand. False when there is none to trade.
+  bool ShowOffer();
   // His trigger and marker move out in front of his counter, where customers stand.
   void SetUpAtCounter();
   void SetSpeed(float speed);
