@@ -247,7 +247,9 @@ void HubDialogs::Dialog_SurvivorsFound() { OpenPaused(*dialog_survivors_found); 
 
 void HubDialogs::Exit_Dialog_SurvivorsFound() {
   CloseAndResume(*dialog_survivors_found);
-  CallAfter("Audio_YeahSurvivorsFound", kCheerDelay, [] { Hub().sounds->Audio_YeahSurvivorsFound(); });
+  if (!closingForDeath) {
+    CallAfter("Audio_YeahSurvivorsFound", kCheerDelay, [] { Hub().sounds->Audio_YeahSurvivorsFound(); });
+  }
 }
 
 void HubDialogs::Dialog_SurvivorsSaved() { Open(*dialog_survivors_saved); }
@@ -268,7 +270,7 @@ void HubDialogs::Dialog_MetroUnlocked() {
 void HubDialogs::Exit_Dialog_MetroUnlocked() {
   dialog_metrounlocked->Hide();
   kill15ZombiesWithMetroAchievementController->Discover();
-  Hub().sounds->Audio_Pick_Ammo_Granade();
+  if (!closingForDeath) Hub().sounds->Audio_Pick_Ammo_Granade();
   ShowNewAchievement();
 }
 

@@ -68,7 +68,7 @@ class HubDialogs : public HubDuty {
   void Test_GiveMeMaps();
 
   // The player died with a dialog up: each goes as if he had closed it, so that the story still moves on, but
-  // without the click, the achievements and the review prompt that would come up over his death.
+  // without the sounds, the achievements and the review prompt that would come up over his death.
   void CloseForDeath();
 
   Ref<Object> dialog_farmer_food_not_ready;
