@@ -6,6 +6,7 @@
 #include "core/score/score_manager.h"
 #include "platform/storage/prefs.h"
 #include "support/on_foot_test.h"
+#include "world/guidance/waypoint_controller_ak.h"
 
 namespace rb {
 namespace {
@@ -63,9 +64,13 @@ TEST_F(PlayerDeath, WhatHeDiesUnderGoesWithHim) {
 // A story dialog that a death shuts still moves the story on, and brings up nothing over the banner.
 TEST_F(PlayerDeath, TheFarmWorksForHimThoughHeDiedOnHobsThanks) {
   StartOnFoot();
+  // Following another errand, he would be asked whether to take up the farm's.
+  WaypointControllerAK::Instance->SetQuest("2");
   Do("call HubDialogs.Dialog_FarmerSaved");
   Kill();
   EXPECT_FALSE(Named("dialog_farmer_saved").active());
+  // Nor does the question whether to take up the errand it gives.
+  EXPECT_FALSE(Named("dialog_changeQuest").active());
   EXPECT_TRUE(Prefs::Has("FoodTimer"));
   EXPECT_FALSE(Named("achievementsPanel").active());
   EXPECT_FALSE(mapManager::Instance->pause->gamePaused);

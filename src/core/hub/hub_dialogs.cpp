@@ -315,8 +315,6 @@ void HubDialogs::CloseForDeath() {
       {dialog_survivor_explanation, &HubDialogs::Exit_Dialog_Survivor},
       {dialog_safehouse, &HubDialogs::Exit_Dialog_Safehouse},
       {dialog_daytime, &HubDialogs::Exit_Dialog_Daytime},
-      {dialog_changeQuest, &HubDialogs::Exit_Dialog_ChangeQuest},
-      {dialog_customMapTarget, &HubDialogs::Exit_Dialog_CustomMapTarget},
       {dialog_save_the_farmer, &HubDialogs::Exit_Dialog_SaveTheFarmer},
       {dialog_farmer_saved, &HubDialogs::Exit_Dialog_FarmerSaved},
       {dialog_farmer_food_not_ready, &HubDialogs::Exit_Dialog_FarmerFoodNotReady},
@@ -327,7 +325,10 @@ void HubDialogs::CloseForDeath() {
       {dialog_survivors_saved, &HubDialogs::Exit_Dialog_SurvivorsSaved},
       {dialog_metrounlocked, &HubDialogs::Exit_Dialog_MetroUnlocked},
       {dialog_goOutside, &HubDialogs::Exit_Dialog_GoOutside},
-      {dialog_maps_collected, &HubDialogs::Exit_Dialog_MapsCollected}};
+      {dialog_maps_collected, &HubDialogs::Exit_Dialog_MapsCollected},
+      // Last: closing one above may ask whether to take up the errand it opened.
+      {dialog_changeQuest, &HubDialogs::Exit_Dialog_ChangeQuest},
+      {dialog_customMapTarget, &HubDialogs::Exit_Dialog_CustomMapTarget}};
   for (const auto& [dialog, close] : closes) {
     if (dialog->activeSelf()) (this->*close)();
   }
