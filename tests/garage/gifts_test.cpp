@@ -132,5 +132,17 @@ TEST_F(Gifts, NoOfferOpensWhileHeLiesDead) {
   EXPECT_TRUE(AwaitOffer());
 }
 
+// A story dialog leaves the world running, and would lie over the offer and outlast it.
+TEST_F(Gifts, NoOfferOpensUnderAStoryDialog) {
+  VisitWithOffers(R"("AllCarsUnlocked": 1, "AllPetsUnlocked": 1)");
+  Do("call HubDialogs.Dialog_Battery_Found");
+  Run(0.4f);
+  Do("call RandomOffers.ShowAnOffer");
+  EXPECT_FALSE(Shows("dialog_randomOffer"));
+  EXPECT_EQ(Prefs::GetInt("NumberOfOffersDuringLast12Hours"), 0);
+  Do("tap name:dialog_batteryfound/Card/Buttons/Ok");
+  EXPECT_TRUE(AwaitOffer());
+}
+
 }  // namespace
 }  // namespace rb

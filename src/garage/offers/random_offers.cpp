@@ -2,8 +2,6 @@
 
 #include <cctype>
 
-#include "core/hub/hub_death.h"
-#include "core/hub/hub_hud.h"
 #include "core/hub/hub_offers.h"
 #include "core/hub/hub_pause.h"
 #include "core/hub/map_manager.h"
@@ -19,6 +17,7 @@
 #include "platform/storage/prefs.h"
 #include "platform/storage/text.h"
 #include "platform/ui/image.h"
+#include "platform/ui/panel.h"
 #include "platform/ui/text.h"
 #include "services/ads/city_ads.h"
 #include "services/ads/reward_dispatch.h"
@@ -120,10 +119,9 @@ void RandomOffers::ShowAnOffer() {
   if (OpenPanelOutranksRandomOffer()) return;
   // Over a menu that holds the world, closing the offer would set the world going behind that menu.
   if (mapManager::Instance->pause->gamePaused) return;
-  // Behind a doorway's loading screen he could not see it, nor close it.
-  if (IsShown(mapManager::Instance->hud->loadingScreenMap)) return;
-  // From his fall to his return it would lie under the banner and the continue panel, out of his reach.
-  if (IsShown(mapManager::Instance->death->dialog_wasted)) return;
+  // Under a story dialog, a doorway's loading screen or the banner of his fall it would be out of his reach, and its
+  // close would hand the controls back while that screen still waits for him.
+  if (Panel::AnyModalOpen()) return;
   const Offer* offer = DrawAnOffer();
   if (!offer) return;
   Prefs::SetInt(kOfferCount, ++numberOfOffersDuringLast12Hours);

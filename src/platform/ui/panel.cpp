@@ -43,6 +43,8 @@ void Panel::OnEnable() {
 
 void Panel::OnDisable() { std::erase(GetSystem<InputRouter>().openPanels, this); }
 
+bool Panel::AnyModalOpen() { return std::ranges::any_of(GetSystem<InputRouter>().openPanels, &Panel::modal); }
+
 void Panel::PaintBehind(const Brush& brush) const {
   Brush screen = brush;
   screen.placement = Canvas::ScreenPlacement();

@@ -13,6 +13,9 @@ class Panel : public Widget {
   void Style(Brush& brush) const override;
   bool Catches(const Placement& placement, Vec2 pixel) const override { return modal || placement.Contains(pixel); }
 
+  // Whether a screen that holds the player's attention is up, whatever opened it.
+  static bool AnyModalOpen();
+
   bool modal = true;  // nothing behind it can be pressed
   bool blocksBack = false;
   Color shade = colors::kClear;  // laid over the whole screen behind it
