@@ -234,14 +234,21 @@ TEST_F(CityMap, AHintIsBoughtByTheDialogAndAPieceIsCountedOnceForGood) {
   EXPECT_TRUE(PrefArrays::GetBool("HintCounterActive"));
 }
 
-// It would hold the world behind the achievements and let it go when closed, or lie under the wasted banner.
-TEST_F(CityMap, NoHintIsOfferedOverAMenuThatHoldsTheWorldNorWhileHeLiesDead) {
+// It would hold the world behind the achievements and let it go when closed, or lie under a story dialog or the wasted
+// banner.
+TEST_F(CityMap, NoHintIsOfferedOverAMenuOrAStoryDialogNorWhileHeLiesDead) {
   StartOnFoot(R"("RCONF_MAP_HINT_INTERVAL": "1")");
   Hints().EnableHintCounter();
   Do("tap op:OpenAchievementsPanel");
   Run(1.5f);
   EXPECT_FALSE(Shown("dialog_maphint")) << "over the achievements";
   Do("tap op:CloseAchievementsPanel");
+
+  Do("call HubDialogs.Dialog_AcidGun_Found");
+  Hints().ResetCounter();
+  Run(1.5f);
+  EXPECT_FALSE(Shown("dialog_maphint")) << "under a story dialog";
+  Do("tap name:dialog_acidgunfound/Card/Buttons/Ok");
 
   Do("call PlayerHealth.Death");
   Hints().ResetCounter();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <ranges>
 
-#include "core/hub/hub_death.h"
 #include "core/hub/hub_offers.h"
 #include "core/hub/hub_pause.h"
 #include "core/hub/map_manager.h"
@@ -14,6 +13,7 @@
 #include "platform/scene/schema.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/text.h"
+#include "platform/ui/panel.h"
 #include "platform/ui/text.h"
 #include "world/guidance/waypoint_ak.h"
 #include "world/guidance/waypoint_controller_ak.h"
@@ -101,10 +101,10 @@ void MapHintCounter::HintTimerEnd() {
   if (!hintCounterActive || mapsWaypointSets.empty() || WaypointControllerAK::Instance->controllerActive) return;
   const mapManager& hub = *mapManager::Instance;
   HubOffers& offers = *hub.offers;
-  if (!returnButton::Instance->inGamePlay() || offers.dialog_maphint->activeSelf()) return;
+  if (!returnButton::Instance->inGamePlay()) return;
   // Over a menu that holds the world, such as the achievements, closing the dialog would set the world going behind it;
-  // and from his fall to his return it would lie under the banner, out of his reach.
-  if (hub.pause->gamePaused || hub.death->dialog_wasted->active()) return;
+  // under a story dialog or the banner of his fall it would be out of his reach.
+  if (hub.pause->gamePaused || Panel::AnyModalOpen()) return;
   offers.Dialog_MapHint();
   CallAfter(kTimer, hintInterval, &MapHintCounter::HintTimerEnd);
 }
