@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "core/hub/hub_death.h"
 #include "core/hub/hub_dialogs.h"
 #include "core/hub/hub_hud.h"
@@ -241,7 +243,9 @@ TEST_F(CityHub, AnOfferTakesItsPriceOnlyWhenItCanBePaidAndDelivered) {
   EXPECT_EQ(Prefs::GetInt("ZombieScore"), 99);
 
   ScoreManager::score = 200;
+  Events("sounds");
   Do("tap op:FillUpForCoins");
+  EXPECT_EQ(std::ranges::count(Events("sounds"), "ui/click"), 1) << "the close clicks, and once is enough";
   EXPECT_EQ(Prefs::GetInt("ZombieScore"), 100);
   EXPECT_EQ(Label("score_label/Value").text(), "100");
 

@@ -105,10 +105,9 @@ void HubOffers::FillUpForCoins() {
     Hub().analytics->LogEither("fuel_nofuel_button_coins_lackCoins", "fuel_nofuel_button_coins_lackCoins_multi");
     return;
   }
-  Exit_Empty_Fuel_Tank_Panel();
+  Exit_Empty_Fuel_Tank_Panel();  // its click is the purchase's
   FuelCounter::Instance->RefillFuel();
   ScoreManager::Instance->Spend(price);
-  Hub().sounds->AudioMap_ButtonClick();
   Hub().analytics->LogByMode("fuel_nofuel_button_coins");
 }
 
