@@ -121,9 +121,15 @@ TEST_F(CityHub, TheBackKeyLeadsOutOfEveryDialogAndBackToPlay) {
   for (const std::string& opener : openers) {
     Call(opener);
     ASSERT_TRUE(RunUntil(panelOpen, 2.5f)) << opener;
+    Events("sounds");
     // Some lead on to a question, and to the achievements.
-    for (int presses = 0; presses < 3 && panelOpen(); ++presses) Do("back");
+    int presses = 0;
+    for (; presses < 3 && panelOpen(); ++presses) Do("back");
     ASSERT_FALSE(panelOpen()) << opener;
+    // A press clicks once; the double reward's close pays instead, to the sound of its coins.
+    if (opener != "Open_Double_Reward_For_Quest_Panel") {
+      EXPECT_EQ(std::ranges::count(Events("sounds"), "ui/click"), presses) << opener << ": one click a press";
+    }
     if (hub().pause->gamePaused) Call("CloseAchievementsPanel");
     ASSERT_TRUE(Playing()) << opener;
   }

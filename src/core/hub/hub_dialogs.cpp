@@ -157,6 +157,13 @@ void HubDialogs::ShowNewAchievement() {
   AchievementManager::Instance->SetScrollBarToTheBottomAndAnimateLastAchievement();
 }
 
+// Without a click: the achievements panel that follows clicks as it opens, for the dialog's button too.
+void HubDialogs::CloseBeforeAchievements(Object& dialog) {
+  dialog.Hide();
+  Hub().hud->Enable_Joysticks();
+  Hub().pause->Resume();
+}
+
 void HubDialogs::Dialog_FirstCoin() { Open(*dialog_firstcoin); }
 void HubDialogs::Dialog_Survivor() { Open(*dialog_survivor_explanation); }
 
@@ -204,14 +211,14 @@ void HubDialogs::Drop_CustomMapTarget() { dialog_customMapTarget->Hide(); }
 void HubDialogs::Dialog_SaveTheFarmer() { OpenPaused(*dialog_save_the_farmer); }
 
 void HubDialogs::Exit_Dialog_SaveTheFarmer() {
-  CloseAndResume(*dialog_save_the_farmer);
+  CloseBeforeAchievements(*dialog_save_the_farmer);
   ShowNewAchievement();
 }
 
 void HubDialogs::Dialog_FarmerSaved() { OpenPaused(*dialog_farmer_saved); }
 
 void HubDialogs::Exit_Dialog_FarmerSaved() {
-  CloseAndResume(*dialog_farmer_saved);
+  CloseBeforeAchievements(*dialog_farmer_saved);
   WaypointControllerAK::Instance->ChangeQuestOrDisplayDialog("1");
   FarmQuest::Instance->StartFoodProduction();
   ShowNewAchievement();

@@ -82,6 +82,7 @@ class HubDialogs : public HubDuty {
   void Close(Object& dialog);
   void CloseAndResume(Object& dialog);
   void ShowNewAchievement();
+  void CloseBeforeAchievements(Object& dialog);
   Sequence OpenDaytime();
 
   bool closingForDeath = false;
