@@ -113,6 +113,10 @@ TEST_F(StoryIntro, ANewPlayerFliesCrashesAndLearnsEveryControlOnTheWayToTheBuggy
   Run(0.5f);
   EXPECT_FALSE(Shown("TutorialBlocker2") || Shown("ArrowsSurvivor"));
   EXPECT_TRUE(Shown("ArrowsCar") && Shown("MapLabels"));
+  // A pause on the way leaves the map to the tutorial's end.
+  Do("tap op:pauseMap");
+  Do("tap op:unpauseMap");
+  EXPECT_FALSE(Shown("button_map"));
 
   Do("goto TutorialCarDoor 30");
   Run(0.5f);
@@ -120,7 +124,7 @@ TEST_F(StoryIntro, ANewPlayerFliesCrashesAndLearnsEveryControlOnTheWayToTheBuggy
   EXPECT_TRUE(Shown("TutorialBlocker3"));
   Press("E");
   Run(1);
-  EXPECT_TRUE(Prefs::Has("Tutorial_Passed"));
+  EXPECT_TRUE(Prefs::Has("Tutorial_Passed") && Shown("button_map"));
   EXPECT_FALSE(Shown("TutorialBlocker3") || Shown("UI_entercar") || Shown("button_skip_tutorial") ||
                Shown("ArrowsCar"));
   EXPECT_THAT(Events("analytics"), Contains("tutorial_done"));

@@ -180,7 +180,11 @@ void HubHud::ShowWithMapButton() {
 }
 
 // Indoors the map would show the room alone, out at sea, and could set a target there.
-void HubHud::ShowMapButton() { button_map->SetActive(!Hub().isMultiplayerCoOp && !enterBuilding::isInsideBuilding); }
+// The tutorial brings the map in at its end: a pause or a panel closed on the way would show it early.
+void HubHud::ShowMapButton() {
+  const bool inTutorial = tutorialManager::Instance && tutorialManager::Instance->cityTutorialRunning;
+  button_map->SetActive(!Hub().isMultiplayerCoOp && !enterBuilding::isInsideBuilding && !inTutorial);
+}
 
 void HubHud::SetControlsShown(bool shown) {
   if (enterSubway::isInSubway) {

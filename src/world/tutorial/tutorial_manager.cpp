@@ -182,6 +182,7 @@ void tutorialManager::OnDestroy() {
 // The City tutorial.
 
 void tutorialManager::Tutorial_Start() {
+  cityTutorialRunning = true;
   musicManager::Instance->Audio_Music_MainTutorial();
   blocker1->Show();
   blocker2->Show();
@@ -330,6 +331,7 @@ void tutorialManager::Tutorial_EnterCar_Done() {
 }
 
 void tutorialManager::Tutorial_Finished() {
+  cityTutorialRunning = false;
   Hub().hud->Enable_Map_UI();
   Hub().hud->Torch_Button_UI();
   Hub().hud->Enable_Achievements_UI();
@@ -359,6 +361,7 @@ void tutorialManager::SkipTutorialButton() {
 }
 
 void tutorialManager::Skip_Tutorial() {
+  cityTutorialRunning = false;
   WriteCityStepKeys();
   Prefs::SetString("Tutorial_Skipped", "tutskip");
   doOnce_shoot = true;

@@ -62,6 +62,7 @@ class tutorialManager : public Component {
   Ref<Object> playerTransTut, transportPosTut, coinForSkipTut, mapForSkipTut;
 
   bool doOnce_shoot = false;
+  bool cityTutorialRunning = false;  // from the crash site until it is passed or skipped
   bool endscript = false;
   bool avoidActivator = false;
 
