@@ -70,5 +70,24 @@ TEST_F(CarShop, TheRepairShopSellsAmmunitionForTheDrivenCarAndNotTheLastOneShown
   EXPECT_EQ(ScoreManager::score, 1000 - 2 * carSelector::Instance->price_ammo_tank);
 }
 
+TEST_F(CarShop, APacksPriceTurnsRedInBothShopsOnceThePackBoughtLeavesHimShortOfAnother) {
+  Visit(R"("Car7_Unlocked": "vc7", "Ammo_Car_Tank": 2)");
+  const int price = carSelector::Instance->price_ammo_tank;
+  SetCoins(price * 3 / 2);
+  Open("Open_CarSelect_Panel");
+  Press("Arrow_Right", 6);
+  EXPECT_EQ(ColorOf("BuyCarPack/Tag/Price"), kCoinYellow);
+  Open("Select_Button_Activate");
+  Do("call HubPanels.Open_CarRepair_Panel");
+  Run(0.4f);
+  Open("Open_RepairCar_Ammo_Panel");
+  EXPECT_EQ(ColorOf("BuyRepairPack/Tag/Price"), kCoinYellow);
+  Press("Buy_Ammo_Car_Button");
+  Run(0.1f);
+  ASSERT_EQ(ScoreManager::score, price / 2);
+  EXPECT_EQ(ColorOf("BuyRepairPack/Tag/Price"), kTooDear);
+  EXPECT_EQ(ColorOf("BuyCarPack/Tag/Price"), kTooDear);
+}
+
 }  // namespace
 }  // namespace rb

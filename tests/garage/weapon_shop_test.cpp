@@ -87,6 +87,18 @@ TEST_F(WeaponShop, APackIsRefusedWhenShortOrFullAndCostsItsWholePriceNearTheCap)
   EXPECT_EQ(ScoreManager::score, 2 * price);
 }
 
+TEST_F(WeaponShop, APacksPriceTurnsRedOnceThePackBoughtLeavesHimShortOfAnother) {
+  Visit(R"("Weapon_7_Unlocked": "u", "Weapon_7_Active": "a", "Ammo_Minigun": 100)");
+  const int price = Assets::ReadData("config/weapon_catalogue")[6]["ammoPrice"].AsInt();
+  SetCoins(price * 3 / 2);
+  Open("Open_WeaponsSelect_Panel");
+  Open("Open_Weapon_Ammo_Panel");
+  EXPECT_EQ(ColorOf("BuyWeaponPack/Tag/Price"), kCoinYellow);
+  Press("Buy_Ammo_Button");
+  ASSERT_EQ(ScoreManager::score, price / 2);
+  EXPECT_EQ(ColorOf("BuyWeaponPack/Tag/Price"), kTooDear);
+}
+
 TEST_F(WeaponShop, GrenadesBoughtForAnEmptyHandShowOnlyWhenTheyAreHeld) {
   Visit(R"("Weapon_9_Unlocked": "u", "ZombieScore": 1000)");
   Open("Open_WeaponsSelect_Panel");

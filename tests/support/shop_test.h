@@ -27,6 +27,9 @@ class ShopTest : public OnFootTest {
   }
   static std::string TextOf(std::string_view name) { return Named(name).Get<Text>()->text(); }
   static bool Shows(std::string_view name) { return Named(name).active(); }
+  static Color ColorOf(std::string_view name) { return Named(name).Get<Text>()->color; }
+  // A price that he can pay, and one that he cannot.
+  static constexpr Color kCoinYellow{1, 0.85f, 0.25f, 1}, kTooDear{1, 0.42f, 0.38f, 1};
 
   void Press(std::string_view operation, int times = 1) {
     for (int i = 0; i < times; ++i) Do(fmt::format("tap op:{}", operation));

@@ -97,7 +97,7 @@ void carSelector::ShowAmmo() {
   const carShooting& guns = *carShooting::Instance;
   const bool cannon = HasCannon(car_number);
   panel.ammo_car_counter->SetNumber(cannon ? guns.ammo_tank : guns.ammo_rifle);
-  panel.ammo_car_price->SetNumber(cannon ? price_ammo_tank : price_ammo_rifle);
+  ShopButtons::ShowPrice(*panel.ammo_car_price, cannon ? price_ammo_tank : price_ammo_rifle);
   panel.ammo_car_pieces->SetNumber(cannon ? pieces_ammo_tank : pieces_ammo_rifle);
 }
 
@@ -142,8 +142,9 @@ void carSelector::Buy_Ammo_Car_Button() {
   if (cannon ? guns.ammo_tank >= guns.ammo_max_tank : guns.ammo_rifle >= guns.ammo_max_rifle)
     return hub.sounds->AudioMap_Error();
   cannon ? guns.Ammo_Tank_Update() : guns.Ammo_Rifle_Update();
-  SelectButton();
+  // Paid before the panel is set again, so that the pack's price shows what is left.
   ScoreManager::Instance->Spend(price);
+  SelectButton();
   hub.sounds->AudioMap_Popup();
   cannon ? analytics._Firebase_CarTank_Ammo() : analytics._Firebase_CarRifle_Ammo();
 }

@@ -145,7 +145,7 @@ void weaponsSelector::SelectButton() {
     buttons->OfferToBuy(ware().price_weapon, weapon_number == weapons::kSubmachineGun);
   }
   ammoButton->SetActive(owned && IsForSale(weapon_number));
-  ammoPrice->SetNumber(ware().price_ammo);
+  ShopButtons::ShowPrice(*ammoPrice, ware().price_ammo);
   ammoPieces->SetNumber(weapons::Of(weapon_number).topUp);
   ammo_selector_txt->SetNumber(PlayerShooting::Instance->ammo(weapon_number));
   ShowStatistics();
@@ -193,8 +193,9 @@ void weaponsSelector::Buy_Ammo_Button() {
   shooting.TopUp(weapon_number);
   // An empty hand gets a grenade again, but not one that holds something else.
   if (weapon_number == weapons::kGrenade && left == 0) Activate_Granade_Obj();
-  SelectButton();
+  // Paid before the panel is set again, so that the pack's price shows what is left.
   ScoreManager::Instance->Spend(ware().price_ammo);
+  SelectButton();
   hub.sounds->AudioMap_Popup();
   hub.analytics->_Firebase_Weapon_Ammo(weapon_number);
 }

@@ -5,6 +5,7 @@
 #include "core/prefs/saved_values.h"
 #include "core/score/score_manager.h"
 #include "garage/cars/car_selector.h"
+#include "garage/shop/shop_buttons.h"
 #include "platform/scene/schema.h"
 #include "platform/services/ad_network.h"
 #include "platform/ui/text.h"
@@ -74,7 +75,10 @@ void CarRepairPanel::OnEnable() {
 // Ammunition is bought through the car selector, which does not know this panel.
 void CarRepairPanel::OnFrame() {
   const carShooting& guns = *carShooting::Instance;
-  ammoText->SetNumber(ammo_buy_ico_rocket->activeSelf() ? guns.ammo_tank : guns.ammo_rifle);
+  const carSelector& shop = *carSelector::Instance;
+  const bool cannon = ammo_buy_ico_rocket->activeSelf();
+  ammoText->SetNumber(cannon ? guns.ammo_tank : guns.ammo_rifle);
+  ShopButtons::ShowPrice(*ammoPrice, cannon ? shop.price_ammo_tank : shop.price_ammo_rifle);
 }
 
 void CarRepairPanel::OnDisable() {
@@ -93,7 +97,7 @@ void CarRepairPanel::ActivateRepairPanelIconsAndPrices() {
   ammo_buy_car->SetActive(car->armed());
   ammo_buy_ico_rocket->SetActive(cannon);
   ammo_buy_ico_bullet->SetActive(!cannon);
-  ammoPrice->SetNumber(cannon ? shop.price_ammo_tank : shop.price_ammo_rifle);
+  ShopButtons::ShowPrice(*ammoPrice, cannon ? shop.price_ammo_tank : shop.price_ammo_rifle);
   ammoPieces->SetNumber(cannon ? shop.pieces_ammo_tank : shop.pieces_ammo_rifle);
 }
 
