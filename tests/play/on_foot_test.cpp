@@ -286,6 +286,37 @@ TEST_F(OnFoot, ACoughInRadiationIsHeardOutOverHisNextStep) {
   EXPECT_TRUE(Player().Get<AudioSource>()->isPlaying());
 }
 
+TEST_F(OnFoot, TheWornSkinDecidesWhetherRadiationHurtsAndWhichVoiceCoughsAndDies) {
+  const struct {
+    int skin;
+    float healthAfterADose;
+    std::string_view cough, death;
+  } kCases[] = {
+      {8, 90, "people/male_cough", "people/male_death_1"},
+      {12, 90, "people/female_cough", "people/female_death_1"},
+      {7, 100, "", "people/male_death_1"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.skin);
+    if (std::filesystem::exists(dataFolder() / "prefs.db")) {
+      Quit();
+      std::filesystem::remove_all(dataFolder());
+    }
+    StartOnFoot(fmt::format(R"("Skin_{0}_Unlocked": "sk_{0}", "{0}_choosed": "{0}ch")", c.skin));
+    Events("sounds");
+    Do("place RadiationZone_1");
+    Run(5.2f);
+    EXPECT_EQ(PlayerHealth::Instance->currentHealth, c.healthAfterADose);
+    std::vector<std::string> coughs;
+    std::ranges::copy_if(Events("sounds"), std::back_inserter(coughs),
+                         [](const std::string& clip) { return clip.ends_with("_cough"); });
+    EXPECT_EQ(coughs, c.cough.empty() ? std::vector<std::string>{} : std::vector<std::string>{std::string(c.cough)});
+    PlayerHealth::Instance->TakeDamage(1000, "ZombieTag", nullptr, {}, Vec3(0), true);
+    Run(0.5f);
+    EXPECT_EQ(std::ranges::count(Events("sounds"), c.death), 1);
+  }
+}
+
 TEST_F(OnFoot, TheControlsPanelChangesTheLayoutAtOnce) {
   StartOnFoot();
   Do("back");
