@@ -524,6 +524,7 @@ TEST_F(CityCars, TheRepairShopTakesItsPriceOrRefuses) {
   Do("place Repair");
   Run(0.6f);
   EXPECT_EQ(TextOf("DamageBar"), "<color=red>111111111111111</color>11111");
+  EXPECT_EQ(Named("Fix/Tag/Price").Get<Text>()->color, (Color{1, 0.42f, 0.38f, 1})) << "red, a coin short";
   Do("tap op:FixDamage");
   EXPECT_EQ(damage->currentHitPoints, 25);
   ScoreManager::score = 100;

@@ -67,7 +67,7 @@ void CarRepairPanel::OnEnable() {
   freeRepairWatchAddButton->SetActive(damaged && AdNetwork::IsRewardedVideoAvailable());
   if (!damaged) Run(SayNothingToFix());
   SetCamera(cars::Selected());
-  repairPriceText->SetNumber(repairPrice);
+  ShopButtons::ShowPrice(*repairPriceText, repairPrice, ScoreManager::score);
   walletText->SetNumber(ScoreManager::score);
   mapManager::Instance->sounds->Audio_RepairCar();
 }
