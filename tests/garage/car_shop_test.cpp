@@ -20,6 +20,9 @@ TEST_F(CarShop, EveryCarIsBoughtAtItsPriceAndCanBeCalledAfterARestart) {
                 fmt::format("vc{}", car));
     EXPECT_TRUE(Logged(fmt::format("car_{}_LackCoins", car)));
     EXPECT_EQ(Shows("selectCarPanel/Ammo"), cars::ByNumber(car)->armed());
+    if (cars::ByNumber(car)->armed()) {
+      EXPECT_EQ(ColorOf("BuyCarPack/Tag/Price"), kTooDear) << "nothing left for a pack";
+    }
   }
   EXPECT_FALSE(Shows("selectCarPanel/ShopButtons/right"));
 

@@ -122,8 +122,9 @@ void carSelector::Buy_Vehicle_City_Button() {
     return hub.analytics->_Firebase_Car_LackCoins(car_number);
   }
   Grant(car_number);
-  SelectButton();
+  // Paid first, so that the new car's ammunition price shows what is left.
   ScoreManager::Instance->Spend(price);
+  SelectButton();
   hub.review->Rate_Open_Native();
 }
 
