@@ -33,6 +33,7 @@ void Crowd::Resolve(float deltaTime) {
   std::ranges::sort(byX_, {}, [&](uint32_t i) { return std::pair(left(i), i); });
   intents_.clear();
   meetings_.clear();
+  swerved_.assign(members.size(), false);
   for (const Member& member : members) intents_.push_back(member.wanted);
 
   for (auto first = byX_.begin(); first != byX_.end(); ++first) {
@@ -56,6 +57,7 @@ void Crowd::Resolve(float deltaTime) {
   // Hemmed in from several sides, a walker must not end up going backwards.
   for (size_t i = 0; i < members.size(); ++i) {
     if (glm::dot(members[i].wanted, intents_[i]) <= 0) members[i].wanted = Vec3(0);
+    if (!swerved_[i]) members[i].swerve = 0;
   }
 }
 
@@ -76,11 +78,18 @@ void Crowd::Avoid(uint32_t index, const Member& other, bool otherIsLater, float 
   const float excess = (approach - retreat) * (1 - Clamp01(gap / kCaution));
   if (excess <= 0) return;
   self.wanted -= towards * excess;
-  // Part of what is lost goes into a sidestep, or two who meet head on would stand for ever. With the goal itself
-  // in the way there is nothing to get past.
+  // Part of what is lost goes into a sidestep, or two who meet head on would stand for ever; behind a slower one
+  // going its way, all of it, or a runner would keep a walker's pace at its back. With the goal itself in the way
+  // there is nothing to get past.
   if (self.toGo > distance + other.radius) {
     const Vec3 side = glm::cross(kUp, towards);
-    self.wanted += side * (glm::dot(intents_[index], side) < -1e-3f ? -excess : excess) * 0.5f;
+    const Vec3 right = glm::cross(intents_[index], kUp);
+    if (self.swerve == 0)
+      self.swerve = glm::dot(intents_[index], side) < -1e-3f ? -glm::dot(side, right) : glm::dot(side, right);
+    self.swerve = self.swerve < 0 ? -1.f : 1.f;
+    swerved_[index] = true;
+    const float sign = glm::dot(side, right) * self.swerve < 0 ? -1.f : 1.f;
+    self.wanted += side * (sign * excess * (retreat > 0 ? 1.f : 0.5f));
   }
 }
 

@@ -87,6 +87,7 @@ class NavAgent : public Component {
   int cornerCount_ = 0;      // of the few ahead that FindCorner looks for
   float beyondCorner_ = 0;   // the length of the path after `corner_`
   float untilShortcut_ = 0;  // seconds
+  float swerve_ = 0;         // the crowd's, kept between frames
   PathStatus status_ = PathStatus::kComplete;
   bool seated_ = false;
   bool hasPath_ = false;

@@ -89,8 +89,8 @@ void Navigation::Frame() {
     const Vec3 wanted = agent->Steer(elapsed);
     // A truck does not make way for a pedestrian, nor a standing figure for anyone.
     const bool movable = agent->walker == Walker::kPeople && agent->speed > 0;
-    crowd_.members.push_back(
-        {agent->footing(), agent->radius, movable, agent->velocity_, agent->remainingDistance(), wanted});
+    crowd_.members.push_back({agent->footing(), agent->radius, movable, agent->velocity_, agent->remainingDistance(),
+                              wanted, Vec3(0), agent->swerve_});
   }
   crowd_.members.insert(crowd_.members.end(), waiting_.begin(), waiting_.end());
   for (const NavObstacle* obstacle : obstacles_)
@@ -110,6 +110,7 @@ void Navigation::Frame() {
     }
     NavAgent& agent = *seated_[moving_[k]];
     const Crowd::Member& member = crowd_.members[moving_[k]];
+    agent.swerve_ = member.swerve;
     const float speed = Length(member.wanted);
     const Vec3 wanted = speed > agent.speed ? member.wanted * (agent.speed / speed) : member.wanted;
     agent.Advance(wanted, member.push, elapsed_[moving_[k]]);

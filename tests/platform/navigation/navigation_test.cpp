@@ -89,6 +89,25 @@ TEST_F(NavigationTest, TwoWhoMeetHeadOnPass) {
   EXPECT_NEAR(east.position().x, 5, 0.2f);
 }
 
+TEST_F(NavigationTest, ARunnerWorksItsWayPastAShamblingCrowd) {
+  // A block of slow walkers, three abreast with a hand's breadth between, and a runner on their heels.
+  std::vector<NavAgent*> crowd;
+  for (int i = 0; i < 12; ++i) crowd.push_back(&AgentAt({8 + i / 3 * 1.3f, 0, 4 + i % 3 * 1.25f}, 1.4f));
+  NavAgent& runner = AgentAt({5, 0, 5.25f}, 5);
+  const Vec3 goal(28, 0, 5.25f);
+  for (NavAgent* agent : crowd) agent->SetDestination(goal);
+  runner.SetDestination(goal);
+  float nearestPair = kInfinity;
+  for (int frame = 0; frame < 4 * 60; ++frame) {
+    driver().RunFrames(1);
+    for (NavAgent* walker : crowd) nearestPair = std::min(nearestPair, Distance(walker->position(), runner.position()));
+  }
+  float leader = 0;
+  for (NavAgent* walker : crowd) leader = std::max(leader, walker->position().x);
+  EXPECT_GT(runner.position().x, leader + 1) << "at the walkers' pace it would still be behind them";
+  EXPECT_GT(nearestPair, 0.9f) << "through them";
+}
+
 TEST_F(NavigationTest, APackSettlesRoundItsPreyWithoutOverlapOrJitter) {
   const Vec3 prey(15, 0, 10);
   Spawn(R"({"position": [15, 0, 10], "components": {"NavObstacle": {}}})");
