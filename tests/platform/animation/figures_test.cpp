@@ -100,6 +100,16 @@ TEST_F(FiguresTest, ThePlayerStridesTheWayHeGoesAndStaysDeadUntilRevived) {
   EXPECT_GT(hand->position().y, 0.9f);
 }
 
+TEST_F(FiguresTest, ARunnerHeldToACrawlShufflesAndSprintsAgainWhenFree) {
+  Make("zombie");
+  animator->SetTrigger("startFast");
+  for (const auto& [speed, state] :
+       {std::pair<float, std::string_view>{5, "Run"}, {0.4f, "Walk"}, {0.85f, "Walk"}, {5, "Run"}, {0, "Idle"}}) {
+    Move(kForward * speed, 1);
+    EXPECT_EQ(animator->state(), state) << speed;
+  }
+}
+
 TEST_F(FiguresTest, AZombieRemembersItsGaitThroughAnAttackAndRisesWhenShownAgain) {
   Make("zombie");
   Move(kForward, 0.5f);
