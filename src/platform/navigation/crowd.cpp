@@ -11,6 +11,7 @@ constexpr float kEasing = 12;        // of the overlap, a second
 constexpr float kToleratedOverlap = 0.02f;
 
 constexpr float kBlockingOverlap = 0.08f;
+constexpr float kAstir = 0.3f;  // units a second: slower, it is as good as standing
 
 void HoldBack(Crowd::Member& self, const Crowd::Member& other) {
   const Vec3 between = Flat(other.position - self.position);
@@ -83,13 +84,16 @@ void Crowd::Avoid(uint32_t index, const Member& other, bool otherIsLater, float 
   // there is nothing to get past.
   if (self.toGo > distance + other.radius) {
     const Vec3 side = glm::cross(kUp, towards);
-    const Vec3 right = glm::cross(intents_[index], kUp);
-    if (self.swerve == 0)
-      self.swerve = glm::dot(intents_[index], side) < -1e-3f ? -glm::dot(side, right) : glm::dot(side, right);
-    self.swerve = self.swerve < 0 ? -1.f : 1.f;
-    swerved_[index] = true;
-    const float sign = glm::dot(side, right) * self.swerve < 0 ? -1.f : 1.f;
-    self.wanted += side * (sign * excess * (retreat > 0 ? 1.f : 0.5f));
+    const bool overtaking = retreat > kAstir;
+    float sign = glm::dot(intents_[index], side) < -1e-3f ? -1.f : 1.f;
+    // Overtaking, it keeps to the side it took. Round those who stand it picks afresh, or it would circle them.
+    if (overtaking) {
+      const float rightward = glm::dot(side, glm::cross(intents_[index], kUp));
+      if (self.swerve == 0) self.swerve = sign * rightward < 0 ? -1.f : 1.f;
+      sign = rightward * self.swerve < 0 ? -1.f : 1.f;
+      swerved_[index] = true;
+    }
+    self.wanted += side * (sign * excess * (overtaking ? 1.f : 0.5f));
   }
 }
 

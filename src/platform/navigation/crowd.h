@@ -19,7 +19,7 @@ class Crowd {
     float toGo = 0;  // to its goal
     Vec3 wanted{0};  // velocity; Resolve makes it one that is free
     Vec3 push{0};    // set by Resolve: a displacement out of the neighbours
-    // The side that it goes round those in its way on, right of where it wants to go when positive, 0 when none are.
+    // The side that it overtakes those in its way on, right of where it wants to go when positive, 0 when it is not.
     // Kept from frame to frame, or one caught in the notch between two would be sent either way and stay there.
     float swerve = 0;
   };
