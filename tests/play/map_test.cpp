@@ -14,6 +14,7 @@
 #include "platform/storage/prefs.h"
 #include "services/config/firebase_init_hdz.h"
 #include "support/on_foot_test.h"
+#include "world/guidance/waypoint_ak.h"
 #include "world/guidance/waypoint_controller_ak.h"
 #include "world/guidance/waypoint_set.h"
 #include "world/map/map_hint_counter.h"
@@ -183,6 +184,38 @@ TEST_F(CityMap, ATargetThatTheGuidanceDropsGoesAndLeavesTheNextQuestAlone) {
     Do("key W up");
     EXPECT_TRUE(WaypointControllerAK::Instance->controllerActive);
     EXPECT_EQ(WaypointControllerAK::Instance->activeSet, "1");
+  }
+}
+
+// A target of his own is a detour: reached or taken away, the arrow goes back to the quest he was on.
+TEST_F(CityMap, AfterHisOwnTargetTheArrowTakesUpTheQuestHeLeftForIt) {
+  for (const std::string_view end : {"reached", "taken away"}) {
+    SCOPED_TRACE(end);
+    Quit();
+    std::filesystem::remove_all(dataFolder());
+    StartOnFoot();
+    WaypointControllerAK& guidance = *WaypointControllerAK::Instance;
+    guidance.SetQuest("1");
+    ASSERT_EQ(guidance.CurrentWaypoint()->name(), "Waypoint_Camp_Road");
+    OpenMap();
+    DoubleTap(875, 340);
+    ASSERT_TRUE(MapPointer::Instance->isTargetSet);
+    if (end == "reached") {
+      Do("tap op:VehicleCamera.MapCam_Switch");
+      Run(0.5f);
+      Do("goto MapTarget(Clone) 60");
+      Run(0.5f);
+    } else {
+      DoubleTap(600, 500);
+    }
+    EXPECT_FALSE(MapPointer::Instance->isTargetSet);
+    EXPECT_TRUE(guidance.controllerActive);
+    EXPECT_EQ(guidance.activeSet, "1");
+    EXPECT_EQ(Prefs::GetString("CurrentWaypointSet"), "1") << "and is taken up at the next start too";
+    ASSERT_TRUE(guidance.CurrentWaypoint());
+    EXPECT_EQ(guidance.CurrentWaypoint()->name(), "Waypoint_Camp_Road");
+    const Vec3 marker = Named("TargetMarker(Clone)").position();
+    EXPECT_LT(Distance(marker, guidance.CurrentWaypoint()->position()), 2) << "the marker stands over the quest's step";
   }
 }
 

@@ -66,10 +66,10 @@ void WaypointAK::MapTargetReached() {
   MapHintCounter::Instance->ResetCounter();
   MapPointer::Instance->RemovePlayerTarget();
   guidance.isMapTargetSet = false;
-  if (!MapPointer::Instance->wasAnyQuestActive || InMatch()) {
+  if (InMatch()) {
     guidance.DisableWaypointArrow();
   } else {
-    guidance.SwitchToActiveSet();
+    guidance.ReturnToQuest(MapPointer::Instance->questBeforeTarget);
   }
   LogEvent("waypoint_map_reached");
 }

@@ -189,6 +189,14 @@ void WaypointControllerAK::SwitchToActiveSet() {
   SetQuestOnMapAsActive(activeSet);
 }
 
+// Leading to the player's own target forgot the quest he was on; once the target is reached or taken away, the arrow
+// takes that quest up again, unless it was finished on the way.
+void WaypointControllerAK::ReturnToQuest(const std::string& setId) {
+  const Ref<WaypointSet> set = Set(setId);
+  if (!set || set->IsFinished()) return DisableWaypointArrow();
+  SetQuest(setId);
+}
+
 void WaypointControllerAK::ProcessWaypoint(WaypointAK& w) {
   if (w.isDoor()) {
     exitWaypointFromLastInterior = w.exitWaypoint->isInterior ? w.exitWaypoint : nullptr;

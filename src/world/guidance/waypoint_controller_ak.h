@@ -24,6 +24,7 @@ class WaypointControllerAK : public Component {
   void SetQuest(const std::string& setId);
   void ChangeActiveWaypointSet(const std::string& setId);
   void SwitchToActiveSet();
+  void ReturnToQuest(const std::string& setId);
   void ProcessWaypoint(WaypointAK& waypoint);
   Ref<WaypointAK> GetCurrentWaypointOrExit();
 

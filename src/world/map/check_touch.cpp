@@ -59,7 +59,7 @@ void CheckTouch::Process(Vec2 screenPoint) {
   if (pointer.isTargetSet) {
     pointer.RemovePlayerTarget();
     guidance.isMapTargetSet = false;
-    pointer.wasAnyQuestActive ? guidance.SwitchToActiveSet() : guidance.DisableWaypointArrow();
+    guidance.ReturnToQuest(pointer.questBeforeTarget);
   } else if (guidance.isMapHintActive) {
     // Setting a target of his own would lose the hint he paid for, so he is asked first.
     mapManager::Instance->dialogs->Dialog_CustomMapTarget();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/scene/component.h"
 #include "platform/scene/scenes.h"
 
@@ -15,7 +17,8 @@ class MapPointer : public Component {
   void SetMapTarget(Vec3 point) { SetMapTarget(point, kNoRotation); }
   void RemovePlayerTarget();
 
-  bool wasAnyQuestActive = false;  // a quest was being followed when the target was set
+  bool wasAnyQuestActive = false;        // a quest was being followed when the target was set
+  std::string questBeforeTarget = "-1";  // that quest, which the guidance forgets while it leads to the target
   bool isTargetSet = false;
 
  private:
