@@ -189,14 +189,13 @@ TEST_F(CityMap, ATargetThatTheGuidanceDropsGoesAndLeavesTheNextQuestAlone) {
 
 // A target of his own is a detour: reached or taken away, the arrow goes back to the quest he was on.
 TEST_F(CityMap, AfterHisOwnTargetTheArrowTakesUpTheQuestHeLeftForIt) {
-  for (const std::string_view end : {"reached", "taken away"}) {
+  for (const std::string_view end : {"reached", "taken away", "left for another visit"}) {
     SCOPED_TRACE(end);
     Quit();
     std::filesystem::remove_all(dataFolder());
     StartOnFoot();
-    WaypointControllerAK& guidance = *WaypointControllerAK::Instance;
-    guidance.SetQuest("1");
-    ASSERT_EQ(guidance.CurrentWaypoint()->name(), "Waypoint_Camp_Road");
+    WaypointControllerAK::Instance->SetQuest("1");
+    ASSERT_EQ(WaypointControllerAK::Instance->CurrentWaypoint()->name(), "Waypoint_Camp_Road");
     OpenMap();
     DoubleTap(875, 340);
     ASSERT_TRUE(MapPointer::Instance->isTargetSet);
@@ -205,10 +204,14 @@ TEST_F(CityMap, AfterHisOwnTargetTheArrowTakesUpTheQuestHeLeftForIt) {
       Run(0.5f);
       Do("goto MapTarget(Clone) 60");
       Run(0.5f);
-    } else {
+    } else if (end == "taken away") {
       DoubleTap(600, 500);
+    } else {
+      Run(0.1f);  // the save is written at the end of a frame
+      StartOnFoot();
     }
     EXPECT_FALSE(MapPointer::Instance->isTargetSet);
+    WaypointControllerAK& guidance = *WaypointControllerAK::Instance;
     EXPECT_TRUE(guidance.controllerActive);
     EXPECT_EQ(guidance.activeSet, "1");
     EXPECT_EQ(Prefs::GetString("CurrentWaypointSet"), "1") << "and is taken up at the next start too";

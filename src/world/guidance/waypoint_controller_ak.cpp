@@ -266,6 +266,10 @@ void WaypointControllerAK::SwitchToMapArrow(WaypointAK& marker) {
   isMapTargetSet = true;
   isMapHintActive = false;
   SwitchToCustomWaypointList(*mapTargetWaypointsSet);
+  // The target goes with the visit; the quest that it interrupts is the one for the next start to take up.
+  if (const std::string& quest = MapPointer::Instance->questBeforeTarget; quest != kNoSet) {
+    Prefs::SetString("CurrentWaypointSet", quest);
+  }
 }
 
 void WaypointControllerAK::SwitchToMapHintWaypointList(WaypointSet& set) {
