@@ -187,9 +187,17 @@ TEST_F(CityMap, ATargetThatTheGuidanceDropsGoesAndLeavesTheNextQuestAlone) {
   }
 }
 
-// A target of his own is a detour: reached or taken away, the arrow goes back to the quest he was on.
+// A target of his own is a detour: reached, taken away or given up at a door, the arrow goes back to the quest he was
+// on.
 TEST_F(CityMap, AfterHisOwnTargetTheArrowTakesUpTheQuestHeLeftForIt) {
-  for (const std::string_view end : {"reached", "taken away", "left for another visit"}) {
+  const struct {
+    std::string_view end;
+    const char* guided;  // the quest's step, or the way out towards it
+  } kCases[] = {{"reached", "Waypoint_Camp_Road"},
+                {"taken away", "Waypoint_Camp_Road"},
+                {"a doorway", "Exit_Church"},
+                {"left for another visit", "Waypoint_Camp_Road"}};
+  for (const auto& [end, guided] : kCases) {
     SCOPED_TRACE(end);
     Quit();
     std::filesystem::remove_all(dataFolder());
@@ -206,6 +214,11 @@ TEST_F(CityMap, AfterHisOwnTargetTheArrowTakesUpTheQuestHeLeftForIt) {
       Run(0.5f);
     } else if (end == "taken away") {
       DoubleTap(600, 500);
+    } else if (end == "a doorway") {
+      Do("tap op:VehicleCamera.MapCam_Switch");
+      Run(0.5f);
+      Do("place Door_Church");
+      Run(2);
     } else {
       Run(0.1f);  // the save is written at the end of a frame
       StartOnFoot();
@@ -216,9 +229,9 @@ TEST_F(CityMap, AfterHisOwnTargetTheArrowTakesUpTheQuestHeLeftForIt) {
     EXPECT_EQ(guidance.activeSet, "1");
     EXPECT_EQ(Prefs::GetString("CurrentWaypointSet"), "1") << "and is taken up at the next start too";
     ASSERT_TRUE(guidance.CurrentWaypoint());
-    EXPECT_EQ(guidance.CurrentWaypoint()->name(), "Waypoint_Camp_Road");
+    EXPECT_EQ(guidance.CurrentWaypoint()->name(), guided);
     const Vec3 marker = Named("TargetMarker(Clone)").position();
-    EXPECT_LT(Distance(marker, guidance.CurrentWaypoint()->position()), 2) << "the marker stands over the quest's step";
+    EXPECT_LT(Distance(marker, guidance.CurrentWaypoint()->position()), 2) << "the marker stands over it";
   }
 }
 

@@ -24,6 +24,7 @@
 #include "world/guidance/waypoint_ak.h"
 #include "world/guidance/waypoint_controller_ak.h"
 #include "world/interiors/respawner_manager.h"
+#include "world/map/map_pointer.h"
 #include "world/metro/subway_controller.h"
 #include "world/sound/music_manager.h"
 #include "world/weather/weather_controller.h"
@@ -170,7 +171,10 @@ Sequence enterBuilding::Load_Interior() {
 
 Sequence enterBuilding::Enter() {
   isInsideBuilding = true;
-  if (WaypointControllerAK::Instance->isMapTargetSet) WaypointControllerAK::Instance->DisableWaypointArrow();
+  // His own target stands outdoors, where nothing inside leads: it goes, and the quest it interrupted comes back.
+  if (WaypointControllerAK::Instance->isMapTargetSet) {
+    WaypointControllerAK::Instance->ReturnToQuest(MapPointer::Instance->questBeforeTarget);
+  }
   respawnerManager::Instance->Respawner_OFF();
   Enable_Interior();
   passed.Fire();
