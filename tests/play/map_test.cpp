@@ -12,6 +12,9 @@
 #include "platform/render/camera.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/placement.h"
+#include "platform/ui/text.h"
+#include "platform/ui/world_pin.h"
 #include "services/config/firebase_init_hdz.h"
 #include "support/on_foot_test.h"
 #include "world/guidance/waypoint_ak.h"
@@ -89,6 +92,37 @@ TEST_F(CityMap, FingersPanAndZoomTheMapAndTwoAtOnePointDoNoHarm) {
   EXPECT_GT(MapCamera().orthographicSize, size) << "the wheel zooms out";
   Do("tap op:VehicleCamera.MapCam_Switch");
   EXPECT_FALSE(MapCamera().running());
+}
+
+// Near the crash site the park's name passes under the first map's hint: it must not show through, nor stay away after.
+TEST_F(CityMap, NoDistrictsNameShowsThroughTheFirstMapsHintAtAnyShapeOfScreen) {
+  const auto overlap = [](const Box2& a, const Box2& b) {
+    return a.low.x < b.high.x && b.low.x < a.high.x && a.low.y < b.high.y && b.low.y < a.high.y;
+  };
+  for (const glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1680, 720)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    options.run.screenSize = size;
+    StartOnFoot();
+    Prefs::Delete("Map_Tutorial_Target");  // a first map at each size
+    Do("place 106 0 242 0");
+    OpenMap();
+    ASSERT_TRUE(Shown("map_target_tutorial"));
+    const Box2 hint = Placement::Of(Named("map_target_tutorial")).OnScreen();
+    std::vector<std::pair<const Object*, Ref<Text>>> names;
+    for (const Object* child : Named("button_map_bckgr").children()) {
+      if (child->Get<WorldPin>() && child->Get<Text>()) names.emplace_back(child, child->Get<Text>());
+    }
+    int under = 0;
+    for (const auto& [pin, text] : names) {
+      const bool covered = overlap(Placement::Of(*pin).OnScreen(), hint);
+      under += covered;
+      EXPECT_NE(text->enabled(), covered) << pin->name();
+    }
+    EXPECT_GT(under, 0) << "a name should lie under the hint here";
+    DoubleTap(size.x / 3, size.y / 2);
+    ASSERT_FALSE(Shown("map_target_tutorial"));
+    for (const auto& [pin, text] : names) EXPECT_TRUE(text->enabled()) << pin->name();
+  }
 }
 
 TEST_F(CityMap, ADoubleTapSetsTheTargetAndAnotherTakesItAway) {

@@ -17,6 +17,9 @@
 #include "platform/scene/schema.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/image.h"
+#include "platform/ui/placement.h"
+#include "platform/ui/text.h"
+#include "platform/ui/world_pin.h"
 #include "services/ads/city_ads.h"
 #include "services/analytics/city_analytics.h"
 #include "services/analytics/events.h"
@@ -307,8 +310,29 @@ void HubPanels::MapButton_Enabled() {
 }
 
 void HubPanels::OnFrame() {
-  if (!map_target_tutorial || !map_target_tutorial->active() || !MapPointer::Instance) return;
-  if (MapPointer::Instance->isTargetSet != targetSetWhenMapOpened) map_target_tutorial->Hide();
+  if (!map_target_tutorial) return;
+  if (map_target_tutorial->active() && MapPointer::Instance &&
+      MapPointer::Instance->isTargetSet != targetSetWhenMapOpened) {
+    map_target_tutorial->Hide();
+  }
+  KeepDistrictsClearOfHint();
+}
+
+// The districts' names ride on the city below, so wherever the map opens one may pass under the hint and show through
+// it: those go quiet while the hint stands.
+void HubPanels::KeepDistrictsClearOfHint() {
+  if (!button_map_bckgr || !button_map_bckgr->active()) return;
+  const bool hinting = map_target_tutorial->active();
+  const Box2 hint = hinting ? Placement::Of(*map_target_tutorial).OnScreen() : Box2{};
+  for (const Object* child : button_map_bckgr->children()) {
+    if (!child->Get<WorldPin>()) continue;
+    const Ref<Text> name = child->Get<Text>();
+    if (!name) continue;
+    const Box2 at = Placement::Of(*child).OnScreen();
+    const bool covered =
+        hinting && at.low.x < hint.high.x && hint.low.x < at.high.x && at.low.y < hint.high.y && hint.low.y < at.high.y;
+    if (name->enabled() == covered) name->SetEnabled(!covered);
+  }
 }
 
 void HubPanels::MapButton_Disabled() {

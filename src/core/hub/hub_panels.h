@@ -65,6 +65,7 @@ class HubPanels : public HubDuty {
   void SwitchWithClick(Object& panel, bool shown);
   // The first map's hint has done its work once he has set a target.
   void OnFrame() override;
+  void KeepDistrictsClearOfHint();
 
   Ref<Object> carAmmoPanel, repairCarAmmoPanel, weaponAmmoPanel;
   Ref<Object> barterPanel;
