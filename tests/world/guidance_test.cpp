@@ -1,8 +1,10 @@
 #include <cmath>
+#include <numbers>
 
 #include "core/prefs/pref_arrays.h"
 #include "core/score/score_manager.h"
 #include "platform/physics/queries.h"
+#include "platform/render/camera.h"
 #include "platform/services/ad_network.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
@@ -122,6 +124,40 @@ TEST_F(Guidance, TheArrowLeadsOutOfTheWrongBuildingAndBackToTheQuestAndDoorsKeep
   guidance.SetQuest("1");
   EXPECT_EQ(Guided(), "Waypoint_Camp_Road");
   EXPECT_EQ(guidance.activeSet, "1");
+}
+
+// Every doorway sets him down a stride from the way out, with the camera over it: the marker standing there filled the
+// view from inside its column. It stands aside while the camera is in it and is there when he looks back from the room.
+TEST_F(Guidance, TheWayOutIsMarkedWithoutTheCameraInsideTheMarker) {
+  StartOnFoot();
+  Controller().SetQuest("1");
+  for (const std::string_view place : {"Church", "Hospital", "Store", "House", "Bunker", "Sewer"}) {
+    SCOPED_TRACE(place);
+    Do(fmt::format("place Door_{}", place));
+    const std::string exit = fmt::format("Exit_{}", place);
+    ASSERT_TRUE(RunUntil([&] { return Guided() == exit; }, 3));
+    const Object& marker = Named("TargetMarker(Clone)");
+    const Vec3 door = Named(exit).position();
+    EXPECT_NEAR(Distance(marker.position(), door + Vec3(0, 1.3f, 0)), 0, 0.01f);
+    const auto cameraOffDoor = [&] {
+      const Vec3 eye = Camera::Main()->position();
+      return Distance(Vec3(eye.x, 0, eye.z), Vec3(door.x, 0, door.z));
+    };
+    // Past the curtain that hides the move.
+    ASSERT_TRUE(RunUntil([&] { return cameraOffDoor() < 2.5f; }, 4)) << "no longer set down by the way out";
+    Run(0.1f);
+    EXPECT_FALSE(marker.active());
+
+    // Ten strides in, turned round to the door.
+    const Vec3 in = Normalized(Named("Player").position() - door);
+    const Vec3 at = door + in * 10.0f;
+    Do(fmt::format("place {} {} {} {}", at.x, at.y, at.z, std::atan2(-in.x, -in.z) * 180 / std::numbers::pi_v<float>));
+    Run(1.5f);
+    EXPECT_GT(cameraOffDoor(), 2.5f);
+    EXPECT_TRUE(marker.active());
+    Do(fmt::format("place Street_{}", place));
+    Run(0.5f);
+  }
 }
 
 TEST_F(Guidance, AnOfferedQuestIsRememberedAfterAReloadAndShownInTheList) {

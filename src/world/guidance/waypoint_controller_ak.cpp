@@ -5,6 +5,7 @@
 
 #include "core/hub/map_manager.h"
 #include "core/prefs/pref_arrays.h"
+#include "platform/render/camera.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/prefs.h"
 #include "world/guidance/destination_panel_controller.h"
@@ -18,6 +19,10 @@ namespace {
 
 constexpr char kNoSet[] = "-1";
 constexpr Vec3 kMarkerLift{0, 1.3f, 0};
+// A camera this near the marker's column, below its top, would look at it from inside: a door just walked through
+// put the column over the whole view. It stands aside till the camera has moved off.
+constexpr float kMarkerClearance = 2.5f;
+constexpr float kMarkerTop = 7.7f;  // above the marker's own position
 // Players of these releases had finished the first journey before it was saved as a route.
 constexpr std::array kOldReleases{"V1.11", "V1.10", "V1.09", "V1.08", "V1.07",
                                   "V1.06", "V1.05", "V1.04", "V1.03", "V1.0"};
@@ -123,6 +128,16 @@ void WaypointControllerAK::OnLateFrame() {
   const Vec3 target = currentWaypoint->position();
   // It turns only about the vertical, so that it reads as a compass.
   if (Vec3 flat(target.x, at.y, target.z); Distance(flat, at) > 0.01f) waypointArrow->LookAt(flat);
+  if (targetCylinder) targetCylinder->SetActive(!CameraInsideMarker());
+}
+
+bool WaypointControllerAK::CameraInsideMarker() const {
+  const Camera* camera = Camera::Main();
+  if (!camera) return false;
+  const Vec3 eye = camera->position();
+  const Vec3 marker = targetCylinder->position();
+  return eye.y < marker.y + kMarkerTop &&
+         Distance(Vec3(eye.x, 0, eye.z), Vec3(marker.x, 0, marker.z)) < kMarkerClearance;
 }
 
 Ref<WaypointSet> WaypointControllerAK::Set(const std::string& setId) const {

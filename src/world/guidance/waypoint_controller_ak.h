@@ -42,6 +42,7 @@ class WaypointControllerAK : public Component {
 
   void SetTargetCylinder(Vec3 position);
   void RemoveTargetCylinder();
+  bool CameraInsideMarker() const;
 
   void InitializeFinishedWaypointSet(const std::string& setId);
   void AddSetToDiscovered(const std::string& setId);
