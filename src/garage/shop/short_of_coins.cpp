@@ -11,8 +11,8 @@ namespace rb {
 namespace {
 
 std::string Note(int missing, std::string_view advice) {
-  return fmt::format("<color=coin><icon=toll> {}</color> more coin{} needed. {}", missing, missing == 1 ? "" : "s",
-                     advice);
+  return fmt::format("<color=coin><icon=monetization_on> {}</color> more coin{} needed. {}", missing,
+                     missing == 1 ? "" : "s", advice);
 }
 
 }  // namespace
