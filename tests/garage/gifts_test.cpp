@@ -16,6 +16,12 @@ class Gifts : public ShopTest {
     Run(0.4f);
     return came;
   }
+  // An offer asked for while something holds it back stays away and is not counted.
+  void ExpectOfferHeldBack() {
+    Do("call RandomOffers.ShowAnOffer");
+    EXPECT_FALSE(Shows("dialog_randomOffer"));
+    EXPECT_EQ(Prefs::GetInt("NumberOfOffersDuringLast12Hours"), 0);
+  }
 };
 
 TEST_F(Gifts, EachShowroomUnlocksOneItemByVideosAndALowerAmountShortensTheWait) {
@@ -124,9 +130,7 @@ TEST_F(Gifts, NoOfferOpensWhileHeLiesDead) {
   VisitWithOffers(R"("AllCarsUnlocked": 1, "AllPetsUnlocked": 1)");
   Do("call PlayerHealth.Death");
   Run(0.5f);
-  Do("call RandomOffers.ShowAnOffer");
-  EXPECT_FALSE(Shows("dialog_randomOffer"));
-  EXPECT_EQ(Prefs::GetInt("NumberOfOffersDuringLast12Hours"), 0);
+  ExpectOfferHeldBack();
   ASSERT_TRUE(RunUntil([] { return Shows("continueWastedPanel"); }, 5));
   Watch("op:ShowRewardedAd_Continue");
   EXPECT_TRUE(AwaitOffer());
@@ -137,9 +141,7 @@ TEST_F(Gifts, NoOfferOpensUnderAStoryDialog) {
   VisitWithOffers(R"("AllCarsUnlocked": 1, "AllPetsUnlocked": 1)");
   Do("call HubDialogs.Dialog_Battery_Found");
   Run(0.4f);
-  Do("call RandomOffers.ShowAnOffer");
-  EXPECT_FALSE(Shows("dialog_randomOffer"));
-  EXPECT_EQ(Prefs::GetInt("NumberOfOffersDuringLast12Hours"), 0);
+  ExpectOfferHeldBack();
   Do("tap name:dialog_batteryfound/Card/Buttons/Ok");
   EXPECT_TRUE(AwaitOffer());
 }
