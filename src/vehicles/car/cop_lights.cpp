@@ -75,11 +75,11 @@ Sequence copLights::HornBetweenSirens() {
 }
 
 void copLights::onPress_horn() {
-  if (name() == cars::kSheriffName) police_horn_playerCar->Play();
+  if (name() == cars::kSheriffName && police_horn_playerCar) police_horn_playerCar->Play();
 }
 
 void copLights::onRelease_horn() {
-  if (name() == cars::kSheriffName) police_horn_playerCar->Stop();
+  if (name() == cars::kSheriffName && police_horn_playerCar) police_horn_playerCar->Stop();
 }
 
 }  // namespace rb
