@@ -135,8 +135,10 @@ TEST_F(MenuPanelsTest, SettingsOutliveARestart) {
   Quality::SetLevel(Quality::kDefault);
   StartMenu();
   EXPECT_EQ(Quality::level(), Quality::kLow);
+  EXPECT_FALSE(Shown("musicObject"));
   Press("SettingsMenu");
   EXPECT_TRUE(Shown("button_mph"));
+  EXPECT_TRUE(Shown("button_musicoff"));
   EXPECT_FALSE(Logged("panel_settings"));
   Press("Open_PP_Panel");
   EXPECT_TRUE(Shown("pp_ads_checked"));

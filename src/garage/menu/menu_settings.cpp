@@ -114,6 +114,8 @@ void MenuSettings::CheckSettingsGarage() {
     Quality::SetLevel(Quality::kLow);
   }
   ShowUnit();
+  // The scene starts with the music playing; a player who turned it off would hear it again at every start.
+  ShowMusic(!Prefs::Has("MusicOff"));
 }
 
 void MenuSettings::SettingsMenu() {
@@ -164,9 +166,13 @@ void MenuSettings::ChooseMiles(bool miles) {
 
 void MenuSettings::ChooseMusic(bool on) {
   SaveEither(on, {"MusicOn", "muson"}, {"MusicOff", "musoff"});
+  ShowMusic(on);
+  Menu().sounds->AudioMap_ButtonClick();
+}
+
+void MenuSettings::ShowMusic(bool on) {
   ShowEither(on, *button_musicon, *button_musicoff);
   musicObject->SetActive(on);
-  Menu().sounds->AudioMap_ButtonClick();
 }
 
 void MenuSettings::ChooseSwipe(bool swipe) {

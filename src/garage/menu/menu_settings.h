@@ -66,6 +66,7 @@ class MenuSettings : public Component {
   void AllowAnalytics(bool allowed);
   void ShowQuality();
   void ShowUnit();
+  void ShowMusic(bool on);
   void ShowConsent();
   // True when the daylight weathers can be had now; otherwise it offers the video.
   bool AskForDaylight();
