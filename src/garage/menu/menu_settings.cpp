@@ -243,23 +243,27 @@ void MenuSettings::AllowAnalytics(bool allowed) {
   PushMessages::SetTokenRegistrationEnabled(allowed);
 }
 
-// Each of these four logs on the side of the switch where consent holds.
+// Each of these four logs on the side of the switch where consent holds, and clicks as the other switches do.
 void MenuSettings::PP_Ads_Enable() {
+  Menu().sounds->AudioMap_ButtonClick();
   AllowPersonalAds(true);
   LogEvent("gdpr_ads_enabled");
 }
 
 void MenuSettings::PP_Ads_Disable() {
+  Menu().sounds->AudioMap_ButtonClick();
   LogEvent("gdpr_ads_disabled");
   AllowPersonalAds(false);
 }
 
 void MenuSettings::PP_Anal_Enable() {
+  Menu().sounds->AudioMap_ButtonClick();
   AllowAnalytics(true);
   LogEvent("gdpr_analytics_enabled");
 }
 
 void MenuSettings::PP_Anal_Disable() {
+  Menu().sounds->AudioMap_ButtonClick();
   LogEvent("gdpr_analytics_disabled");
   AllowAnalytics(false);
 }
