@@ -118,14 +118,15 @@ struct Line {
 };
 
 // A line breaks at its last space once it passes `room`; a single long word stays whole, but a web
-// address can break before each "/" or "&".
+// address can break before each "/" or "&", though never inside its "://".
 Line NextLine(const std::vector<PlacedLetter>& letters, size_t first, float room) {
   Line line{first, first, 0, letters[first].letter == '\n' ? letters[first].size : 0};
   std::optional<Line> atSpace;
   for (; line.end < letters.size() && letters[line.end].letter != '\n'; ++line.end) {
     const PlacedLetter& letter = letters[line.end];
     if (letter.letter == ' ') atSpace = Line{line.end, line.end + 1, line.width, line.size};
-    const bool joinsAddress = (letter.letter == '/' || letter.letter == '&') && line.end > first;
+    const bool joinsAddress = (letter.letter == '/' || letter.letter == '&') && line.end > first &&
+                              letters[line.end - 1].letter != '/' && letters[line.end - 1].letter != ':';
     if (joinsAddress && (!atSpace || atSpace->next == atSpace->end))
       atSpace = Line{line.end, line.end, line.width, line.size};
     line.width += Width(letter);

@@ -37,5 +37,15 @@ TEST(TextLayout, WrapsBetweenWordsAndShrinksOnlyWhenItMust) {
   EXPECT_LT(Set("aaaa bbbb", {100, 30}, true)[0].size, 30);
 }
 
+TEST(TextLayout, AWebAddressBreaksAtItsPathsButKeepsItsSchemeWhole) {
+  constexpr std::string_view kAddress = "https://rotborough.example/privacy";
+  const auto letters = Set(kAddress, {300, 200}, true);
+  const auto lineOf = [&](std::string_view part) { return letters[kAddress.find(part)].pen.y; };
+  EXPECT_EQ(lineOf("https"), lineOf("://"));
+  EXPECT_EQ(lineOf("://"), lineOf("rotborough"));
+  EXPECT_LT(lineOf("/privacy"), lineOf("rotborough"));
+  EXPECT_EQ(letters[kAddress.find("/privacy")].pen.x, 0);
+}
+
 }  // namespace
 }  // namespace rb
