@@ -132,9 +132,9 @@ TEST_F(MenuPanelsTest, SettingsOutliveARestart) {
   Press("PP_Anal_Disable");
   EXPECT_TRUE(Logged("gdpr_analytics_disabled"));
 
-  Quality::SetLevel(Quality::kDefault);
+  Quality::SetLevel(Quality::kHigh);
   StartMenu();
-  EXPECT_EQ(Quality::level(), Quality::kLow);
+  EXPECT_EQ(Quality::level(), Quality::kDefault);
   EXPECT_FALSE(Shown("musicObject"));
   Press("SettingsMenu");
   EXPECT_TRUE(Shown("button_mph"));
@@ -144,6 +144,29 @@ TEST_F(MenuPanelsTest, SettingsOutliveARestart) {
   EXPECT_TRUE(Shown("pp_ads_checked"));
   Press("PP_Anal_Enable");
   EXPECT_TRUE(Logged("gdpr_analytics_enabled"));
+  Quality::SetLevel(Quality::kDefault);
+}
+
+// Switched off again, high quality leaves the picture as the device had it before, then and after a restart.
+TEST_F(MenuPanelsTest, HighQualityOffGivesBackThePictureTheDeviceStartsWith) {
+  const struct {
+    std::string_view prefs;
+    int off;
+  } kDevices[] = {{"{}", Quality::kDefault},
+                  // Each start adds its keys to the save, so the device short of memory comes last.
+                  {R"({"Hi_Quality": "hiq", "Low_Memory_2048": "lomem2048"})", Quality::kLow}};
+  for (const auto& device : kDevices) {
+    SCOPED_TRACE(device.prefs);
+    StartMenu(device.prefs);
+    Press("SettingsMenu");
+    if (Shown("button_hiQuality_off")) Press("Quality_Hi");
+    EXPECT_EQ(Quality::level(), Quality::kHigh);
+    Press("Quality_Low");
+    EXPECT_EQ(Quality::level(), device.off);
+    Quality::SetLevel(Quality::kHigh);
+    StartMenu();
+    EXPECT_EQ(Quality::level(), device.off);
+  }
   Quality::SetLevel(Quality::kDefault);
 }
 

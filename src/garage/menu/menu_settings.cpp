@@ -57,6 +57,10 @@ void ChooseWeather(const Weather& chosen) {
 
 void UnlockWeather() { Prefs::SetString("WeatherUnlocked", "weunlck"); }
 
+// High quality switched off is the picture the game starts with: the low level only on a device short of memory, or
+// turning the switch on and off again would leave the world at half the sharpness it had before.
+int QualityWithoutHigh() { return Prefs::Has("Low_Memory_2048") ? Quality::kLow : Quality::kDefault; }
+
 }  // namespace
 
 void MenuSettings::Describe(Schema<MenuSettings>& type) {
@@ -111,7 +115,7 @@ void MenuSettings::CheckSettingsGarage() {
   if (Prefs::Has("Hi_Quality")) {
     Quality::SetLevel(Quality::kHigh);
   } else if (Prefs::Has("Low_Quality")) {
-    Quality::SetLevel(Quality::kLow);
+    Quality::SetLevel(QualityWithoutHigh());
   }
   ShowUnit();
   // The scene starts with the music playing; a player who turned it off would hear it again at every start.
@@ -153,7 +157,7 @@ void MenuSettings::ShowConsent() {
 
 void MenuSettings::ChooseQuality(bool high) {
   SaveEither(high, {"Hi_Quality", "hiq"}, {"Low_Quality", "loq"});
-  Quality::SetLevel(high ? Quality::kHigh : Quality::kLow);
+  Quality::SetLevel(high ? Quality::kHigh : QualityWithoutHigh());
   ShowQuality();
   Menu().sounds->AudioMap_ButtonClick();
 }
