@@ -147,6 +147,28 @@ TEST_F(MenuPanelsTest, SettingsOutliveARestart) {
   Quality::SetLevel(Quality::kDefault);
 }
 
+// The menu says which aiming the city will give on foot, and a choice there holds after a restart and in the city.
+TEST_F(MenuPanelsTest, TheAimChosenInTheMenuIsTheOneTheCityGives) {
+  for (const bool stick : {false, true}) {
+    SCOPED_TRACE(stick);
+    StartMenu(R"({"Plane_Crash_Done": "x", "Tutorial_Passed": "x", "City_Unlocked": "x"})");
+    Press("SettingsMenu");
+    EXPECT_TRUE(Shown("button_swipe"));
+    if (stick) Press("SetJoystickController");
+    EXPECT_EQ(Shown("button_joystick"), stick);
+
+    StartMenu();
+    Press("SettingsMenu");
+    EXPECT_EQ(Shown("button_joystick"), stick);
+    Press("MainMenu");
+    Press("play");
+    Press("City_Level");
+    AwaitScene("A_MainMap");
+    EXPECT_EQ(Shown("shootButton"), stick);
+    EXPECT_EQ(Shown("shootToggle"), !stick);
+  }
+}
+
 // Switched off again, high quality leaves the picture as the device had it before, then and after a restart.
 TEST_F(MenuPanelsTest, HighQualityOffGivesBackThePictureTheDeviceStartsWith) {
   const struct {

@@ -26,6 +26,9 @@ constexpr std::pair<float, std::string_view> kLookSpeedEvents[] = {{0.08f, "sett
 bool IsAimingMode(int mode) { return mode == HubControls::kJoystickAiming || mode == HubControls::kSwipeAiming; }
 bool IsJumpMode(int mode) { return mode == kJumpByTapping || mode == kJumpByControl; }
 
+// Players of the releases before swipe aiming keep the layout that they know.
+bool Veteran() { return Prefs::Has("V1.05") || Prefs::Has("V1.04") || Prefs::Has("V1.03") || Prefs::Has("V1.0"); }
+
 }  // namespace
 
 void HubControls::Describe(Schema<HubControls>& type) {
@@ -39,14 +42,19 @@ void HubControls::Describe(Schema<HubControls>& type) {
       .Operation("Exit_Steering_Panel", &HubControls::Exit_Steering_Panel);
 }
 
+int HubControls::SavedAimingMode() {
+  const int saved = Prefs::GetInt("JoystickMode");
+  if (Prefs::Has("JoystickMode") && IsAimingMode(saved)) return saved;
+  return Veteran() ? kJoystickAiming : kSwipeAiming;
+}
+
 void HubControls::ConfigureShootJoystick() {
   PrefArrays::SetBool("JoystickSettingActive", true);
   PrefArrays::SetBool("SwipeSettingActive", true);
-  // Players of the releases before swipe aiming keep the layout that they know.
-  const bool veteran = Prefs::Has("V1.05") || Prefs::Has("V1.04") || Prefs::Has("V1.03") || Prefs::Has("V1.0");
+  const bool veteran = Veteran();
   // A mode that a damaged save holds would leave him with no fire control, or no way to jump.
   if (!Prefs::Has("JoystickMode") || !IsAimingMode(GetJoystickMode())) {
-    Prefs::SetInt("JoystickMode", veteran ? kJoystickAiming : kSwipeAiming);
+    Prefs::SetInt("JoystickMode", SavedAimingMode());
     Prefs::SetInt("JumpMode", veteran ? kJumpByTapping : kJumpByControl);
   } else if (!IsJumpMode(Prefs::GetInt("JumpMode"))) {
     Prefs::SetInt("JumpMode", veteran ? kJumpByTapping : kJumpByControl);

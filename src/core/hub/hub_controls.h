@@ -12,6 +12,9 @@ class HubControls : public HubDuty {
   static constexpr int kJoystickAiming = 0;
   static constexpr int kSwipeAiming = 1;
 
+  // The aiming that the city will use: the saved one, or for a save without one the default of this player.
+  static int SavedAimingMode();
+
   void ConfigureShootJoystick();
   void ConfigureJumpUI();
   void ConfigureShootUI();

@@ -1,5 +1,6 @@
 #include "garage/menu/menu_settings.h"
 
+#include "core/hub/hub_controls.h"
 #include "core/navigator/return_button.h"
 #include "core/prefs/pref_arrays.h"
 #include "garage/menu/garage.h"
@@ -72,6 +73,8 @@ void MenuSettings::Describe(Schema<MenuSettings>& type) {
       .Field("button_kmh", &MenuSettings::button_kmh)
       .Field("button_musicon", &MenuSettings::button_musicon)
       .Field("button_musicoff", &MenuSettings::button_musicoff)
+      .Field("button_swipe", &MenuSettings::button_swipe)
+      .Field("button_joystick", &MenuSettings::button_joystick)
       .Field("pp_ads_checked", &MenuSettings::pp_ads_checked)
       .Field("pp_ads_unchecked", &MenuSettings::pp_ads_unchecked)
       .Field("pp_anal_checked", &MenuSettings::pp_anal_checked)
@@ -143,12 +146,17 @@ void MenuSettings::Settings_Selector() {
     qualityNote->SetText(qualityNoteWithoutChoice);
   }
   ShowUnit();
+  ShowAiming();
   ShowConsent();
 }
 
 void MenuSettings::ShowQuality() { ShowEither(Prefs::Has("Hi_Quality"), *button_hiQuality_on, *button_hiQuality_off); }
 
 void MenuSettings::ShowUnit() { ShowEither(Prefs::Has("MPH"), *button_mph, *button_kmh); }
+
+void MenuSettings::ShowAiming() {
+  ShowEither(HubControls::SavedAimingMode() == HubControls::kSwipeAiming, *button_swipe, *button_joystick);
+}
 
 void MenuSettings::ShowConsent() {
   ShowEither(Prefs::GetInt(kPersonalAds) == 1, *pp_ads_checked, *pp_ads_unchecked);
@@ -184,6 +192,8 @@ void MenuSettings::ChooseSwipe(bool swipe) {
   PrefArrays::SetBool("SwipeSettingActive", true);
   Prefs::SetInt("JoystickMode", swipe);
   Prefs::SetInt("JumpMode", swipe);
+  ShowAiming();
+  Menu().sounds->AudioMap_ButtonClick();
 }
 
 void MenuSettings::Open_PP_Panel() {

@@ -67,6 +67,7 @@ class MenuSettings : public Component {
   void ShowQuality();
   void ShowUnit();
   void ShowMusic(bool on);
+  void ShowAiming();
   void ShowConsent();
   // True when the daylight weathers can be had now; otherwise it offers the video.
   bool AskForDaylight();
@@ -76,6 +77,7 @@ class MenuSettings : public Component {
   Ref<Object> button_hiQuality_on, button_hiQuality_off;
   Ref<Object> button_mph, button_kmh;
   Ref<Object> button_musicon, button_musicoff;
+  Ref<Object> button_swipe, button_joystick;
   Ref<Object> pp_ads_checked, pp_ads_unchecked;
   Ref<Object> pp_anal_checked, pp_anal_unchecked;
 
