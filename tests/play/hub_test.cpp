@@ -304,7 +304,14 @@ TEST_F(CityHub, MapPiecesAreShownUpToTheSavedCountHoweverLarge) {
 }
 
 TEST_F(CityHub, TheTutorialIsOfferedOnceAndTheScientistDiesOnce) {
-  StartOnFoot(R"("RCONF_TUTORIALASK_ON": "on")");
+  // Not in a match, which has no tutorial to go back to: the City asks later.
+  StartOnFoot(R"("RCONF_TUTORIALASK_ON": "on", "Multiplayer_Gameplay": "mu")");
+  Run(1.6f);
+  EXPECT_FALSE(Shown("dialog_askfortutorial") || Prefs::Has("RCONF_TUTORIALASK_nevershow"));
+  Prefs::Delete("Multiplayer_Gameplay");
+  Run(0.1f);
+
+  StartOnFoot();
   Call("Scientist_Killed_End");
   EXPECT_TRUE(Shown("dialog_scientistkilled"));
   Run(1.6f);

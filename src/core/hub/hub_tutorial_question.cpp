@@ -18,7 +18,9 @@ void HubTutorialQuestion::Describe(Schema<HubTutorialQuestion>& type) {
 }
 
 void HubTutorialQuestion::Check_RC_TutorialAsk() {
-  if (!Prefs::Has("RCONF_TUTORIALASK_ON")) return;
+  // A match would both swallow the question unseen, at its start, and restart itself at the answer to learn: the first
+  // City visit asks instead.
+  if (!Prefs::Has("RCONF_TUTORIALASK_ON") || Hub().isMultiplayerGamplay) return;
   for (const char* key : {"RCONF_TUTORIALASK_nevershow", "V1.04", "V1.03", "V1.0"}) {
     if (Prefs::Has(key)) return;
   }
