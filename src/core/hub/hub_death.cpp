@@ -196,7 +196,8 @@ Sequence HubDeath::FinishDeath() {
   ImageFade_->SetEnabled(true);
   isWastedAdPlaying = false;
   continueSliderScript::Instance->Pause_Slider();
-  Hub().analytics->LogByMode("player_wasted");
+  CityAnalytics& events = *Hub().analytics;
+  Hub().isMultiplayerGamplay ? events._Firebase_player_death_multiplayer() : events._Firebase_player_death();
   co_await Seconds(kFadeSeconds);
   ContinueAfterDeath_NoRestart();
 }

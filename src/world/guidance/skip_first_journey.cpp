@@ -1,8 +1,9 @@
 #include "world/guidance/skip_first_journey.h"
 
+#include "core/hub/map_manager.h"
 #include "core/prefs/pref_arrays.h"
 #include "platform/scene/schema.h"
-#include "services/analytics/events.h"
+#include "services/analytics/city_analytics.h"
 #include "world/guidance/waypoint_controller_ak.h"
 #include "world/guidance/waypoint_set.h"
 
@@ -41,7 +42,7 @@ void SkipFirstJourney::Skip() {
 }
 
 void SkipFirstJourney::DisableButton() {
-  LogEvent("first_journey_button_disable");
+  mapManager::Instance->analytics->_Firebase_disable_FJ_button();
   object().Hide();
   PrefArrays::SetBool(kOffered, false);
 }

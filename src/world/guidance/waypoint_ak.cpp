@@ -5,7 +5,7 @@
 #include "core/tags.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/schema.h"
-#include "services/analytics/events.h"
+#include "services/analytics/city_analytics.h"
 #include "world/guidance/waypoint_controller_ak.h"
 #include "world/map/map_hint_counter.h"
 #include "world/map/map_pointer.h"
@@ -71,7 +71,7 @@ void WaypointAK::MapTargetReached() {
   } else {
     guidance.ReturnToQuest(MapPointer::Instance->questBeforeTarget);
   }
-  LogEvent("waypoint_map_reached");
+  mapManager::Instance->analytics->_Firebase_waypoint_map_target_reached();
 }
 
 void WaypointAK::SetWaypointAsReached() {

@@ -10,7 +10,7 @@
 #include "platform/storage/prefs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "services/analytics/events.h"
+#include "services/analytics/city_analytics.h"
 #include "world/guidance/waypoint_ak.h"
 #include "world/guidance/waypoint_controller_ak.h"
 
@@ -91,7 +91,7 @@ void WaypointSet::CheckWaypoint(int index) {
 
   const WaypointControllerAK& guidance = *WaypointControllerAK::Instance;
   if (guidance.controllerActive && waypoint && guidance.CurrentWaypoint() == waypoint) {
-    LogEvent(fmt::format("waypoint_{}_{}_reached", setId, index));
+    mapManager::Instance->analytics->_Firebase_waypoint_reached(fmt::format("{}_{}", setId, index));
   }
   if (waypoint) waypoint->waypointEvent.Fire();
   SaveCurrentWaypointNumber();

@@ -7,7 +7,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/prefs.h"
-#include "services/analytics/events.h"
+#include "services/analytics/city_analytics.h"
 
 namespace rb {
 namespace {
@@ -50,6 +50,14 @@ void trigger_umarlak_house::StartAction() {
   CallAfter("Burn", fright().burnSeconds, &trigger_umarlak_house::Burnt);
 }
 
+trigger_umarlak_house::Fright trigger_umarlak_house::fright() const {
+  return {"Umarlak_Done", "umdon", &CityAnalytics::_Firebase_umarlak_krzeslo, 3.5f};
+}
+
+trigger_umarlak_house::Fright trigger_umarlakWanna_house::fright() const {
+  return {"UmarlakWanna_Done", "umwdon", &CityAnalytics::_Firebase_umarlak_wanna, 3.4f};
+}
+
 void trigger_umarlakWanna_house::Stage() {
   umarlakObj->SetPose(umarlakTriggerPos->position(), umarlakTriggerPos->rotation());
 }
@@ -60,7 +68,7 @@ void trigger_umarlak_house::Burnt() {
   ogienObj->Hide();
   deathparticleObj->Show();
   umarlakObj->Hide();
-  LogEvent(what.event);
+  (mapManager::Instance->analytics->*what.event)();
   CallAfter("Coin", kCoinDelay, [this] {
     if (coinUmarlak) coinUmarlak->Show();
     triggerMainObj->Hide();

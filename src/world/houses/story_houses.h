@@ -7,6 +7,7 @@
 namespace rb {
 
 class AudioSource;
+class CityAnalytics;
 
 // A dead man in a house who bursts into flame at the first visit, burns away and leaves a coin. Once per save.
 class trigger_umarlak_house : public PlayerTrigger {
@@ -17,10 +18,11 @@ class trigger_umarlak_house : public PlayerTrigger {
 
  protected:
   struct Fright {
-    std::string_view doneKey, marker, event;
+    std::string_view doneKey, marker;
+    void (CityAnalytics::*event)();
     float burnSeconds;
   };
-  virtual Fright fright() const { return {"Umarlak_Done", "umdon", "trigger_umarlak_krzeslo", 3.5f}; }
+  virtual Fright fright() const;
   virtual void Stage() {}
   Ref<Object> umarlakObj;
 
@@ -40,7 +42,7 @@ class trigger_umarlakWanna_house : public trigger_umarlak_house {
   static void Describe(Schema<trigger_umarlakWanna_house>& type);
 
  private:
-  Fright fright() const override { return {"UmarlakWanna_Done", "umwdon", "trigger_umarlak_wanna", 3.4f}; }
+  Fright fright() const override;
   void Stage() override;
 
   Ref<Object> umarlakTriggerPos;

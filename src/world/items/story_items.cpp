@@ -10,7 +10,7 @@
 #include "garage/weapons/weapons_selector.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/prefs.h"
-#include "services/analytics/events.h"
+#include "services/analytics/city_analytics.h"
 
 namespace rb {
 namespace {
@@ -21,11 +21,12 @@ mapManager& Hub() { return *mapManager::Instance; }
 bool InMatch() { return Hub().isMultiplayerGamplay; }
 void Spin(Object& item) { item.Rotate(kUp, kSpinSpeed * Time::delta()); }
 
-const KeyFind kBattery{"Batter_Found", "batfo", "battery_found", [] { Hub().dialogs->Dialog_Battery_Found(); }, false};
-const KeyFind kBunkerKey{"Key_bunker_Found", "keybfo", "key_bunker_found", nullptr, true};
-const KeyFind kTolvyKey{"Key_TolvyBunker_Found", "keytbf", "key_tolvy_found",
+const KeyFind kBattery{"Batter_Found", "batfo", &CityAnalytics::_Firebase_battery_pickup,
+                       [] { Hub().dialogs->Dialog_Battery_Found(); }, false};
+const KeyFind kBunkerKey{"Key_bunker_Found", "keybfo", &CityAnalytics::_Firebase_key_bunker, nullptr, true};
+const KeyFind kTolvyKey{"Key_TolvyBunker_Found", "keytbf", &CityAnalytics::_Firebase_key_tolvy,
                         [] { Hub().dialogs->Dialog_Key_Bunker_Tolvy_Found(); }, true};
-const KeyFind kHospitalKey{"Key_Hospital_Found", "keyhof", "key_hospital_found", nullptr, true};
+const KeyFind kHospitalKey{"Key_Hospital_Found", "keyhof", &CityAnalytics::_Firebase_key_hospital, nullptr, true};
 
 }  // namespace
 
@@ -67,7 +68,7 @@ void KeyPickup::TouchedByPlayer() {
   Prefs::SetString(find_.key, find_.marker);
   if (find_.dialog) find_.dialog();
   if (find_.keySound) Hub().sounds->Audio_Key_Found();
-  LogEvent(find_.event);
+  (Hub().analytics->*find_.event)();
   Remove();
 }
 
@@ -99,7 +100,7 @@ void triggerPickupTorch::TouchedByPlayer() {
   Prefs::SetString("Torch_Found", "torf");
   Hub().hud->Torch_Button_UI();
   torchAchievementController->Complete(true, false);
-  LogEvent("torch_found");
+  Hub().analytics->_Firebase_torch_pickup();
   Destroy(*torchObj);
 }
 
@@ -124,7 +125,7 @@ void triggerAcidGun::TouchedByPlayer() {
   Hub().sounds->Audio_Pickup_Acidgun();
   weaponsSelector::Instance->ActivateAmmoOnMap();
   Remove();
-  LogEvent("weapon_10_acid_unlocked");
+  Hub().analytics->_Firebase_Weapon_Unlocked(10);
   upgradeWatergunToAcidgunAchievementController->Complete(true, false);
 }
 

@@ -7,12 +7,13 @@
 namespace rb {
 
 class AchievementController;
+class CityAnalytics;
 
 // A key or the battery: finding it is saved, and opens a way further on in the story.
 struct KeyFind {
-  std::string_view key, marker;  // saved once found
-  std::string_view event;        // analytics
-  void (*dialog)();              // may be null
+  std::string_view key, marker;    // saved once found
+  void (CityAnalytics::*event)();  // reports the find
+  void (*dialog)();                // may be null
   bool keySound;
 };
 
