@@ -281,5 +281,27 @@ TEST_F(ClipSharing, TheSceneNamesTheLevelsThatCannotShare) {
   }
 }
 
+// A figure for the settings' author, who may ask for large frames at a high rate on a tall screen.
+TEST_F(ClipSharing, MemoryIsEstimatedForAnySettings) {
+  StartEmpty();
+  const std::tuple<glm::ivec2, int, int, float> cases[] = {
+      // The screen, the width, the rate, and the megabytes that ten seconds take.
+      {{640, 360}, 256, 15, 10.f * 15 * 256 * 144 * 4 / (1 << 20)},
+      {{720, 1280}, 4096, 30, 10.f * 30 * 4096 * 7282 * 4 / (1 << 20)},
+  };
+  for (const auto& [screen, width, rate, megabytes] : cases) {
+    driver().runtime().SetScreenSize(screen);
+    const Ref<Object> recorder = Spawn(fmt::format(R"(
+      {{"name": "Clip", "components": {{"GIFElement": {{"GIF_CANVAS": "./Preview", "imageGIF": "./Preview/Picture",
+       "loadingText": "./Preview", "shareButtons": "./Preview", "gifSettings": {{"width": {}, "framePerSecond": {},
+       "repeat": 0, "quality": 10, "bufferSize": 10, "WorkerPriority": "highest"}}}}}},
+       "children": [{{"name": "Preview", "prefab": "ui/canvas", "children": [{{"name": "Picture", "prefab": "ui/picture"}}]}}]}})",
+                                                   width, rate));
+    EXPECT_FLOAT_EQ(recorder->Get<GIFElement>()->EstimatedMemoryUse(), megabytes) << width;
+    Destroy(recorder);
+    Run(0.1f);
+  }
+}
+
 }  // namespace
 }  // namespace rb::Quorvane::ClipGif

@@ -120,8 +120,9 @@ int GIFElement::m_Height() const {
 }
 
 float GIFElement::EstimatedMemoryUse() const {
-  const int bytesPerSecond = gifSettings.framePerSecond * gifSettings.width * m_Height() * 4;
-  return gifSettings.bufferSize * static_cast<float>(bytesPerSecond) / (1 << 20);
+  // In floating point: a large frame at a high rate is more bytes a second than an int holds.
+  const float bytesPerFrame = static_cast<float>(gifSettings.width) * static_cast<float>(m_Height()) * 4;
+  return gifSettings.bufferSize * static_cast<float>(gifSettings.framePerSecond) * bytesPerFrame / (1 << 20);
 }
 
 void Recorder::Describe(Schema<Recorder>& type) {
