@@ -50,6 +50,22 @@ TEST_F(AnalyticsEvents, NamesAreBuiltByRuleAndDroppedUntilTheServiceStarts) {
   mapManager::Instance->isMultiplayerGamplay = false;
 }
 
+// The billboards' test of the placements counts every call of a visit, even those made before the service started.
+TEST_F(AnalyticsEvents, ThePlacementsActivationIsSentAtMostTwiceAVisit) {
+  Start("A_MainMap");
+  CityAnalytics& events = *mapManager::Instance->analytics;
+  events.Activation_Event_Anzu_AB_Test();
+  firebase_init_hdz::isFirebaseInit = true;
+  for (int i = 0; i < 3; ++i) events.Activation_Event_Anzu_AB_Test();
+  events.Firebase_Anzu_Tag("city_poster");
+  EXPECT_THAT(Events("analytics"), ElementsAre("activation_event_anzu_prod", "anzu_city_poster"));
+
+  Start("A_MainMap");  // the next visit counts afresh
+  firebase_init_hdz::isFirebaseInit = true;
+  mapManager::Instance->analytics->Activation_Event_Anzu_AB_Test();
+  EXPECT_THAT(Events("analytics"), Contains("activation_event_anzu_prod"));
+}
+
 TEST_F(AnalyticsEvents, AChosenDestinationIsNamedInLowerCaseWithUnderscores) {
   Start("A_MainMap", R"({"City_Gameplay": "ci", "Plane_Crash_Done": "pcdone", "Tutorial_Passed": "tutpass"})");
   firebase_init_hdz::isFirebaseInit = true;
