@@ -99,6 +99,23 @@ TEST_F(Damage, ABlastFallsOffWithDistanceAndHitsEachVictimOnce) {
   EXPECT_EQ(PlayerHealth::Instance->currentHealth, 100);
 }
 
+// A blast, a trap or a zombie's blow names no place: the effect shows on the victim, and not at the world's origin.
+TEST_F(Damage, AHitWithNoPlaceShowsOnTheVictim) {
+  StartOnFoot();
+  Object& zombie = AddPrefab("enemies/zombie", {0, 0, 6});
+  Run(0.1f);
+  const Vec3 struck = zombie.position() + Vec3(0.3f, 1.6f, 0);
+  zombie.Get<Health>()->TakeDamage(1, "Player", Player(), "UZI", struck, true);
+  EXPECT_NEAR(Distance(zombie.Find("HitSpray")->position(), struck), 0, 0.01f) << "a shot shows where it struck";
+
+  AttackTools::ApplyExplosiveDamage(nullptr, "GrenadeZombie", Player().position() + kForward * 3.f, 20, "Grenade", 4,
+                                    8, LayerMask::All(), nullptr);
+  for (const Object* victim : {&Player(), &zombie}) {
+    EXPECT_NEAR(Distance(victim->Find("HitSpray")->position(), victim->ToWorld(kUp * 1.2f)), 0, 0.01f)
+        << victim->name();
+  }
+}
+
 TEST_F(Damage, ABlastSetsOffTheGrenadesInItEachOnlyOnce) {
   StartArmed(weapons::kGrenade, 5);
   std::vector<Ref<Object>> grenades;

@@ -50,6 +50,7 @@ void BaseHealth::Describe(Schema<BaseHealth>& type) {
 }
 
 void BaseHealth::OnCreate() {
+  Health::OnCreate();
   anim = Get<Animator>();
   enemyAudio = Get<AudioSource>();
   capsuleCollider = Get<CapsuleCollider>();

@@ -31,6 +31,10 @@ void Health::Describe(Schema<Health>& type) {
       .Shown("isDelayedDamage", &Health::isDelayedDamage);
 }
 
+void Health::OnCreate() {
+  if (hitParticles) bodyHitPlace = hitParticles->object().localPosition();
+}
+
 void Health::RegisterAttacker(Object& attacker) {
   UnregisterAttacker(attacker);
   attackers.push_back(attacker);
@@ -51,7 +55,12 @@ void Health::ShowHit(float amount, std::string_view tag, Ref<Object> attacker, s
                      Vec3 hitPoint) {
   switch (KindOf(weaponName)) {
     case DamageKind::kOrdinary:
-      hitParticles->object().SetPosition(hitPoint);
+      // A blast, a trap or a blow comes with no place, and the effect would show at the world's origin.
+      if (hitPoint == Vec3(0)) {
+        hitParticles->object().SetLocalPosition(bodyHitPlace);
+      } else {
+        hitParticles->object().SetPosition(hitPoint);
+      }
       hitParticles->Restart();
       break;
     case DamageKind::kBleeding:

@@ -42,6 +42,9 @@ class Health : public Component {
   enum class DamageKind { kOrdinary, kBleeding, kBurning, kAcid };
   static DamageKind KindOf(std::string_view weaponName);
 
+  // A derived class with a creation step of its own calls this one first.
+  void OnCreate() override;
+
   // Plays the effect of the weapon's kind. Fire and acid go on to repeat the hit for a while.
   void ShowHit(float amount, std::string_view tag, Ref<Object> attacker, std::string_view weaponName, Vec3 hitPoint);
   void ShowBlood();
@@ -59,6 +62,7 @@ class Health : public Component {
   Sequence DelayedDamage(float amount, std::string tag, Ref<Object> attacker, std::string weaponName, Vec3 hitPoint);
   float particlesTimer() const;
 
+  Vec3 bodyHitPlace{0};  // where the hit effect stands on the body, for a hit with no place of its own
   double burnsUntil = 0;  // game time
   SequenceRef burning;
   std::vector<Ref<Object>> attackers;

@@ -37,6 +37,7 @@ void PlayerHealth::Describe(Schema<PlayerHealth>& type) {
 }
 
 void PlayerHealth::OnCreate() {
+  Health::OnCreate();
   Instance = this;
   anim = Get<Animator>();
   playerAudio = Get<AudioSource>();
