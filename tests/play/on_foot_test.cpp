@@ -10,6 +10,7 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/queries.h"
 #include "platform/render/camera.h"
+#include "platform/render/line.h"
 #include "platform/render/particles.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/rect.h"
@@ -127,6 +128,60 @@ TEST_F(OnFoot, EveryWeaponHitsWhatItIsAimedAtInBothLayouts) {
       EXPECT_GT(std::ranges::count(Events("sounds"), "weapons/" + sound), 0);
     }
   }
+}
+
+// Each pellet turns from the one before it, by up to 8 degrees up or down and sideways: a quarter of them into each
+// quarter. Held fire in swipe aiming starts to spread after 1.5 s, by 1.5 degrees a second for the submachine gun, up to
+// 2 degrees either way.
+TEST_F(OnFoot, PelletsFanIntoTheFourQuartersAndHeldFireSpreadsOnlyLate) {
+  const auto tracers = [](int weapon) {
+    return Named(fmt::format("Weapon_{}", weapon)).GetAllInChildren<Line>(Inactive::kInclude);
+  };
+  const auto heading = [](const Line& tracer) { return Normalized(tracer.points[1] - Named("Aim").position()); };
+
+  StartArmed(weapons::kShotgun, 1, kSwipeLayout);
+  Do("hold name:shootToggle");
+  Run(0.1f);
+  Do("release name:shootToggle");
+  const std::vector<Ref<Line>> pellets = tracers(weapons::kShotgun);
+  ASSERT_EQ(pellets.size(), 8u);
+  Vec3 before = kForward;  // the player faces north
+  for (size_t i = 0; i < pellets.size(); ++i) {
+    // The turn up or down keeps the sideways part of the heading, and the turn sideways keeps the height.
+    const Vec3 after = heading(*pellets[i]);
+    const Vec3 tilted(before.x, after.y, std::sqrt(1 - before.x * before.x - after.y * after.y));
+    const float up = Degrees(std::atan2(tilted.y, tilted.z) - std::atan2(before.y, before.z));
+    const float right = Degrees(std::atan2(after.x, after.z) - std::atan2(tilted.x, tilted.z));
+    const bool downwards = i < 4, rightwards = i % 4 < 2;  // a turn the positive way about the right axis tips it down
+    EXPECT_GE(downwards ? -up : up, -0.01f) << i;
+    EXPECT_LE(std::abs(up), 8.01f) << i;
+    EXPECT_GE(rightwards ? right : -right, -0.01f) << i;
+    EXPECT_LE(std::abs(right), 8.01f) << i;
+    before = after;
+  }
+
+  StartArmed(weapons::kSubmachineGun, 100, kSwipeLayout);
+  const Line& tracer = *tracers(weapons::kSubmachineGun).at(0);
+  std::vector<std::pair<double, float>> shots;  // seconds after the first, degrees off the aim
+  int ammo = 100;
+  driver().onFrame = [&] {
+    if (std::exchange(ammo, PlayerShooting::Instance->ammoCurrent) == ammo) return;
+    const double since = shots.empty() ? 0 : Time::now() - shots.front().first;
+    shots.emplace_back(shots.empty() ? Time::now() : since, Degrees(std::acos(std::min(1.f, heading(tracer).z))));
+  };
+  Do("hold name:shootToggle");
+  Run(3.5f);
+  Do("release name:shootToggle");
+  driver().onFrame = nullptr;
+  ASSERT_GT(shots.size(), 30u);
+  shots.front().first = 0;
+  float widest = 0;
+  for (const auto& [since, off] : shots) {
+    const float most = since < 1.45 ? 0.01f : since < 1.95 ? 0.75f * std::sqrt(2.f) + 0.05f : 2 * std::sqrt(2.f) + 0.05f;
+    EXPECT_LT(off, most) << since;
+    if (since > 2.9) widest = std::max(widest, off);
+  }
+  EXPECT_GT(widest, 1.1f);
 }
 
 TEST_F(OnFoot, ShotsPassTriggersStopAtWallsAndHitAtPointBlank) {
