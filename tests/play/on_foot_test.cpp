@@ -5,6 +5,7 @@
 #include "core/player/player_health.h"
 #include "core/weapons/player_shooting.h"
 #include "core/weapons/throw_granade.h"
+#include "garage/weapons/weapons_selector.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/navigation/nav_agent.h"
@@ -208,6 +209,18 @@ TEST_F(OnFoot, ShotsPassTriggersStopAtWallsAndHitAtPointBlank) {
   Press("Mouse Left", 1);
   EXPECT_EQ(near.lost(), 10);
   EXPECT_EQ(std::ranges::count(Events("sounds"), "weapons/empty"), 1);
+}
+
+// A reward that arms him again, as a random offer's does, comes between two saves: what he fired stays fired.
+TEST_F(OnFoot, ArmingHimAgainKeepsWhatHeFiredSinceTheLastSave) {
+  StartArmed(weapons::kSubmachineGun, 50);
+  Press("Mouse Left", 0.5f);
+  const int left = PlayerShooting::Instance->ammoCurrent;
+  ASSERT_LT(left, 50);
+  weaponsSelector::Instance->Weapons_Activator();
+  EXPECT_EQ(PlayerShooting::Instance->ammoCurrent, left);
+  PlayerShooting::Instance->SaveAmmoStats();
+  EXPECT_EQ(Prefs::GetInt("Ammo_TMPSMG"), left);
 }
 
 TEST_F(OnFoot, TheCrosshairSitsOnTheTargetAndLeavesWithIt) {

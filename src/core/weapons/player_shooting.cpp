@@ -143,7 +143,7 @@ void PlayerShooting::Select(int number) {
   SetFlags();
   damagePerShot = damageOf(armed_);
   attackFinished = true;
-  LoadAmmo(weapon);
+  // Not from the store, which is written only now and then: a reward that arms him again would hand back what he fired.
   ammoCurrent = ammo_[armed_];
   Choose_CrosshairStyle();
 

@@ -48,7 +48,7 @@ class PlayerShooting : public Component {
   static inline bool isWatergun = false;
   static inline bool isAcidgun = false;
 
-  // Arms the weapon, with the ammunition last saved. The water gun's number arms the acid gun once that is found.
+  // Arms the weapon. The water gun's number arms the acid gun once that is found.
   void Select(int number);
   void Select_Pipe() { Select(weapons::kPipe); }
   void Select_TMPSMG() { Select(weapons::kSubmachineGun); }
