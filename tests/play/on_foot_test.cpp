@@ -1,5 +1,6 @@
 #include "support/on_foot_test.h"
 
+#include "core/hub/hub_controls.h"
 #include "core/hub/hub_pause.h"
 #include "core/hub/map_manager.h"
 #include "core/player/player_health.h"
@@ -50,6 +51,30 @@ TEST_F(OnFoot, KeysWalkAndTheMouseTurnsEvenly) {
   Run(0.1f);
   EXPECT_NEAR(Yaw(), 2 * turn, 0.1f);
   EXPECT_NE(VehicleCamera::Instance->Angle, tilt);
+}
+
+TEST_F(OnFoot, ADragTiltsTheViewWithinItsLimitsAndInversionTurnsItRound) {
+  float firstTilt[2];
+  for (const bool inverted : {false, true}) {
+    SCOPED_TRACE(inverted ? "inverted" : "as it comes");
+    StartOnFoot(kSwipeLayout);
+    mapManager::Instance->controls->InvertAxis(inverted);
+    float& angle = VehicleCamera::Instance->Angle;
+    angle = 0;
+    Do("mouse 0 -10");
+    Run(0.1f);
+    firstTilt[inverted] = angle;
+    EXPECT_NE(angle, 0);
+    for (const int drag : {-400, 400}) {
+      for (int i = 0; i < 4; ++i) {
+        Do(fmt::format("mouse 0 {}", drag));
+        Run(0.1f);
+        EXPECT_TRUE(angle >= -30 && angle <= 20) << angle;
+      }
+      EXPECT_TRUE(angle == -30 || angle == 20) << angle;
+    }
+  }
+  EXPECT_LT(firstTilt[0] * firstTilt[1], 0) << "the same drag tilts the other way";
 }
 
 TEST_F(OnFoot, HeJumpsTwiceAndAgainOnlyAfterLanding) {
