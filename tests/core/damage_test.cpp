@@ -108,8 +108,8 @@ TEST_F(Damage, AHitWithNoPlaceShowsOnTheVictim) {
   zombie.Get<Health>()->TakeDamage(1, "Player", Player(), "UZI", struck, true);
   EXPECT_NEAR(Distance(zombie.Find("HitSpray")->position(), struck), 0, 0.01f) << "a shot shows where it struck";
 
-  AttackTools::ApplyExplosiveDamage(nullptr, "GrenadeZombie", Player().position() + kForward * 3.f, 20, "Grenade", 4,
-                                    8, LayerMask::All(), nullptr);
+  AttackTools::ApplyExplosiveDamage(nullptr, "GrenadeZombie", Player().position() + kForward * 3.f, 20, "Grenade", 4, 8,
+                                    LayerMask::All(), nullptr);
   for (const Object* victim : {&Player(), &zombie}) {
     EXPECT_NEAR(Distance(victim->Find("HitSpray")->position(), victim->ToWorld(kUp * 1.2f)), 0, 0.01f)
         << victim->name();

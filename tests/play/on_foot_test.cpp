@@ -157,8 +157,8 @@ TEST_F(OnFoot, EveryWeaponHitsWhatItIsAimedAtInBothLayouts) {
 }
 
 // Each pellet turns from the one before it, by up to 8 degrees up or down and sideways: a quarter of them into each
-// quarter. Held fire in swipe aiming starts to spread after 1.5 s, by 1.5 degrees a second for the submachine gun, up to
-// 2 degrees either way.
+// quarter. Held fire in swipe aiming starts to spread after 1.5 s, by 1.5 degrees a second for the submachine gun, up
+// to 2 degrees either way.
 TEST_F(OnFoot, PelletsFanIntoTheFourQuartersAndHeldFireSpreadsOnlyLate) {
   const auto tracers = [](int weapon) {
     return Named(fmt::format("Weapon_{}", weapon)).GetAllInChildren<Line>(Inactive::kInclude);
@@ -203,11 +203,35 @@ TEST_F(OnFoot, PelletsFanIntoTheFourQuartersAndHeldFireSpreadsOnlyLate) {
   shots.front().first = 0;
   float widest = 0;
   for (const auto& [since, off] : shots) {
-    const float most = since < 1.45 ? 0.01f : since < 1.95 ? 0.75f * std::sqrt(2.f) + 0.05f : 2 * std::sqrt(2.f) + 0.05f;
+    const float most = since < 1.45   ? 0.01f
+                       : since < 1.95 ? 0.75f * std::sqrt(2.f) + 0.05f
+                                      : 2 * std::sqrt(2.f) + 0.05f;
     EXPECT_LT(off, most) << since;
     if (since > 2.9) widest = std::max(widest, off);
   }
   EXPECT_GT(widest, 1.1f);
+}
+
+// The remote value for the submachine gun counts only in a match, and the one for the pipe only outside.
+TEST_F(OnFoot, AMatchDealsItsOwnDamageAndEachRemoteValueCountsOnlyWhereItBelongs) {
+  constexpr std::string_view kRemote = R"("RCONF_MULTIPLAYER_UZI_DPS": "7", "RCONF_PIPE_DAMAGE": "35")";
+  const auto expect = [](std::vector<std::pair<int, float>> damage) {
+    for (const auto& [weapon, dealt] : damage) EXPECT_EQ(PlayerShooting::Instance->damageOf(weapon), dealt) << weapon;
+  };
+  StartArmed(weapons::kSubmachineGun, 1, kRemote);
+  expect({{weapons::kPipe, 35}, {weapons::kGrenade, 100}});
+  const Dummy& target = AddDummy({0, 0, 10});
+  Press("Mouse Left", 0.2f);
+  EXPECT_EQ(target.lost(), 20);
+
+  StartArmed(weapons::kSubmachineGun, 1, R"("Multiplayer_Gameplay": "mu")");
+  expect({{weapons::kSubmachineGun, 5},
+          {weapons::kPipe, 25},
+          {weapons::kShotgun, 22},
+          {weapons::kGrenade, 50},
+          {weapons::kAcidGun, 35}});
+  StartArmed(weapons::kSubmachineGun, 1, fmt::format(R"("Multiplayer_Gameplay": "mu", {})", kRemote));
+  expect({{weapons::kSubmachineGun, 7}, {weapons::kPipe, 25}});
 }
 
 TEST_F(OnFoot, ShotsPassTriggersStopAtWallsAndHitAtPointBlank) {

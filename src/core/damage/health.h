@@ -62,7 +62,7 @@ class Health : public Component {
   Sequence DelayedDamage(float amount, std::string tag, Ref<Object> attacker, std::string weaponName, Vec3 hitPoint);
   float particlesTimer() const;
 
-  Vec3 bodyHitPlace{0};  // where the hit effect stands on the body, for a hit with no place of its own
+  Vec3 bodyHitPlace{0};   // where the hit effect stands on the body, for a hit with no place of its own
   double burnsUntil = 0;  // game time
   SequenceRef burning;
   std::vector<Ref<Object>> attackers;
