@@ -272,6 +272,33 @@ TEST_F(OnFoot, ArmingHimAgainKeepsWhatHeFiredSinceTheLastSave) {
   EXPECT_EQ(Prefs::GetInt("Ammo_TMPSMG"), left);
 }
 
+// A zombie or a bot shows its own hit; a wall or a zombie truck, which show nothing of their own, spark where struck.
+TEST_F(OnFoot, AShotSparksWhereItStrikesAnythingButAFigure) {
+  StartArmed(weapons::kRevolver, 5);
+  Object& impact = Named("Impact");
+  const std::vector<std::pair<std::string_view, bool>> cases{
+      {"wall", true}, {"enemies/gun_truck", true}, {"zombie", false}};
+  for (const auto& [target, sparks] : cases) {
+    SCOPED_TRACE(target);
+    Ref<Object> struck;
+    if (target == "wall") {
+      struck = Spawn(R"({"components": {"BoxCollider": {"size": [4, 6, 1], "center": [0, 3, 0]}}})");
+      struck->SetPosition(Player().position() + kForward * 8.f);
+    } else if (target == "zombie") {
+      struck = AddDummy({0, 0, 8}).object();
+    } else {
+      struck = AddPrefab(target, {0, 0, 10});
+      struck->SetRotation(LookRotation(-kForward));  // its grille to him, not the gunner on its back
+    }
+    Run(0.1f);
+    impact.SetPosition(Vec3(0));
+    Press("Mouse Left", 0.1f);
+    EXPECT_EQ(Distance(impact.position(), struck->position()) < 4, sparks);
+    Destroy(struck);
+    Run(0.5f);
+  }
+}
+
 TEST_F(OnFoot, TheCrosshairSitsOnTheTargetAndLeavesWithIt) {
   StartArmed(weapons::kSubmachineGun, 50);
   const Dummy& target = AddDummy({0, 0, 10});

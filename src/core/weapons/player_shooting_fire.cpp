@@ -201,7 +201,8 @@ void PlayerShooting::Shoot() {
     const bool struck = hit && Hit(*hit);
     if (sprays()) continue;
     muzzle.ShowLine(ray, struck ? hit->point : position() + direction * range());
-    if (hit && !struck) {
+    // A zombie or a bot shows its own hit; a truck shows nothing of its own, so it sparks as a wall does.
+    if (hit && !(struck && IsActor(hit->collider->tag()))) {
       impactParticles->object().SetPose(hit->point, LookRotation(hit->normal));
       impactParticles->Restart();
     }
