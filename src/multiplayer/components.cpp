@@ -4,9 +4,9 @@
 #include "multiplayer/bots/bot_friend_movement.h"
 #include "multiplayer/bots/bot_health.h"
 #include "multiplayer/bots/bot_movement.h"
-#include "multiplayer/bots/bot_outfit.h"
 #include "multiplayer/bots/bot_spawner.h"
 #include "multiplayer/bots/bot_weapon_manager.h"
+#include "multiplayer/bots/random_skin_on_start.h"
 #include "multiplayer/bots/spawn_checks.h"
 #include "multiplayer/match/fake_stats.h"
 #include "multiplayer/match/hub_match_dialogs.h"
@@ -24,7 +24,6 @@ void RegisterMultiplayer(Registry& registry) {
   registry.Add<BotFriendMovement>("BotFriendMovement");
   registry.Add<BotHealth>("BotHealth");
   registry.Add<BotMovement>("BotMovement");
-  registry.Add<BotOutfit>("BotOutfit");
   registry.Add<BotSpawner>("BotSpawner");
   registry.Add<BotTorchActivator>("BotTorchActivator");
   registry.Add<BotWeaponManager>("BotWeaponManager");
@@ -35,6 +34,7 @@ void RegisterMultiplayer(Registry& registry) {
   registry.Add<MultiplayerGameDifficulty>("MultiplayerGameDifficulty");
   registry.Add<MultiplayerStats>("MultiplayerStats");
   registry.Add<NetworkChecker>("NetworkChecker");
+  registry.Add<RandomSkinOnStart>("RandomSkinOnStart");
   registry.Add<SetName>("SetName");
 }
 

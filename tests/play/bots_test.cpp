@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/hub/hub_pause.h"
 #include "core/hub/map_manager.h"
 #include "core/player/player_health.h"
@@ -7,9 +9,9 @@
 #include "multiplayer/bots/bot_friend_movement.h"
 #include "multiplayer/bots/bot_health.h"
 #include "multiplayer/bots/bot_movement.h"
-#include "multiplayer/bots/bot_outfit.h"
 #include "multiplayer/bots/bot_spawner.h"
 #include "multiplayer/bots/bot_weapon_manager.h"
+#include "multiplayer/bots/random_skin_on_start.h"
 #include "multiplayer/match/hub_match_dialogs.h"
 #include "multiplayer/match/multiplayer_controller.h"
 #include "platform/navigation/nav_agent.h"
@@ -603,10 +605,28 @@ TEST_F(Bots, TheAllyMarkerClearsTheName) {
 
 TEST_F(Bots, AFigureWithNoBodyToDressKeepsItsVoice) {
   StartEmpty();
-  const Ref<Object> figure = Spawn(R"({"components": {"BotOutfit": {
-    "femaleOutfits": ["skins/6"], "femaleHurtClips": ["people/female_hurt_1"], "femaleDeathClips": []}}})");
+  const Ref<Object> figure = Spawn(R"({"components": {"RandomSkinOnStart": {"skins": [{"mesh": "skins/6", "isFemale": true}],
+    "maleHurtClips": [], "maleDeathClips": [], "femaleHurtClips": ["people/female_hurt_1"], "femaleDeathClips": []}}})");
   ASSERT_TRUE(figure);
-  EXPECT_FALSE(figure->Get<BotOutfit>()->isFemale());
+  EXPECT_FALSE(figure->Get<RandomSkinOnStart>()->isFemale);
+}
+
+// The women's skins, and only they, make a bot a woman.
+TEST_F(Bots, EveryBotWearsASkinOfItsOwnSex) {
+  StartOnFoot(kDeathmatch);
+  const std::set<std::string_view> women = {"skins/6", "skins/9", "skins/12", "skins/17"};
+  std::set<bool> seen;
+  for (int i = 0; i < 40; ++i) {
+    const Ref<Object> bot = AddBot(Foes(), {0, 0, 30});
+    ASSERT_TRUE(bot);
+    const std::string_view skin = bot->Get<ModelRenderer>()->model().name();
+    const bool female = bot->Get<RandomSkinOnStart>()->isFemale;
+    EXPECT_EQ(female, women.contains(skin)) << skin;
+    seen.insert(female);
+    Destroy(bot);
+    Run(0.05f);  // gone before the next one stands in its place
+  }
+  EXPECT_EQ(seen.size(), 2u);  // both kinds come up
 }
 
 // By the park the mesh runs a hand above the grass; a bot made on the street that walks there is still on its feet,
