@@ -119,6 +119,19 @@ TEST_F(Matches, ADeathmatchRunsToItsEndAndRecentStrongMatchesHardenTheNext) {
   EXPECT_FALSE(Named("multiplayerPlayAgainArrow").active());
 }
 
+// The clock shows minutes and seconds of the remote length; a length of none, or below none, ends the match as the
+// search ends.
+TEST_F(Matches, TheClockShowsTheMatchLengthAndANilLengthEndsAtOnce) {
+  for (const auto& [length, shown] : {std::pair{"180", "03:00"}, {"3600", "00:00"}, {"0", "00:00"}, {"-30", "00:00"}}) {
+    SCOPED_TRACE(length);
+    StartMatch(false, fmt::format(R"("RCONF_MULTIPLAYER_GAME_DURATION": "{}")", length));
+    EXPECT_EQ(TextOf("MatchClock/Time"), shown);
+    Run(4.1f);
+    EXPECT_EQ(Dialogs().dialog_multiplayerEndRanking->active(), std::stoi(length) <= 0);
+    EXPECT_EQ(TextOf("MatchClock/Time"), shown);
+  }
+}
+
 TEST_F(Matches, EitherEndScreenLeadsToTheWeaponsAndBackToItself) {
   // Deathmatch first: a start keeps the save, and with it the Co-op key.
   for (const auto& [coOp, leave] : {std::pair{false, "Play_Button"},
