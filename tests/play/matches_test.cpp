@@ -217,7 +217,7 @@ TEST_F(Matches, TheNoVideoNoteGoesAsTheMatchEndsUnderIt) {
 }
 
 // The cooldown's strip is part of the play screen: a menu opened during the countdown lies over it, buttons and all.
-TEST_F(Matches, ThePauseMenuOpenedInACoOpCooldownHasEveryButtonToHand) {
+TEST_F(Matches, ThePauseMenuOpenedInACoOpCooldownHasEveryButtonToHandAndLeavesNoCountdownBehind) {
   StartMatch(true);
   ASSERT_TRUE(RunUntil([] { return Dialogs().dialog_wave->active(); }, 4));
   ASSERT_TRUE(RunUntil([] { return !Dialogs().dialog_wave->active(); }, 4));
@@ -228,6 +228,9 @@ TEST_F(Matches, ThePauseMenuOpenedInACoOpCooldownHasEveryButtonToHand) {
   Do("tap op:pauseMap");
   Do("tap op:Open_Steering_Panel");
   EXPECT_FALSE(driver().Execute("tap op:CancelCooldown")["ok"].AsBool());
+  // The countdown runs out under the menu: the end screen comes up alone.
+  ASSERT_TRUE(RunUntil([] { return Dialogs().dialog_multiplayerCoOpEndRanking->active(); }, 11));
+  EXPECT_FALSE(Dialogs().dialog_cooldown->activeSelf());
 }
 
 TEST_F(Matches, ThePlayerEntersTheFirstMatchWithTheRemoteHealthInFull) {

@@ -92,7 +92,8 @@ void HubMatchDialogs::Exit_Dialog_Wave() {
 
 void HubMatchDialogs::Dialog_Cooldown() { dialog_cooldown->Show(); }
 
-void HubMatchDialogs::Exit_Dialog_Cooldown() { Close(*dialog_cooldown); }
+// Hidden with the HUD under the pause menu, it would otherwise come back with the HUD over the wave's end screen.
+void HubMatchDialogs::Exit_Dialog_Cooldown() { dialog_cooldown->Hide(); }
 
 void HubMatchDialogs::Dialog_MultiplayerEndRanking() {
   CombatMusicActivator::Instance->Multi_EndScreen_Music_Start();
