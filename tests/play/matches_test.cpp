@@ -16,7 +16,9 @@
 #include "multiplayer/match/multiplayer_controller.h"
 #include "multiplayer/match/multiplayer_game_difficulty.h"
 #include "multiplayer/match/multiplayer_stats.h"
+#include "multiplayer/names/set_name.h"
 #include "platform/audio/audio_source.h"
+#include "platform/math/random.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/button.h"
@@ -302,6 +304,22 @@ TEST_F(Matches, TheBoardShowsTheTopAndThePlayerBelowItAndDistantPlayersScore) {
 }
 
 // A name the scene sets stays on the search from its start to its end, in either mode, and is never drawn over.
+// Had a bot drawn the player's name, they would share a line on the board, and he its kills and their coins.
+TEST_F(Matches, ABotNeverBearsThePlayersName) {
+  StartMatch(false);
+  Run(4.1f);
+  const auto newBot = [this] {
+    return Spawn(R"({"name": "Bot", "tag": "Bot", "components": {"SetName": {"fonts": ["bold", "black"]}}})")
+        ->Get<SetName>()
+        ->characterName;
+  };
+  const Rng before = Random();
+  const std::string drawn = newBot();
+  Random() = before;  // the same draw again, now that it is his
+  Match().playerName = drawn;
+  EXPECT_NE(newBot(), drawn);
+}
+
 TEST_F(Matches, APresetPlayerNameShowsThroughTheWholeSearch) {
   for (const bool coOp : {false, true}) {
     SCOPED_TRACE(coOp ? "Co-op" : "Deathmatch");

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "enemies/kinds/boss.h"
+#include "multiplayer/match/multiplayer_controller.h"
 #include "platform/math/random.h"
 #include "platform/scene/schema.h"
 #include "platform/ui/text.h"
@@ -73,23 +74,28 @@ std::string SetName::ZombieName(const std::string& objectName, int number) {
 
 void SetName::SetNameOnHealthBar(Object& target) {
   const int font = fonts.empty() ? 0 : Random().Range(0, static_cast<int>(fonts.size()));
-  if (characterName.empty()) {
-    std::string source;
-    if (const Ref<Boss> boss = target.Get<Boss>()) {
-      source = boss->bossName;
-    } else if (target.name() == "ZOMBIE_MAD_SCIENTIST") {
-      source = "MAD SCIENTIST";
-    } else if (ContainsBot(target.tag())) {
-      source = RandomBotName();
-    } else {
-      source = ZombieName(target.name(), Random().Range(0, kZombieNumberLimit));
-    }
+  const auto inFont = [font](std::string source) {
     if (font != 0) {
       source = Upper(source);
     } else if (!source.empty()) {
       source[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(source[0])));
     }
-    characterName = source;
+    return source;
+  };
+  if (characterName.empty()) {
+    if (const Ref<Boss> boss = target.Get<Boss>()) {
+      characterName = inFont(boss->bossName);
+    } else if (target.name() == "ZOMBIE_MAD_SCIENTIST") {
+      characterName = inFont("MAD SCIENTIST");
+    } else if (ContainsBot(target.tag())) {
+      // The board keeps one line for each name: a bot under the player's would score its kills for him.
+      const std::string& player = MultiplayerController::Instance ? MultiplayerController::Instance->playerName : "";
+      do {
+        characterName = inFont(RandomBotName());
+      } while (characterName == player);
+    } else {
+      characterName = inFont(ZombieName(target.name(), Random().Range(0, kZombieNumberLimit)));
+    }
   }
   if (!characterNameText) return;
   if (!fonts.empty()) characterNameText->font = fonts[font];
