@@ -315,9 +315,16 @@ TEST_F(Matches, ABotNeverBearsThePlayersName) {
   };
   const Rng before = Random();
   const std::string drawn = newBot();
-  Random() = before;  // the same draw again, now that it is his
-  Match().playerName = drawn;
-  EXPECT_NE(newBot(), drawn);
+  for (const bool otherCase : {false, true}) {
+    Random() = before;  // the same draw again, now that it is his
+    std::string his = drawn;
+    if (otherCase) std::ranges::transform(his, his.begin(), [](unsigned char c) { return std::tolower(c); });
+    Match().playerName = his;
+    const std::string other = newBot();
+    EXPECT_FALSE(std::ranges::equal(other, drawn, [](unsigned char a, unsigned char b) {
+      return std::toupper(a) == std::toupper(b);
+    })) << other;
+  }
 }
 
 TEST_F(Matches, APresetPlayerNameShowsThroughTheWholeSearch) {

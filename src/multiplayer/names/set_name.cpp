@@ -88,11 +88,13 @@ void SetName::SetNameOnHealthBar(Object& target) {
     } else if (target.name() == "ZOMBIE_MAD_SCIENTIST") {
       characterName = inFont("MAD SCIENTIST");
     } else if (ContainsBot(target.tag())) {
-      // The board keeps one line for each name: a bot under the player's would score its kills for him.
-      const std::string& player = MultiplayerController::Instance ? MultiplayerController::Instance->playerName : "";
+      // The board keeps one line for each name: a bot under the player's would score its kills for him. Nor may it
+      // differ only in its capitals, as the end screens show every name in capitals.
+      const std::string player =
+          Upper(MultiplayerController::Instance ? MultiplayerController::Instance->playerName : "");
       do {
         characterName = inFont(RandomBotName());
-      } while (characterName == player);
+      } while (Upper(characterName) == player);
     } else {
       characterName = inFont(ZombieName(target.name(), Random().Range(0, kZombieNumberLimit)));
     }
