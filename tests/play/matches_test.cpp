@@ -677,6 +677,15 @@ TEST_F(Matches, ALentCarStaysForItsSessionsAndTheSessionsLineCountsThem) {
 
   StartMatch(false, R"("RCONF_MULTIPLAYER_CAR_UNLOCKED_SESSIONS_NUMBER": "1")");
   EXPECT_EQ(TextOf("dialog_multiplayerUnlockCar/Card/Content/Sessions"), "1 SESSION!");
+
+  // A count below zero lends the car for this session only.
+  StartMatch(false, R"("RCONF_MULTIPLAYER_CAR_UNLOCKED_SESSIONS_NUMBER": "-2")");
+  EXPECT_EQ(TextOf("dialog_multiplayerUnlockCar/Card/Content/Sessions"), "0 SESSIONS!");
+  Match().FillCarUnlockedGamesCounter("MONSTER");
+  EXPECT_TRUE(Match().CheckIfCarUnlocked("MONSTER"));
+  Match().StartMultiplayerGameSession();
+  CloseAdIfShown();
+  EXPECT_FALSE(Match().CheckIfCarUnlocked("MONSTER"));
 }
 
 TEST_F(Matches, TheCarRadioDrownsTheCoOpMusicWhileItPlays) {

@@ -124,8 +124,9 @@ void MultiplayerController::OnCreate() {
 
 void MultiplayerController::OnStart() {
   multiplayerGameDuration = MirrorNumber("RCONF_MULTIPLAYER_GAME_DURATION", multiplayerGameDuration);
-  multiplayerCarUnlockedSessionsNumber =
-      MirrorNumber("RCONF_MULTIPLAYER_CAR_UNLOCKED_SESSIONS_NUMBER", multiplayerCarUnlockedSessionsNumber);
+  // A count below zero would never run down, and lend the car for good.
+  multiplayerCarUnlockedSessionsNumber = std::max(
+      MirrorNumber("RCONF_MULTIPLAYER_CAR_UNLOCKED_SESSIONS_NUMBER", multiplayerCarUnlockedSessionsNumber), 0);
   carUnlockedSessionsNumberText->SetText(
       fmt::format("{}{}", multiplayerCarUnlockedSessionsNumber,
                   multiplayerCarUnlockedSessionsNumber == 1 ? " SESSION!" : " SESSIONS!"));
