@@ -569,6 +569,12 @@ TEST_F(Weather, TheFirstDaylightIsRemarkedOnceAfterTheTutorialAndNeverInAMatchOr
   }
   Run(2);
   EXPECT_TRUE(Named("dialog_daytime").active());
+  // It is shown at sunset too, which is no morning.
+  const Json ui = Do("ui");
+  for (const Json& shown : ui["widgets"].items()) {
+    EXPECT_THAT(shown["text"].AsString(),
+                testing::Not(testing::AnyOf(testing::HasSubstr("MORNING"), testing::HasSubstr("sun is up"))));
+  }
   Start("A_MainMap");
   Run(2.5f);
   EXPECT_FALSE(Named("dialog_daytime").active()) << "once is enough";
