@@ -385,6 +385,7 @@ class MatchTutorial : public StoryIntro {};
 TEST_F(MatchTutorial, TheFirstMatchTeachesMovingLookingShootingAndTheWeaponButton) {
   StartFresh(R"({"Multiplayer_Gameplay": "m"})");
   Run(0.5f);
+  EXPECT_FALSE(Shown("Weapon_2")) << "the gun is handed over at the shooting step";
   EXPECT_FALSE(Shown("PlaneAllObjs") && Shown("Cabin"));
   EXPECT_TRUE(Shown("UI_swipe_move") && Shown("Player_Joys"));
   EXPECT_FALSE(Shown("MatchScores")) << "an empty board before anyone plays";
@@ -401,6 +402,7 @@ TEST_F(MatchTutorial, TheFirstMatchTeachesMovingLookingShootingAndTheWeaponButto
   Do("mouse 120 0");
   Run(1.5f);
   EXPECT_TRUE(Prefs::Has("Multiplayer_Tutorial_Shoot_Img") && Prefs::Has("Weapon_2_Unlocked"));
+  EXPECT_TRUE(Shown("Weapon_2"));
   // The gun it hands over, clear of the match's camera button and the ammunition.
   ASSERT_TRUE(Shown("UI_shoot_match"));
   EXPECT_FALSE(Shown("UI_shoot"));

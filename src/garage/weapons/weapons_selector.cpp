@@ -57,7 +57,9 @@ void weaponsSelector::OnStart() {
 
 void weaponsSelector::Weapons_Activator_ONSTART_void() {
   CallAfter("Weapons_Activator_ONSTART", kArmingDelay, [this] {
-    if (carSelector::Instance->isCharacterActive) Weapons_Activator();
+    if (!carSelector::Instance->isCharacterActive) return;
+    if (tutorialManager::Instance && tutorialManager::Instance->WithholdsTheGun()) return;
+    Weapons_Activator();
   });
 }
 

@@ -447,6 +447,11 @@ void tutorialManager::StartMultiplayerTutorial() {
   ShowMoveHint();
 }
 
+bool tutorialManager::WithholdsTheGun() const {
+  return InMatch() && !Prefs::Has("Tutorial_Passed") && !Prefs::Has("Multiplayer_Tutorial_Passed") &&
+         !Prefs::Has("Multiplayer_Tutorial_Shoot_Img");
+}
+
 void tutorialManager::MultiplayerShowShootingUI() { Run(MultiplayerShooting()); }
 
 Sequence tutorialManager::MultiplayerShooting() {

@@ -45,6 +45,8 @@ class tutorialManager : public Component {
   void FinishMultiplayerTutorialIfNotFinishedYet();
   void SkipMultiplayerTutorial();
   void SkipMultiplayerTutorialUI();
+  // The first match's tutorial hands over the gun at its shooting step: until then his hands stay empty.
+  bool WithholdsTheGun() const;
 
   // The hint for the stick that was just pressed is done with.
   void MoveStickPressed();
