@@ -160,10 +160,10 @@ TEST_F(StoryIntro, TheRainMeetsTheCabinsRoof) {
   }
 }
 
-// The first shot glides up the aisle at head height past the seated passengers and holds at both ends. A head may pass
-// by at the picture's edge on the way, but none may fill a side of it, and none may stand large in a held picture, at any
-// shape of screen.
-TEST_F(StoryIntro, NoPassengersHeadFillsThePictureOfTheAisle) {
+// The first shot glides up the aisle at head height past the seated passengers and holds at both ends; the second looks
+// at him from across the aisle. A head may pass by at the picture's edge on the way, but none may fill a side of it, and
+// none but his may stand large in a held picture, at any shape of screen.
+TEST_F(StoryIntro, NoPassengersHeadFillsThePictureInTheCabin) {
   constexpr float kHat = 0.32f;  // half the side of a box that holds a head with its hat or hair
   for (const glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1680, 720)}) {
     SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
@@ -179,19 +179,26 @@ TEST_F(StoryIntro, NoPassengersHeadFillsThePictureOfTheAisle) {
     }
     ASSERT_EQ(heads.size(), 8u);
     const Camera& aisle = *Named("CameraPeople").Get<Camera>();
+    const Camera& across = *Named("CameraSecond").Get<Camera>();
     struct Widest {
       float width = 0;
       std::string whose;
     } held, gliding;
     const Vec3 start = aisle.position(), end = Named("CameraPeopleEnd").position();
     driver().onFrame = [&] {
-      if (!Shown("CameraPeople")) return;
-      Widest& widest = Distance(aisle.position(), start) < 0.01f || Distance(aisle.position(), end) < 0.1f ? held : gliding;
+      const bool inAisle = Shown("CameraPeople");
+      if (!inAisle && !Shown("CameraSecond")) return;
+      const Camera& camera = inAisle ? aisle : across;
+      const bool still =
+          !inAisle || Distance(aisle.position(), start) < 0.01f || Distance(aisle.position(), end) < 0.1f;
+      Widest& widest = still ? held : gliding;
       for (const Ref<Object>& head : heads) {
+        const Object& seated = *head->parent();
+        if (!seated.active() || (!inAisle && seated.name() == "PlayerFigure")) continue;
         Box2 box{Vec2(1), Vec2(0)};
         bool ahead = true;
         for (int corner = 0; corner < 8; ++corner) {
-          const Vec3 at = aisle.WorldToViewport(
+          const Vec3 at = camera.WorldToViewport(
               head->position() + kHat * Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1));
           ahead = ahead && at.z > 0.05f;
           box.low = glm::min(box.low, Vec2(at));
@@ -199,13 +206,14 @@ TEST_F(StoryIntro, NoPassengersHeadFillsThePictureOfTheAisle) {
         }
         const float width = std::min(box.high.x, 1.f) - std::max(box.low.x, 0.f);
         if (ahead && box.high.y > 0 && box.low.y < 1 && width > widest.width) {
-          widest = {width, fmt::format("{} at {:.1f} s", head->parent()->name(), Time::sinceSceneLoad())};
+          widest = {width, fmt::format("{} in {} at {:.1f} s", seated.name(), camera.object().name(),
+                                       Time::sinceSceneLoad())};
         }
       }
     };
-    ASSERT_TRUE(RunUntil([] { return Shown("CameraSecond"); }, 15));
+    ASSERT_TRUE(RunUntil([] { return Shown("CameraAfterCrash"); }, 30));
     driver().onFrame = nullptr;
-    EXPECT_LT(held.width, 0.18f) << held.whose;
+    EXPECT_LT(held.width, 0.17f) << held.whose;
     EXPECT_LT(gliding.width, 0.3f) << gliding.whose;
   }
 }
