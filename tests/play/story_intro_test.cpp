@@ -196,16 +196,19 @@ TEST_F(StoryIntro, NoPassengersHeadFillsThePictureInTheCabin) {
         const Object& seated = *head->parent();
         if (!seated.active() || (!inAisle && seated.name() == "PlayerFigure")) continue;
         Box2 box{Vec2(1), Vec2(0)};
-        bool ahead = true;
+        bool ahead = true, seenByTheLens = false;
         for (int corner = 0; corner < 8; ++corner) {
           const Vec3 at = camera.WorldToViewport(
               head->position() + kHat * Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1));
           ahead = ahead && at.z > 0.05f;
+          seenByTheLens = seenByTheLens || (at.z > 0.05f && Box2{Vec2(0), Vec2(1)}.Contains(Vec2(at)));
           box.low = glm::min(box.low, Vec2(at));
           box.high = glm::max(box.high, Vec2(at));
         }
-        const float width = std::min(box.high.x, 1.f) - std::max(box.low.x, 0.f);
-        if (ahead && box.high.y > 0 && box.low.y < 1 && width > widest.width) {
+        // A head reaching past the lens, and seen, fills the picture.
+        const float width =
+            ahead ? std::min(box.high.x, 1.f) - std::max(box.low.x, 0.f) : seenByTheLens ? 1.f : 0.f;
+        if ((!ahead || (box.high.y > 0 && box.low.y < 1)) && width > widest.width) {
           widest = {width, fmt::format("{} in {} at {:.1f} s", seated.name(), camera.object().name(),
                                        Time::sinceSceneLoad())};
         }
