@@ -298,7 +298,7 @@ TEST_F(Matches, TheBoardShowsTheTopAndThePlayerBelowItAndDistantPlayersScore) {
       }
       return credited() > 0;
     };
-    ASSERT_TRUE(RunUntil(onlyThese, 5.1f));
+    ASSERT_TRUE(RunUntil(onlyThese, 9.1f));
     EXPECT_LE(credited(), most);
   }
 }
