@@ -31,11 +31,12 @@ class PlayerHealth : public Health {
   // Alive again where he lies, with full health.
   void Health_After_Continue();
   void Cough_Radioactive();
+  // On the HUD's bar; for one who sets his health from outside.
+  void ShowHealth();
 
  private:
   void OnCreate() override;
   void OnStart() override;
-  void ShowHealth();
 
   Asset<AudioClip> deathClip;
   Asset<AudioClip> deathFemaleClip;

@@ -196,6 +196,7 @@ Json Wave(Driver&, const Arguments& arguments) {
 Json SetHealth(Driver&, const Arguments& arguments) {
   if (!PlayerHealth::Instance) Fail("there is no player on foot in this scene");
   PlayerHealth::Instance->currentHealth = arguments.Number(0);
+  PlayerHealth::Instance->ShowHealth();
   return {};
 }
 
