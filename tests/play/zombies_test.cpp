@@ -569,6 +569,30 @@ TEST_F(Zombies, AKamikazeThrowsThePlayerOutOfAnyCarButTheTank) {
   }
 }
 
+// The driver's hidden body rides beside the car, on the side he got in by; the kamikaze has to reach the car.
+TEST_F(Zombies, AKamikazeReachesACarFromAnySide) {
+  StartOnFoot();
+  const Object& car = Named("DUNE_BUGGY");
+  const struct {
+    std::string_view side;
+    float ahead, right;
+  } approaches[] = {{"ahead", 1, 0}, {"behind", -1, 0}, {"on the far side", 0, 1}};
+  for (const auto& [side, ahead, right] : approaches) {
+    SCOPED_TRACE(side);
+    PlayerHealth::Instance->ResetHealth();
+    Player().SetPosition(car.position() - car.right() * 2.8f);
+    Run(0.5f);
+    Do("tap op:Enter_Car");
+    Do("place Arena_2");
+    Run(1);
+    const Vec3 start = car.position() + (car.forward() * ahead + car.right() * right) * 20.f;
+    const Ref<Object> kamikaze = AddEnemy("kamikaze", start - Player().position());
+    ASSERT_TRUE(RunUntil([&] { return HealthOf(*kamikaze).isDead; }, 4.5f));
+    EXPECT_TRUE(enemies::PlayerIsOnFoot()) << "it touched the car, and did not wait for its fuse beside it";
+    Run(4.2f);
+  }
+}
+
 TEST_F(Zombies, NoneOfTheCitysOwnTakePartInAMatch) {
   Start("A_MainMap", R"({"Multiplayer_Gameplay": "mp"})");
   Run(1.5f);

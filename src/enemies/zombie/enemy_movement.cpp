@@ -236,13 +236,21 @@ void EnemyMovement::Chase() {
 }
 
 void EnemyMovement::Pursue() {
-  if (bothAlive() && nav->enabled()) pursuit.Follow(*nav, target->position());
+  if (bothAlive() && nav->enabled()) pursuit.Follow(*nav, ChasedPoint());
   if (!alive()) nav->SetEnabled(false);
   if (nav->running() && !nav->isStopped()) MatchGaitToTarget();
 }
 
+// A driver's hidden body rides beside his car where he got in, out of a kamikaze's reach: it runs at the car itself,
+// and does not slow down beside it as the others do, for touching it is its attack.
+Vec3 EnemyMovement::ChasedPoint() const {
+  const Object* car = target->parent();
+  if (kamikaze && car && car->HasTag(tags::kCar)) return car->position();
+  return target->position();
+}
+
 void EnemyMovement::MatchGaitToTarget() {
-  if (dist < kBesideCar && !enemies::PlayerIsOnFoot()) {
+  if (dist < kBesideCar && !enemies::PlayerIsOnFoot() && !kamikaze) {
     SetSlowMove();
   } else {
     SetFastMove();

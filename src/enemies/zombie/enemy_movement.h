@@ -72,6 +72,7 @@ class EnemyMovement : public Component {
   // All that a zombie does while it is after its target.
   void Chase();
   void Pursue();
+  Vec3 ChasedPoint() const;
   void MatchGaitToTarget();
   void Scream();
   // Takes a step when its time has come, or `early`, and falls into the slow gait.
