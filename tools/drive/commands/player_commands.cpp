@@ -7,6 +7,7 @@
 #include "drive/commands/commands.h"
 #include "drive/commands/route.h"
 #include "drive/commands/thumbs.h"
+#include "enemies/spawning/respawner.h"
 #include "enemies/spawning/zombie_spawner.h"
 #include "garage/cars/car_selector.h"
 #include "multiplayer/bots/bot_spawner.h"
@@ -167,7 +168,10 @@ Json SpawnAround(Driver&, const Arguments& arguments) {
   const float nearest = arguments.Number(2, 10);
   for (float i = 0; i < arguments.Number(1, 1); ++i) {
     const Vec3 way = AngleAxis(kGoldenAngle * i, kUp) * Normalized(Flat(player.forward()));
-    Instantiate(prefab, player.position() + way * std::sqrt(nearest * nearest + kRoomEach * i), LookRotation(-way));
+    const Ref<Object> copy =
+        Instantiate(prefab, player.position() + way * std::sqrt(nearest * nearest + kRoomEach * i), LookRotation(-way));
+    // As one of the city's own: counted for the music of danger and switched by distance. Anything else it passes by.
+    if (copy && Respawner::Instance) Respawner::Instance->AddZombieToEnabler(*copy);
   }
   return {};
 }
