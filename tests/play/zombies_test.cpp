@@ -744,10 +744,11 @@ TEST_F(Zombies, BarsShowOverThoseInView) {
   const Ref<Object> ahead = AddEnemy("boss", {0, 0, 22});
   const Ref<Object> behind = AddEnemy("zombie", {0, 0, -22});
   Do("call NewHealthBarsManagement.EnableHealthBars");
-  Shoot(*ahead, 200);
   Run(0.3f);
   EXPECT_TRUE(ahead->Find("HealthBar")->active());
   EXPECT_FALSE(behind->Find("HealthBar")->active());
+  Shoot(*ahead, 200);
+  Run(0.1f);
   EXPECT_EQ(Named("BossBar").GetInChildren<Slider>()->value(), 67);
   const auto overlaid = [] { return Named("OverlayBars").GetAllInChildren<Slider>().size(); };
   EXPECT_EQ(overlaid(), 1u);
@@ -830,6 +831,36 @@ TEST_F(Zombies, ABossByTheCameraKeepsItsNameOnScreenAndOffTheCounters) {
                        painted.left >= rect[0].AsFloat() + rect[2].AsFloat();
     EXPECT_TRUE(apart) << name;
   }
+}
+
+// The card at the top names the boss that was hit; his own bar, which would stand under it when he is close, makes way
+// for it until it goes.
+TEST_F(Zombies, ABossCardShowsForAMomentInPlaceOfTheBossOwnBar) {
+  StartOnFoot();
+  MakePlayerTough();
+  const Ref<Object> boss = AddEnemy("boss", {0, 0, 4});
+  boss->Get<NavAgent>()->speed = 0;
+  Run(0.5f);
+  const Object& card = *Named("BossBar").Find("Card");
+  const EnemyHealth& health = HealthOf(*boss);
+  const auto shown = [&] { return RoundToInt(100 * health.currentHealth / health.startingHealth); };
+  const Object& ownBar = *boss->Find("HealthBar");
+  ASSERT_TRUE(ownBar.active());
+  ASSERT_FALSE(card.active());
+
+  Shoot(*boss, 100);
+  Run(0.1f);
+  EXPECT_TRUE(card.active());
+  EXPECT_FALSE(ownBar.active());
+  EXPECT_EQ(card.GetInChildren<Slider>()->value(), shown());
+  Run(1.5f);
+  Shoot(*boss, 100);
+  Run(1.5f);
+  EXPECT_TRUE(card.active()) << "each hit holds it up afresh";
+  EXPECT_EQ(card.GetInChildren<Slider>()->value(), shown()) << "and it follows the hits while his own bar is away";
+  Run(0.6f);
+  EXPECT_FALSE(card.active());
+  EXPECT_TRUE(ownBar.active());
 }
 
 // A wave is dropped asleep: one with nobody near does not go looking for anyone until the wave is woken.

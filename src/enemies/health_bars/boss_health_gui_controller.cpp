@@ -1,5 +1,6 @@
 #include "enemies/health_bars/boss_health_gui_controller.h"
 
+#include "enemies/health_bars/health_bar_setup.h"
 #include "platform/scene/schema.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -38,10 +39,19 @@ void BossHealthGUIController::DisplayHealthLevel() {
   timeLeft = displayTime;
 }
 
+void BossHealthGUIController::HoldWhileShown(HealthBarSetup& bar) {
+  if (heldBar && heldBar != &bar) heldBar->Hold(false);
+  heldBar = bar;
+  bar.Hold(true);
+}
+
 void BossHealthGUIController::OnFrame() {
   if (!IsEnabled()) return;
   timeLeft -= Time::delta();
-  if (timeLeft <= 0) bossHealth->Hide();
+  if (timeLeft > 0) return;
+  bossHealth->Hide();
+  if (heldBar) heldBar->Hold(false);
+  heldBar = nullptr;
 }
 
 }  // namespace rb

@@ -6,6 +6,7 @@
 
 namespace rb {
 
+class HealthBarSetup;
 class Slider;
 class Text;
 
@@ -22,6 +23,8 @@ class BossHealthGUIController : public Component {
   // The same from 0 to 1, as a boss's own bar reports it.
   void SetBossHealthShare(float share);
   void DisplayHealthLevel();
+  // The boss's own bar, which would stand under the card when he is close, hides while the card is up.
+  void HoldWhileShown(HealthBarSetup& bar);
 
  private:
   void OnCreate() override;
@@ -33,6 +36,7 @@ class BossHealthGUIController : public Component {
   Ref<Text> bossName;
   Ref<Slider> bossHealthSlider;
   float timeLeft = 0;
+  Ref<HealthBarSetup> heldBar;
 };
 
 }  // namespace rb

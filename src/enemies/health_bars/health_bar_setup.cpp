@@ -1,6 +1,7 @@
 #include "enemies/health_bars/health_bar_setup.h"
 
 #include "core/layers.h"
+#include "enemies/health_bars/boss_health_gui_controller.h"
 #include "enemies/health_bars/figure.h"
 #include "enemies/surroundings.h"
 #include "platform/base/log.h"
@@ -24,7 +25,10 @@ void HealthBarEnabler::Show(bool shown) {
   if (isActive && healthBar) healthBar->SetActive(shown);
 }
 
-void HealthBarSetup::Describe(Schema<HealthBarSetup>& type) { type.Field("fillImage", &HealthBarSetup::fillImage); }
+void HealthBarSetup::Describe(Schema<HealthBarSetup>& type) {
+  type.Field("fillImage", &HealthBarSetup::fillImage)
+      .Operation("GiveWayToBossCard", &HealthBarSetup::GiveWayToBossCard);
+}
 
 void HealthBarSetup::OnCreate() {
   if (const ModelRenderer* body = FindFigure(*object().parent())) {
@@ -64,6 +68,10 @@ void HealthBarSetup::Hold(bool held) {
     EnableHealthBarEnabler();
     healthBarEnabler->Refresh();
   }
+}
+
+void HealthBarSetup::GiveWayToBossCard() {
+  if (BossHealthGUIController::Instance) BossHealthGUIController::Instance->HoldWhileShown(*this);
 }
 
 void HealthBarManagement::Describe(Schema<HealthBarManagement>& type) {

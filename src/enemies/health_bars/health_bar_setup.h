@@ -40,6 +40,8 @@ class HealthBarSetup : public Component {
   void DisableHealthBarEnabler();
   // Hides the bar whatever is seen, as over a zombie still under the ground; let go, it follows the body again.
   void Hold(bool held);
+  // Hidden while the boss card shows the same.
+  void GiveWayToBossCard();
 
  private:
   void OnCreate() override;
