@@ -67,15 +67,37 @@ TEST_F(MenuPanelsTest, ALinksNoticeGivesWayToTheScreenThatComesUpAfterIt) {
                                [](const Json& widget) { return widget["name"].AsString() == "Dismiss"; });
   };
   StartMenu();
-  Press("SettingsMenu");
-  Press("Open_Credits_Panel");
-  Press("Open_FB_Page");
+  Press("Like_Button");
   EXPECT_TRUE(noticeShown());
-  // Settings comes back with its close button where the notice's lies.
-  Press("Exit_Credits_Panel");
+  // Settings comes up with its close button where the notice's lies.
+  Press("SettingsMenu");
   EXPECT_FALSE(noticeShown());
   Press("MainMenu");
   EXPECT_TRUE(Shown("play_button"));
+}
+
+// Over a panel a link's notice stands clear of the panel's title and close, holds the panel until it is dismissed,
+// and then leaves it as it was.
+TEST_F(MenuPanelsTest, ALinksNoticeOverAPanelCoversNeitherItsTitleNorItsClose) {
+  const std::vector<std::vector<std::string>> paths{{"SettingsMenu", "Open_PP_Panel", "Open_PP_tarvex"},
+                                                    {"SettingsMenu", "Open_Credits_Panel", "Open_FB_Page"}};
+  for (const glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2520, 1080)}) {
+    options.run.screenSize = size;
+    StartMenu();
+    for (const auto& path : paths) {
+      SCOPED_TRACE(fmt::format("{}x{} {}", size.x, size.y, path.back()));
+      for (const std::string& operation : path) Press(operation);
+      EXPECT_FALSE(Overlap("NoticeCard", "Heading"));
+      EXPECT_FALSE(Overlap("NoticeCard", "Close"));
+      EXPECT_FALSE(driver().Execute(fmt::format("tap op:{}", path.back()))["ok"].AsBool());
+      Press("Close");
+      Press(path.back());
+      Press("Close");
+      Do("back");
+      Run(0.3f);
+      Press("MainMenu");
+    }
+  }
 }
 
 TEST_F(MenuPanelsTest, TheBackKeyClosesALinksNoticeAndLeavesTheScreenUnderIt) {
@@ -97,7 +119,8 @@ TEST_F(MenuPanelsTest, TheBackKeyClosesALinksNoticeAndLeavesTheScreenUnderIt) {
   }
 }
 
-// While a link's notice stands, every control of the main menu can still be pressed, and the panels' ways out too.
+// While a link's notice stands, every control of the main menu can still be pressed, and over a panel it keeps clear
+// of the panel's way out.
 TEST_F(MenuPanelsTest, ALinksNoticeLeavesEveryControlFreeAtAnyShapeOfScreen) {
   const auto reachable = [&] {
     std::vector<std::string> blocked;

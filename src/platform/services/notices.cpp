@@ -5,13 +5,11 @@
 #include "platform/services/sheet.h"
 #include "platform/ui/input_router.h"
 #include "platform/ui/panel.h"
-#include "platform/ui/rect.h"
 
 namespace rb {
 namespace {
 
 constexpr float kShownSeconds = 12;
-constexpr float kFootGap = 24;  // canvas units
 
 Panel* TopScreen() {
   const std::vector<Panel*>& open = GetSystem<InputRouter>().openPanels;
@@ -35,8 +33,6 @@ void Notices::ShowCopyable(std::string title, std::string text) {
 void Notices::Frame() {
   if (shown) {
     secondsLeft -= Time::unscaledDelta();
-    // A screen that comes up after a link's notice, or again from under another, has its close button under the
-    // notice's.
     if (secondsLeft <= 0 || (givesWay && shownOver.get() != TopScreen())) shown->Close();
     return;
   }
@@ -44,16 +40,12 @@ void Notices::Frame() {
   const Notice notice = std::move(waiting.front());
   waiting.pop_front();
   secondsLeft = kShownSeconds;
-  givesWay = notice.copyable;
   shownOver = TopScreen();
-  shown = Sheet::Open(notice.copyable ? "link_notice" : "notice");
-  // A bare screen keeps controls in its top corners, where the card's buttons would land; a panel keeps its close
-  // button at its own top corner, clear of the card, and its main buttons low down.
-  if (!shownOver) {
-    Rect& card = *shown->object().FindDescendant("Card")->Get<Rect>();
-    card.anchor = Anchor::kBottom;
-    card.SetAnchoredPosition({0, kFootGap});
-  }
+  // Over a panel it stands on a shade of its own, above whatever comes up next; on a bare screen it gives way to a
+  // screen that comes up, whose close button may lie under its own.
+  givesWay = notice.copyable && !shownOver;
+  shown =
+      Sheet::Open(notice.copyable ? "link_notice" : "notice", Json::MakeObject({{"overPanel", shownOver != nullptr}}));
   shown->SetText("Title", notice.title);
   shown->SetText("Message", notice.text);
   shown->onChoice = [text = notice.text](Sheet& sheet, const std::string&) {

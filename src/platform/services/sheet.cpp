@@ -1,5 +1,6 @@
 #include "platform/services/sheet.h"
 
+#include "platform/scene/blueprint.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/schema.h"
 #include "platform/ui/image.h"
@@ -8,8 +9,10 @@
 namespace rb {
 namespace {
 
-Ref<Object> Make(std::string_view prefab, Object* parent) {
-  return Instantiate(Prefab(fmt::format("services/{}", prefab)), parent);
+Ref<Object> Make(std::string_view prefab, Object* parent, const Json& with = {}) {
+  const std::string name = fmt::format("services/{}", prefab);
+  if (with.isNull()) return Instantiate(Prefab(name), parent);
+  return Instantiate(Prefab(std::make_shared<const Blueprint>(ReadPrefab(name, with))), parent);
 }
 
 }  // namespace
@@ -21,8 +24,8 @@ void Sheet::Describe(Schema<Sheet>& type) {
       .Operation("Close", &Sheet::Close);
 }
 
-Sheet& Sheet::Open(std::string_view prefab) {
-  const Ref<Object> object = Make(prefab, nullptr);
+Sheet& Sheet::Open(std::string_view prefab, const Json& with) {
+  const Ref<Object> object = Make(prefab, nullptr, with);
   KeepAcrossScenes(*object);
   Sheet& sheet = *object->Get<Sheet>();
   sheet.Cover(+1);

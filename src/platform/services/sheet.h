@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/data/json.h"
 #include "platform/scene/component.h"
 
 namespace rb {
@@ -13,7 +14,8 @@ namespace rb {
 class Sheet : public Component {
  public:
   static void Describe(Schema<Sheet>& type);
-  static Sheet& Open(std::string_view prefab);
+  // `with` sets the prefab's parameters.
+  static Sheet& Open(std::string_view prefab, const Json& with = {});
 
   void SetText(std::string_view widget, std::string_view text);
   void SetIcon(std::string_view widget, std::string_view icon);
