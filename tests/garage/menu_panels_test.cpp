@@ -144,6 +144,39 @@ TEST_F(MenuPanelsTest, ALinksNoticeLeavesEveryControlFreeAtAnyShapeOfScreen) {
   }
 }
 
+// The notice says in a few words where a link leads; the whole address is what is opened.
+TEST_F(MenuPanelsTest, ALinksNoticeSaysWhereItLeadsWithoutItsTags) {
+  const auto notice = [&] {
+    const Json ui = Do("ui");
+    std::string title = "(no notice)";
+    for (const Json& widget : ui["widgets"].items()) {
+      if (widget["name"].AsString() == "Title") title = widget["text"].AsString();
+      if (widget["name"].AsString() == "Message") return title + " | " + widget["text"].AsString();
+    }
+    return title;
+  };
+  const std::vector<std::tuple<std::vector<std::string>, std::string, std::string>> cases{
+      {{"op:Like_Button"}, "Open this link | https://rotborough.example/social", "https://rotborough.example/social"},
+      {{"op:KRQ_GP"},
+       "Find in the store | example.kickstandrally",
+       "market://"
+       "details?id=example.kickstandrally&referrer=utm_source%3DGRFL%26utm_medium%3DCrosspromo%26anid%3Dadmob"},
+      {{"op:Open_Rate_Panel", "name:Touch3", "name:ButtonWriteUs"},
+       "Write to | hello@rotborough.example",
+       "mailto:hello%40rotborough.example?subject=About%20Rotborough&body=What%20would%20make%20it%20better%3F"}};
+  for (const auto& [taps, shown, opened] : cases) {
+    SCOPED_TRACE(taps.back());
+    StartMenu();
+    Events("links");
+    for (const std::string& target : taps) {
+      Do("tap " + target);
+      Run(0.3f);
+    }
+    EXPECT_EQ(notice(), shown);
+    EXPECT_THAT(Events("links"), testing::ElementsAre(opened));
+  }
+}
+
 TEST_F(MenuPanelsTest, SettingsOutliveARestart) {
   StartMenu(R"({"V1.04": "x"})");
   Press("SettingsMenu");

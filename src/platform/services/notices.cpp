@@ -24,9 +24,10 @@ void Notices::Show(std::string title, std::string text) {
       [notice = Notice{std::move(title), std::move(text)}] { GetSystem<Notices>().waiting.push_back(notice); });
 }
 
-void Notices::ShowCopyable(std::string title, std::string text) {
+void Notices::ShowCopyable(std::string title, std::string text, std::string copied) {
   Notices& notices = GetSystem<Notices>();
-  notices.waiting.push_front({std::move(title), std::move(text), true});
+  if (copied.empty()) copied = text;
+  notices.waiting.push_front({std::move(title), std::move(text), true, std::move(copied)});
   notices.secondsLeft = 0;
 }
 
@@ -48,7 +49,7 @@ void Notices::Frame() {
       Sheet::Open(notice.copyable ? "link_notice" : "notice", Json::MakeObject({{"overPanel", shownOver != nullptr}}));
   shown->SetText("Title", notice.title);
   shown->SetText("Message", notice.text);
-  shown->onChoice = [text = notice.text](Sheet& sheet, const std::string&) {
+  shown->onChoice = [text = notice.copied](Sheet& sheet, const std::string&) {
     CopyToClipboard(text);
     sheet.SetText("Title", "Copied");
   };

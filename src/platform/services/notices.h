@@ -17,9 +17,9 @@ class Notices : public System {
  public:
   // Shown from the next frame on, so it may be called while the systems are still being made.
   static void Show(std::string title, std::string text);
-  // With a button that copies the text. It answers a tap, so it takes the place of whatever is showing, and gives way
-  // to the next screen that comes up.
-  static void ShowCopyable(std::string title, std::string text);
+  // With a button that copies `copied`, the text itself unless given. It answers a tap, so it takes the place of
+  // whatever is showing, and gives way to the next screen that comes up.
+  static void ShowCopyable(std::string title, std::string text, std::string copied = {});
 
   void Frame() override;
 
@@ -28,6 +28,7 @@ class Notices : public System {
     std::string title;
     std::string text;
     bool copyable = false;
+    std::string copied;
   };
 
   std::deque<Notice> waiting;

@@ -10,11 +10,15 @@
 #include "platform/services/sheet.h"
 #include "platform/storage/files.h"
 #include "platform/storage/settings.h"
+#include "platform/storage/text.h"
 
 namespace rb {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view kMailScheme = "mailto:";
+constexpr std::string_view kStorePage = "market://details?id=";
 
 fs::path ClipFolder() { return fs::absolute(DataFolder()) / "clips"; }
 
@@ -37,12 +41,24 @@ HttpReply HostLocally(const std::vector<FormPart>& form) {
   return {Json::MakeObject({{"data", Json::MakeObject({{"id", id}})}, {"meta", meta}}).Dump(), {}, kOk};
 }
 
+// What a player needs to read of an address, which the notice's narrow card shows whole: the mail's recipient, the
+// store's page, or else the address itself.
+std::pair<std::string, std::string> Describe(std::string_view address) {
+  const auto before = [](std::string_view text, char end) { return text.substr(0, text.find(end)); };
+  if (address.starts_with(kMailScheme))
+    return {"Write to", UnescapeUrl(before(address.substr(kMailScheme.size()), '?'))};
+  if (address.starts_with(kStorePage))
+    return {"Find in the store", UnescapeUrl(before(address.substr(kStorePage.size()), '&'))};
+  return {"Open this link", std::string(address)};
+}
+
 }  // namespace
 
 void Links::Open(const std::string& address) {
   Journal::Note("links", address);
   LocalState::Record("links", address);
-  Notices::ShowCopyable("Open this link", address);
+  const auto [title, text] = Describe(address);
+  Notices::ShowCopyable(title, text, address);
 }
 
 void ShareSheet::ShareFile(const std::string& title, const File& file) {

@@ -25,5 +25,7 @@ std::string_view FirstTextUnits(std::string_view text, size_t units);
 std::string SpacesToUnderscores(std::string_view text);
 // Percent-encodes text for an address; a space becomes %20.
 std::string EscapeUrl(std::string_view text);
+// Undoes EscapeUrl, and any other percent escapes; a "%" that starts none stands.
+std::string UnescapeUrl(std::string_view text);
 
 }  // namespace rb
