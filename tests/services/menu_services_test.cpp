@@ -208,10 +208,13 @@ TEST_F(MenuServices, ThePauseFrameFoldsAwayOnceEveryGameHasBeenVisited) {
     const Animator& frame = *Named("crosspromo_pause").Get<Animator>();
     Do(std::string("tap ") + pause);
     Run(0.5f);
-    for (const char* game : {"KRQ", "SPQ", "HDZ"}) Do(fmt::format("tap name:Visit{}", game));
+    for (const char* game : {"KRQ", "SPQ", "HDZ"}) {
+      Do(fmt::format("tap name:Visit{}", game));
+      Do("back");  // the link's notice
+      Run(0.1f);
+    }
     EXPECT_THAT(Events("links"), testing::Each(HasSubstr("&referrer=utm_source%3DGRFL")));
     EXPECT_EQ(frame.GetFloat("direction_cross"), 1) << scene;
-    Do("back");  // the last link's notice
     Do("back");
     Run(0.5f);
     Do(std::string("tap ") + pause);
