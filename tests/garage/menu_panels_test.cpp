@@ -119,23 +119,27 @@ TEST_F(MenuPanelsTest, TheBackKeyClosesALinksNoticeAndLeavesTheScreenUnderIt) {
   }
 }
 
-// While a link's notice stands, every control of the main menu can still be pressed, and over a panel it keeps clear
-// of the panel's way out.
+// While a link's notice stands, every control of the main menu can still be seen and pressed, the foot's whole row
+// of a signed-in player too, and over a panel it keeps clear of the panel's way out.
 TEST_F(MenuPanelsTest, ALinksNoticeLeavesEveryControlFreeAtAnyShapeOfScreen) {
-  const auto reachable = [&] {
-    std::vector<std::string> blocked;
+  const auto covered = [&] {
+    std::vector<std::string> names;
     const Json ui = Do("ui");
     for (const Json& widget : ui["widgets"].items()) {
-      if (!widget["ops"].items().empty() && !widget["reachable"].AsBool()) blocked.push_back(widget["name"].AsString());
+      const std::string name = widget["name"].AsString();
+      if (widget["ops"].items().empty() || name == "Copy" || name == "Dismiss") continue;
+      if (!widget["reachable"].AsBool() || Overlap("NoticeCard", name)) names.push_back(name);
     }
-    return blocked;
+    return names;
   };
   for (const glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1680, 720)}) {
     SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
     options.run.screenSize = size;
-    StartMenu();
+    SetRemote(R"({"rconf_yt_button_menu": true})");
+    StartMenu(R"({"GPGS_OK": "Authenticated", "City_Unlocked": "x"})");
+    ASSERT_TRUE(Shown("button_signout") && Shown("yt_button_menu"));
     Press("Like_Button");
-    EXPECT_THAT(reachable(), testing::IsEmpty());
+    EXPECT_THAT(covered(), testing::IsEmpty());
     Press("SettingsMenu");
     Press("Open_Credits_Panel");
     Press("Open_FB_Page");
