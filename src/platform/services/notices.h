@@ -11,8 +11,8 @@ namespace rb {
 class Panel;
 class Sheet;
 
-// Short messages at the top or the foot of the screen, one at a time, while play goes on. Each can be dismissed, and
-// goes by itself.
+// Short messages at the foot of the screen while play goes on, or in its middle over a panel, one at a time. Each can
+// be dismissed, and goes by itself.
 class Notices : public System {
  public:
   // Shown from the next frame on, so it may be called while the systems are still being made.
