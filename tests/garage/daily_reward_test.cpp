@@ -87,6 +87,22 @@ TEST_F(DailyRewardTest, DueClaimOpensAtStartAndABrokenDayCountsAsTheFirst) {
   EXPECT_EQ(Claim(), 150);
 }
 
+// A game closed while the day's coins are on show, or while its video plays, has counted the day it paid.
+TEST_F(DailyRewardTest, AGameClosedDuringAClaimPaysTheNextDayNext) {
+  for (const bool watched : {false, true}) {
+    SCOPED_TRACE(watched);
+    StartMenu(R"({"DailyRewardTimer": "630822816000000000"})");
+    Press("Claim");
+    if (watched) WatchVideo();
+    EXPECT_EQ(Prefs::GetInt("ZombieScore"), 200);
+    StartMenu();
+    EXPECT_EQ(Prefs::GetInt("DailyRewardDay"), 1);
+    PassHours(25);
+    EXPECT_EQ(Claim(), 300);
+    Prefs::DeleteAll();
+  }
+}
+
 // The claim is the panel's green button, which Enter presses, and the claim takes it away at once.
 TEST_F(DailyRewardTest, EnterClaimsOnceHoweverOftenItIsPressed) {
   StartMenu(R"({"DailyRewardTimer": "630822816000000000"})");

@@ -209,6 +209,8 @@ Sequence DailyReward::ClaimDay(int day) {
     // The tile says what it pays; a caption that is not a number pays nothing rather than stopping the game.
     GiveCoins(static_cast<int>(ParseInteger(daysText[day - 1]->text()).value_or(0)));
   }
+  // Counted with the prize, so that a game closed while the prize is on show does not pay the same day again.
+  Prefs::SetInt(kDayKey, day);
   const Ref<Object> effect = blowEffects[std::min(day, kTiles) - 1];
   effect->Show();
   sounds.Audio_Reward_Unlocked();
@@ -219,7 +221,6 @@ Sequence DailyReward::ClaimDay(int day) {
     ResetBox();
     randomRewardAnimatedIcon->Play("Rest");
   }
-  Prefs::SetInt(kDayKey, day);
   EnableCurrentClaim(day);
   dailyRewardPanel->Hide();
   Menu().analytics->_Firebase_DailyReward_Claim();
