@@ -47,9 +47,10 @@ Panel* TopScreen() {
 
 }  // namespace
 
-void Notices::Show(std::string title, std::string text) {
-  MainThread::Post(
-      [notice = Notice{std::move(title), std::move(text)}] { GetSystem<Notices>().waiting.push_back(notice); });
+void Notices::Show(std::string title, std::string text, std::string icon) {
+  MainThread::Post([notice = Notice{std::move(title), std::move(text), false, {}, std::move(icon)}] {
+    GetSystem<Notices>().waiting.push_back(notice);
+  });
 }
 
 void Notices::ShowCopyable(std::string title, std::string text, std::string copied) {
@@ -73,8 +74,9 @@ void Notices::Frame() {
   // Over a panel it stands on a shade of its own, above whatever comes up next; on a bare screen it gives way to a
   // screen that comes up, whose close button may lie under its own.
   givesWay = notice.copyable && !shownOver;
-  shown =
-      Sheet::Open(notice.copyable ? "link_notice" : "notice", Json::MakeObject({{"overPanel", shownOver != nullptr}}));
+  Json with = Json::MakeObject({{"overPanel", shownOver != nullptr}});
+  if (!notice.copyable) with.Set("icon", notice.icon);
+  shown = Sheet::Open(notice.copyable ? "link_notice" : "notice", with);
   if (!shownOver) ClearOfButtons(*shown->object().FindDescendant("NoticeCard"));
   shown->SetText("Title", notice.title);
   shown->SetText("Message", notice.text);

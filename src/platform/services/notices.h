@@ -15,8 +15,9 @@ class Sheet;
 // be dismissed, and goes by itself.
 class Notices : public System {
  public:
-  // Shown from the next frame on, so it may be called while the systems are still being made.
-  static void Show(std::string title, std::string text);
+  // Shown from the next frame on, so it may be called while the systems are still being made. `icon` names a glyph of
+  // the icon font.
+  static void Show(std::string title, std::string text, std::string icon = "warning");
   // With a button that copies `copied`, the text itself unless given. It answers a tap, so it takes the place of
   // whatever is showing, and gives way to the next screen that comes up.
   static void ShowCopyable(std::string title, std::string text, std::string copied = {});
@@ -29,6 +30,7 @@ class Notices : public System {
     std::string text;
     bool copyable = false;
     std::string copied;
+    std::string icon = "warning";
   };
 
   std::deque<Notice> waiting;

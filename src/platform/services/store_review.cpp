@@ -27,7 +27,7 @@ void StoreReview::LaunchFlow(const std::string& token, std::function<void()> don
     Sheet& sheet = Sheet::Open("review");
     sheet.onChoice = [](Sheet& stars, const std::string& count) {
       LocalState::Record("review", count + " stars");
-      Notices::Show("Thank you!", fmt::format("You gave {} of 5 stars.", count));
+      Notices::Show("Thank you!", fmt::format("You gave {} of 5 stars.", count), "star");
       stars.Close();
     };
     sheet.onClosed = done;
