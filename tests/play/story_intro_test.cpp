@@ -221,6 +221,16 @@ TEST_F(StoryIntro, NoPassengersHeadFillsThePictureInTheCabin) {
   }
 }
 
+// The cabin takes a moment to come up; a pause tapped meanwhile brought the whole HUD back over the flight on resume.
+TEST_F(StoryIntro, TheHudIsGoneFromTheFirstFrameOfTheFlight) {
+  StartFresh();
+  for (const std::string_view control : {"op:pauseMap", "op:MapCam_Switch", "op:Open_CarSelect_Panel"}) {
+    EXPECT_FALSE(driver().Execute(fmt::format("tap {}", control))["ok"].AsBool()) << control;
+  }
+  Run(1);
+  EXPECT_FALSE(Shown("gameGUI"));
+}
+
 TEST_F(StoryIntro, ASkipEndsTheFlightForGoodAtAnyPoint) {
   for (const float skipAt : {0.5f, 12.f, 26.f}) {
     SCOPED_TRACE(fmt::format("skipped after {} s", skipAt));

@@ -88,11 +88,12 @@ void planeIntro::ShowOverlays(bool shown) {
 
 Sequence planeIntro::Opening() {
   Hub().hud->PlayerUI_Disable_OnIntro();
+  // At once: a pause tapped before the cabin shows would bring the whole HUD back over the flight.
+  Hub().hud->Intro_UI_Off();
   co_await Seconds(kOpeningDelay);
   button_skip->Show();
   _ImageFadeInStart->Show();
   CallAfter(kGlideCall, kGlideDelay, &planeIntro::StartCamMove);
-  Hub().hud->Intro_UI_Off();
   mainCamDefault->Hide();
   mainPlayer->Hide();
   cameraPeople->Show();
