@@ -12,6 +12,7 @@
 #include "core/score/update_indicator.h"
 #include "platform/audio/mixer.h"
 #include "platform/render/camera.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
@@ -144,6 +145,17 @@ TEST_F(CityHub, EveryWayOutOfThePauseMenuBringsTheSoundBack) {
     Run(0.5f);
     EXPECT_EQ(Mixer::snapshot(), MixerSnapshot::kUnpaused) << way;
   }
+}
+
+// Without an advert in between, the menu is still within reach while the restart waits for its load.
+TEST_F(CityHub, TheFirstWayOutOfThePauseMenuIsTheOneTaken) {
+  StartOnFoot(R"("RCONF_NOINTERSTITIAL_ADS": "on")");
+  const Ref<mapManager> left = mapManager::Instance;
+  Do("tap op:pauseMap");
+  Do("tap op:restartMap");
+  Do("tap op:garageMap");
+  ASSERT_TRUE(RunUntil([&] { return !left && !Scenes::loading(); }, 10));
+  EXPECT_EQ(Scenes::activeName(), "A_MainMap");
 }
 
 TEST_F(CityHub, TheBackKeyRestsWhileAShowroomIsOpen) {

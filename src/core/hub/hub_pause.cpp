@@ -1,5 +1,7 @@
 #include "core/hub/hub_pause.h"
 
+#include <utility>
+
 #include "core/hub/hub_controls.h"
 #include "core/hub/hub_hud.h"
 #include "core/hub/hub_sounds.h"
@@ -104,7 +106,10 @@ void HubPause::unpauseMap_carselector() {
   Resume();
 }
 
+// Without an advert in between, the menu stays within reach while the restart waits for its load: a second way out
+// would load over the first, and a tap on the main menu would end in the city again.
 void HubPause::restartMap() {
+  if (std::exchange(leaving, true)) return;
   Time::SetScale(1);
   Prefs::SetInt("selectedCar", cars::kOnFoot);
   Hub().ads->ShowAdmobInterstitial();
@@ -115,6 +120,7 @@ void HubPause::restartMap() {
 }
 
 void HubPause::garageMap() {
+  if (std::exchange(leaving, true)) return;
   const mapManager& hub = Hub();
   if (hub.isMultiplayerGamplay && hub.matchDialogs->dialog_multiplayerEndRanking->active()) {
     LogEvent("multiplayer_end_screen_dismissed");

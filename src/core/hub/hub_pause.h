@@ -29,6 +29,8 @@ class HubPause : public HubDuty {
   bool gamePaused = false;
 
  private:
+  bool leaving = false;  // a way out was taken; the others are shut until its scene loads
+
   Ref<Object> pausePanel;
   Ref<Object> pause_pets_button, pause_cars_button;
   Ref<Object> pause_txt, pause_singleplayer, pause_multiplayer;
