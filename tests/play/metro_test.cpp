@@ -10,6 +10,7 @@
 #include "platform/physics/body.h"
 #include "platform/render/camera.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/joystick.h"
 #include "platform/ui/text.h"
 #include "support/story_test.h"
 #include "world/guidance/waypoint_ak.h"
@@ -156,6 +157,21 @@ TEST_F(Metro, APauseHoldsTheTrainAndDeathTakesHimOff) {
   EXPECT_EQ(Player().parent(), nullptr);
   EXPECT_FALSE(Named("trainGUI").active());
   EXPECT_LT(Distance(Player().position(), Named("SafeHouse_Respawn").position()), 0.5f);
+}
+
+// Revived where he fell, he rides on with the train's controls and none of the walking sticks over its pedals.
+TEST_F(Metro, AReviveAboardGivesBackTheTrainsControlsAlone) {
+  ASSERT_NO_FATAL_FAILURE(BoardAtTolvy(R"("ZombieScore": 500)"));
+  PlayerHealth::Instance->TakeDamage(1000, "ZombieTag", nullptr, {}, Vec3(0), true);
+  Run(3.5f);
+  Do("tap op:ContinueAfter_SaveMe_Coins");
+  Run(0.5f);
+  ASSERT_TRUE(enterSubway::isInSubway);
+  EXPECT_TRUE(Named("trainGUI").active());
+  for (const char* stick : {"Movement", "Shoot"}) EXPECT_FALSE(Joystick::Find(stick)->enabled()) << stick;
+  Do("hold op:TrainAcce_OnPointerDown");
+  Run(2);
+  EXPECT_TRUE(subwayController::isTrainAccelerating);
 }
 
 // Got off as the train still rolls backwards, he is not swept back in by its door.

@@ -158,7 +158,8 @@ void HubDeath::ShowRewardedAd_Continue() {
 void HubDeath::Revive() {
   Exit_Continue_Panel();
   isWastedAdPlaying = false;
-  Hub().hud->Enable_Joysticks();
+  // Aboard the train the walking sticks would lie over its pedals; he rides on with the train's controls.
+  if (!enterSubway::isInSubway) Hub().hud->Enable_Joysticks();
   RestorePlayer();
 }
 
