@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "garage/rewards/mystery_box.h"
 #include "platform/storage/prefs.h"
 #include "support/menu_test.h"
@@ -115,6 +117,27 @@ TEST_F(DailyRewardTest, EnterClaimsOnceHoweverOftenItIsPressed) {
   ASSERT_TRUE(RunUntil([] { return !Shown("dailyRewardPanel"); }, 20));
   EXPECT_EQ(Prefs::GetInt("ZombieScore"), 200);
   EXPECT_EQ(Prefs::GetInt("DailyRewardDay"), 1);
+}
+
+// The prize shows for a while after it is paid; the menu left meanwhile must find the day claimed all the same.
+TEST_F(DailyRewardTest, ADayLeftWhileItsPrizeShowsStaysClaimed) {
+  for (const int claimed : {0, 4}) {
+    SCOPED_TRACE(claimed);
+    StartMenu(fmt::format(R"({{"DailyRewardDay": {}, "DailyRewardTimer": "630822816000000000"}})", claimed));
+    const int coins = Prefs::GetInt("ZombieScore");
+    Press("Claim");
+    WatchVideo();
+    // The box bursts before it pays.
+    if (claimed == 4) {
+      ASSERT_TRUE(RunUntil([] { return !Shown("MysteryBox"); }, 10));
+    }
+    StartMenu();
+    EXPECT_EQ(Prefs::GetInt("DailyRewardDay"), claimed + 1);
+    EXPECT_FALSE(Shown("dailyRewardPanel"));
+    if (claimed == 0) {
+      EXPECT_EQ(Prefs::GetInt("ZombieScore"), coins + 200);
+    }
+  }
 }
 
 TEST_F(DailyRewardTest, BoxGivesOnlyWhatIsMissingAndOtherwiseCoins) {
