@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include "core/hub/hub_death.h"
 #include "core/hub/hub_dialogs.h"
@@ -147,15 +150,21 @@ TEST_F(CityHub, EveryWayOutOfThePauseMenuBringsTheSoundBack) {
   }
 }
 
-// Without an advert in between, the menu is still within reach while the restart waits for its load.
-TEST_F(CityHub, TheFirstWayOutOfThePauseMenuIsTheOneTaken) {
-  StartOnFoot(R"("RCONF_NOINTERSTITIAL_ADS": "on")");
-  const Ref<mapManager> left = mapManager::Instance;
-  Do("tap op:pauseMap");
-  Do("tap op:restartMap");
-  Do("tap op:garageMap");
-  ASSERT_TRUE(RunUntil([&] { return !left && !Scenes::loading(); }, 10));
-  EXPECT_EQ(Scenes::activeName(), "A_MainMap");
+// Without an advert in between, the pause menu is still within reach while a restart waits for its load.
+TEST_F(CityHub, TheFirstWayOutOfTheCityIsTheOneTaken) {
+  const std::vector<std::vector<std::string_view>> taps = {
+      {"AskTutorial_PlayButton", "pauseMap", "restartMap", "garageMap"},
+      {"AskTutorial_TutorialButton", "pauseMap", "garageMap"}};
+  for (const auto& ways : taps) {
+    SCOPED_TRACE(ways[0]);
+    std::filesystem::remove_all(dataFolder());
+    StartOnFoot(R"("RCONF_NOINTERSTITIAL_ADS": "on", "RCONF_TUTORIALASK_ON": "on")");
+    Run(2.5f);  // the question about the tutorial comes up
+    const Ref<mapManager> left = mapManager::Instance;
+    for (const std::string_view way : ways) Do(fmt::format("tap op:{}", way));
+    ASSERT_TRUE(RunUntil([&] { return !left && !Scenes::loading(); }, 10));
+    EXPECT_EQ(Scenes::activeName(), "A_MainMap");
+  }
 }
 
 TEST_F(CityHub, TheBackKeyRestsWhileAShowroomIsOpen) {

@@ -106,10 +106,12 @@ void HubPause::unpauseMap_carselector() {
   Resume();
 }
 
-// Without an advert in between, the menu stays within reach while the restart waits for its load: a second way out
+// Without an advert in between, the menu stays within reach while a restart waits for its load: a second way out
 // would load over the first, and a tap on the main menu would end in the city again.
+bool HubPause::TakeWayOut() { return !std::exchange(leaving, true); }
+
 void HubPause::restartMap() {
-  if (std::exchange(leaving, true)) return;
+  if (!TakeWayOut()) return;
   Time::SetScale(1);
   Prefs::SetInt("selectedCar", cars::kOnFoot);
   Hub().ads->ShowAdmobInterstitial();
@@ -120,7 +122,7 @@ void HubPause::restartMap() {
 }
 
 void HubPause::garageMap() {
-  if (std::exchange(leaving, true)) return;
+  if (!TakeWayOut()) return;
   const mapManager& hub = Hub();
   if (hub.isMultiplayerGamplay && hub.matchDialogs->dialog_multiplayerEndRanking->active()) {
     LogEvent("multiplayer_end_screen_dismissed");

@@ -17,6 +17,8 @@ class HubPause : public HubDuty {
   void unpauseMap_carselector();
   void restartMap();
   void garageMap();
+  // False once a way out of the city has been taken: the others are shut until its scene loads.
+  bool TakeWayOut();
 
   // Hides the menu, if it is open, and leaves the HUD and the pause to the caller.
   void CloseMenu();
@@ -29,7 +31,7 @@ class HubPause : public HubDuty {
   bool gamePaused = false;
 
  private:
-  bool leaving = false;  // a way out was taken; the others are shut until its scene loads
+  bool leaving = false;
 
   Ref<Object> pausePanel;
   Ref<Object> pause_pets_button, pause_cars_button;

@@ -1,6 +1,7 @@
 #include "core/hub/hub_tutorial_question.h"
 
 #include "core/hub/hub_hud.h"
+#include "core/hub/hub_pause.h"
 #include "core/hub/hub_sounds.h"
 #include "core/hub/map_manager.h"
 #include "garage/achievements/achievement_manager.h"
@@ -44,6 +45,7 @@ void HubTutorialQuestion::AskTutorial_PlayButton() {
 }
 
 void HubTutorialQuestion::AskTutorial_TutorialButton() {
+  if (!Hub().pause->TakeWayOut()) return;
   dialog_askfortutorial->Hide();
   for (const char* key : {"Plane_Crash_Done", "Tutorial_Passed", "Tutorial_CarSelect", "Tutorial_Move_Img",
                           "Tutorial_Rotate_Img", "Pipe_Found", "Tutorial_Skipped"}) {
