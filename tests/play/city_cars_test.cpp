@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/hub/hub_dialogs.h"
 #include "core/hub/map_manager.h"
 #include "core/player/player_health.h"
 #include "core/score/score_manager.h"
@@ -12,6 +13,7 @@
 #include "platform/physics/queries.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/image.h"
+#include "platform/ui/joystick.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "services/config/firebase_init_hdz.h"
@@ -464,6 +466,20 @@ TEST_F(CityCars, TheRadioGivesWayToAStoryPiece) {
   musicManager::Instance->Audio_Music_OFF();
   Run(1.1f);
   EXPECT_EQ(Music().volume(), 1);
+}
+
+// A story dialog that comes up at the wheel gives him back the car's controls, and no walking stick over them.
+TEST_F(CityCars, ADialogClosedAtTheWheelLeavesTheWalkingSticksAway) {
+  StartOnFoot();
+  GetInto("DUNE_BUGGY");
+  mapManager::Instance->dialogs->Dialog_FirstCoin();
+  Run(0.5f);
+  Do("tap text:MINE NOW");
+  Run(0.5f);
+  for (const char* stick : {"Movement", "Shoot"}) EXPECT_FALSE(Joystick::Find(stick)->enabled()) << stick;
+  Do("tap op:Exit_Car");
+  Run(1);
+  for (const char* stick : {"Movement", "Shoot"}) EXPECT_TRUE(Joystick::Find(stick)->enabled()) << stick;
 }
 
 TEST_F(CityCars, ASavedClipLeavesTheRadioWithinReachAtTheWheel) {

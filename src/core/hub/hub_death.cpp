@@ -158,8 +158,7 @@ void HubDeath::ShowRewardedAd_Continue() {
 void HubDeath::Revive() {
   Exit_Continue_Panel();
   isWastedAdPlaying = false;
-  // Aboard the train the walking sticks would lie over its pedals; he rides on with the train's controls.
-  if (!enterSubway::isInSubway) Hub().hud->Enable_Joysticks();
+  Hub().hud->Enable_Joysticks();
   RestorePlayer();
 }
 

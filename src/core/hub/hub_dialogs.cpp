@@ -182,7 +182,7 @@ void HubDialogs::Exit_Dialog_Safehouse() {
   Dismiss(*dialog_safehouse);
   musicManager::Instance->Audio_Music_OFF();
   AchievementManager::Instance->ShowNotification();
-  if (carSelector::Instance->isCharacterActive) Hub().hud->Enable_Joysticks();
+  Hub().hud->Enable_Joysticks();
   if (!Prefs::Has("RCONF_RADIO_OFF")) AssetCarRadio::Instance->InitRadio();
 }
 

@@ -135,7 +135,7 @@ void HubHud::Describe(Schema<HubHud>& type) {
 void HubHud::PlayerUI_Enable() {
   Player_Buttons->Show();
   ButtonsSteering->Hide();
-  Enable_Joysticks();
+  SetJoysticks(true);
   PlaceRecorderControls(true);
 }
 
@@ -150,7 +150,10 @@ void HubHud::SetJoysticks(bool enabled) {
   for (const char* stick : {"Movement", "Shoot"}) Joystick::Find(stick)->SetEnabled(enabled);
 }
 
-void HubHud::Enable_Joysticks() { SetJoysticks(true); }
+// After a dialog or a revival: in a car, on the train or on a ride the walking sticks would lie over their controls.
+void HubHud::Enable_Joysticks() {
+  if (carSelector::Instance->isCharacterActive && !enterSubway::isInSubway) SetJoysticks(true);
+}
 void HubHud::Disable_Joysticks() { SetJoysticks(false); }
 
 void HubHud::SetTrainControls(bool shown) {
