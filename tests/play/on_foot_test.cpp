@@ -478,6 +478,31 @@ TEST_F(OnFoot, TheControlsPanelChangesTheLayoutAtOnce) {
   EXPECT_FALSE(Named("jumpButton").activeSelf() || Named("jumpToggle").activeSelf());
 }
 
+// Nothing of the pause menu below stands out beside the controls panel, on a wide screen either, and it all comes back.
+TEST_F(OnFoot, TheControlsPanelHidesThePauseMenusSides) {
+  for (const glm::ivec2 screen : {glm::ivec2(960, 720), glm::ivec2(1280, 720), glm::ivec2(1680, 720)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+    options.run.screenSize = screen;
+    StartOnFoot();
+    Do("tap op:pauseMap");
+    Run(0.5f);
+    const auto onScreen = [&](std::string_view name) {
+      const Json ui = Do("ui");
+      for (const Json& widget : ui["widgets"].items()) {
+        if (widget["name"].AsString() == name) return true;
+      }
+      return false;
+    };
+    ASSERT_TRUE(onScreen("Fold"));
+    Do("tap op:Open_Steering_Panel");
+    Run(0.5f);
+    for (const char* side : {"Fold", "VisitKRQ", "PromoTile0"}) EXPECT_FALSE(onScreen(side)) << side;
+    Do("tap op:Exit_Steering_Panel");
+    Run(0.5f);
+    for (const char* side : {"Fold", "VisitKRQ", "PromoTile0"}) EXPECT_TRUE(onScreen(side)) << side;
+  }
+}
+
 // The weapon button pulses to be noticed, with its arrows: they stay clear of the camera button beside them.
 TEST_F(OnFoot, ThePulsingWeaponButtonKeepsItsArrowOffTheCameraButton) {
   for (const glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(1024, 768)}) {

@@ -32,7 +32,7 @@ bool Veteran() { return Prefs::Has("V1.05") || Prefs::Has("V1.04") || Prefs::Has
 }  // namespace
 
 void HubControls::Describe(Schema<HubControls>& type) {
-  type.Field("steeringPanel", &HubControls::steeringPanel);
+  type.Field("steeringPanel", &HubControls::steeringPanel).Field("besidePanel", &HubControls::besidePanel);
   type.Operation("ConfigureShootJoystick", &HubControls::ConfigureShootJoystick)
       .Operation("ConfigureJumpUI", &HubControls::ConfigureJumpUI)
       .Operation("ConfigureShootUI", &HubControls::ConfigureShootUI)
@@ -105,18 +105,22 @@ void HubControls::InvertAxis(bool invert) {
 
 void HubControls::Open_Steering_Panel() {
   steeringPanel->Show();
+  if (besidePanel) besidePanel->Hide();
   Hub().sounds->AudioMap_ButtonClick();
   LogEvent("panel_steering");
 }
 
 void HubControls::Exit_Steering_Panel() {
-  steeringPanel->Hide();
+  Drop_Steering_Panel();
   const float speed = Prefs::GetFloat("RotateJoy_Speed");
   const auto* bucket = std::ranges::find_if(kLookSpeedEvents, [&](const auto& entry) { return speed >= entry.first; });
   if (bucket != std::end(kLookSpeedEvents)) LogEvent(bucket->second);
   Hub().sounds->AudioMap_ButtonClick();
 }
 
-void HubControls::Drop_Steering_Panel() { steeringPanel->Hide(); }
+void HubControls::Drop_Steering_Panel() {
+  steeringPanel->Hide();
+  if (besidePanel) besidePanel->Show();
+}
 
 }  // namespace rb
