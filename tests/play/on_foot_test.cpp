@@ -478,6 +478,25 @@ TEST_F(OnFoot, TheControlsPanelChangesTheLayoutAtOnce) {
   EXPECT_FALSE(Named("jumpButton").activeSelf() || Named("jumpToggle").activeSelf());
 }
 
+// Backed against a wall, the camera looks on past his head, never into the back of it; in the open it shows him.
+TEST_F(OnFoot, BackedAgainstAWallTheCameraLooksPastHisHead) {
+  StartOnFoot();
+  Run(1);
+  const Camera& camera = *Named("Cam_Moto").Get<Camera>();
+  const auto head = [&] { return camera.WorldToViewport(Player().position() + kUp * 1.95f); };  // its top
+  ASSERT_GT(head().y, 0);
+  ASSERT_LT(head().y, 0.5f);
+  Object& wall = *Spawn(R"({"components": {"BoxCollider": {"size": [8, 8, 0.4]}}})");
+  for (const float gap : {3.5f, 3.0f, 2.8f, 2.6f, 2.4f, 2.2f, 2.0f, 1.2f}) {
+    wall.SetPosition(Player().position() - Player().forward() * gap);
+    wall.SetRotation(Player().rotation());
+    Run(1);
+    const Vec3 seen = head();
+    // Out of sight below the picture, or far enough off to be seen whole.
+    EXPECT_TRUE(seen.y < 0 || seen.z > 1.5f) << "wall " << gap << " behind: head at " << seen.y << ", " << seen.z << " off";
+  }
+}
+
 // Nothing of the pause menu below stands out beside the controls panel, on a wide screen either, and it all comes back.
 TEST_F(OnFoot, TheControlsPanelHidesThePauseMenusSides) {
   for (const glm::ivec2 screen : {glm::ivec2(960, 720), glm::ivec2(1280, 720), glm::ivec2(1680, 720)}) {

@@ -16,6 +16,7 @@ constexpr float kWallGap = 1.5f;     // kept between the camera and a wall behin
 constexpr float kElbowRoom = 0.65f;  // on every other side: the corners of the near plane
 constexpr float kSureMiss = 0.05f;   // beyond any error of the test for overlap
 constexpr float kRetreatRate = 4;    // a second, once a wall is out of the way
+constexpr float kClimb = 0.5f;       // on foot, the rise for each unit a wall takes off the distance
 
 // The desert road runs along yaw 270.
 constexpr float kLeastYaw = 220, kMostYaw = 330;
@@ -114,6 +115,11 @@ void VehicleCamera::StandBehind(Vec3 feet, float above) {
     const float lift =
         std::max(overRoof, 0.0f) * Clamp01((hull->size().z / 2 + 2 * kWallGap - clearDistance) / kWallGap);
     eye.y += std::min(lift, std::max(room(eye, kUp, lift + kElbowRoom) - kElbowRoom, 0.0f));
+  }
+  // Pulled in close behind him, it climbs to look on past his head instead of into the back of it.
+  if (bikeNumber == cars::kOnFoot) {
+    const float climb = kClimb * std::max(distance - clearDistance, 0.0f);
+    eye.y += std::min(climb, std::max(room(eye, kUp, climb + kElbowRoom) - kElbowRoom, 0.0f));
   }
   // In the open nothing is within reach of the corners, and no ray need be cast to find that out.
   if (CheckSphere(eye, kElbowRoom + kSureMiss, lineOfSightMask, Triggers::kIgnore)) {
