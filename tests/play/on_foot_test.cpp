@@ -497,8 +497,10 @@ TEST_F(OnFoot, BackedAgainstAWallTheCameraLooksPastHisHead) {
   }
 }
 
-// Nothing of the pause menu below stands out beside the controls panel, on a wide screen either, and it all comes back.
-TEST_F(OnFoot, TheControlsPanelHidesThePauseMenusSides) {
+// Nothing of the pause menu below shows round the controls panel, on a wide screen either, and it all comes back.
+TEST_F(OnFoot, TheControlsPanelHidesThePauseMenuBelowIt) {
+  // The card's heading and the other games' drawer and tiles.
+  constexpr const char* kBelow[] = {"pause_txt", "Fold", "VisitKRQ", "PromoTile0"};
   for (const glm::ivec2 screen : {glm::ivec2(960, 720), glm::ivec2(1280, 720), glm::ivec2(1680, 720)}) {
     SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
     options.run.screenSize = screen;
@@ -515,10 +517,10 @@ TEST_F(OnFoot, TheControlsPanelHidesThePauseMenusSides) {
     ASSERT_TRUE(onScreen("Fold"));
     Do("tap op:Open_Steering_Panel");
     Run(0.5f);
-    for (const char* side : {"Fold", "VisitKRQ", "PromoTile0"}) EXPECT_FALSE(onScreen(side)) << side;
+    for (const char* below : kBelow) EXPECT_FALSE(onScreen(below)) << below;
     Do("tap op:Exit_Steering_Panel");
     Run(0.5f);
-    for (const char* side : {"Fold", "VisitKRQ", "PromoTile0"}) EXPECT_TRUE(onScreen(side)) << side;
+    for (const char* below : kBelow) EXPECT_TRUE(onScreen(below)) << below;
   }
 }
 

@@ -32,7 +32,7 @@ bool Veteran() { return Prefs::Has("V1.05") || Prefs::Has("V1.04") || Prefs::Has
 }  // namespace
 
 void HubControls::Describe(Schema<HubControls>& type) {
-  type.Field("steeringPanel", &HubControls::steeringPanel).Field("besidePanel", &HubControls::besidePanel);
+  type.Field("steeringPanel", &HubControls::steeringPanel).Field("menuBelow", &HubControls::menuBelow);
   type.Operation("ConfigureShootJoystick", &HubControls::ConfigureShootJoystick)
       .Operation("ConfigureJumpUI", &HubControls::ConfigureJumpUI)
       .Operation("ConfigureShootUI", &HubControls::ConfigureShootUI)
@@ -105,7 +105,7 @@ void HubControls::InvertAxis(bool invert) {
 
 void HubControls::Open_Steering_Panel() {
   steeringPanel->Show();
-  if (besidePanel) besidePanel->Hide();
+  for (const Ref<Object>& part : menuBelow) part->Hide();
   Hub().sounds->AudioMap_ButtonClick();
   LogEvent("panel_steering");
 }
@@ -120,7 +120,7 @@ void HubControls::Exit_Steering_Panel() {
 
 void HubControls::Drop_Steering_Panel() {
   steeringPanel->Hide();
-  if (besidePanel) besidePanel->Show();
+  for (const Ref<Object>& part : menuBelow) part->Show();
 }
 
 }  // namespace rb

@@ -28,7 +28,7 @@ class HubControls : public HubDuty {
 
  private:
   Ref<Object> steeringPanel;
-  Ref<Object> besidePanel;  // what of the menu below would stick out beside the panel on a wide screen
+  std::vector<Ref<Object>> menuBelow;  // what of the menu it opens from would show round it
 };
 
 }  // namespace rb
