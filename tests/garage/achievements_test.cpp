@@ -105,6 +105,35 @@ TEST_F(Achievements, ThePulsingBadgeStaysClearOfTheCarButtonBesideIt) {
   }
 }
 
+TEST_F(Achievements, TheFinishedTickCoversNoPictureOrWordsAtAnyShapeOfScreen) {
+  for (const glm::ivec2 screen : {glm::ivec2{960, 720}, glm::ivec2{1680, 720}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+    options.run.screenSize = screen;
+    Visit();
+    Of("kill5Zombies").Complete(false, false);
+    Do("call HubHud.Enable_Achievements_UI");
+    Open("OpenAchievementsPanel");
+    Run(1);
+    std::vector<Json> tick, covered;
+    const Json ui = Do("ui");
+    for (const Json& widget : ui["widgets"].items()) {
+      const std::string name = widget["name"].AsString();
+      if (name == "Finished") tick.push_back(widget["rect"]);
+      if (name == "Image" || name == "Title" || name == "Description" || name == "ClaimButton")
+        covered.push_back(widget["rect"]);
+    }
+    ASSERT_EQ(tick.size(), 1u);
+    const auto apart = [](const Json& p, const Json& q, size_t axis) {
+      return p[axis].AsFloat() + p[axis + 2].AsFloat() <= q[axis].AsFloat();
+    };
+    for (const Json& other : covered) {
+      EXPECT_TRUE(apart(tick[0], other, 0) || apart(other, tick[0], 0) || apart(tick[0], other, 1) ||
+                  apart(other, tick[0], 1))
+          << other.Dump();
+    }
+  }
+}
+
 TEST_F(Achievements, HiddenOnesJoinTheEndOfTheListAndKeepTheirPlaceAndReward) {
   Visit(R"("RCONF_DAILY_REWARD_ON": "on")");
   EXPECT_EQ(Titles().size(), 16u);
