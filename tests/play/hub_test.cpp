@@ -46,18 +46,32 @@ class CityHub : public OnFootTest {
   }
 };
 
-// The barter pays at once: the food that goes and the coins that come stay clear of each other and of the mayor's name.
+// The barter pays at once: the food that goes and the coins that come stay clear of each other and of the mayor's card,
+// and once he is left the coins rise over the player again.
 TEST_F(CityHub, ATradesGainsLeaveTheBarterReadableAtAnyShapeOfScreen) {
-  for (const glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1680, 720), glm::ivec2(720, 1280)}) {
+  for (const glm::ivec2 size :
+       {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1680, 720), glm::ivec2(720, 1280)}) {
     SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
     options.run.screenSize = size;
     StartOnFoot(R"("FoodCounter": 3)");
     Do("call HubPanels.Open_Barter_Panel");
     Do("call SurvivorController.SwapFoodForMoney");
-    Run(0.9f);  // as high as they rise
-    EXPECT_FALSE(Overlap("food_update_label_main", "Heading"));
-    EXPECT_FALSE(Overlap("money_update_label_main", "Heading"));
-    EXPECT_FALSE(Overlap("food_update_label_main", "money_update_label_main"));
+    for (const float seconds : {0.1f, 0.8f}) {  // as it pops and as high as it rises
+      Run(seconds);
+      for (const char* gain : {"food_update_label_main", "money_update_label_main"}) {
+        EXPECT_FALSE(Overlap(gain, "Card")) << gain;
+        EXPECT_FALSE(Overlap(gain, "Heading")) << gain;
+      }
+      EXPECT_FALSE(Overlap("food_update_label_main", "money_update_label_main"));
+    }
+    Do("call HubPanels.Exit_Barter_Panel");
+    Do("call UpdateIndicator.ShowMoneyUpdate +5");
+    const Json ui = Do("ui");
+    for (const Json& widget : ui["widgets"].items()) {
+      if (widget["name"].AsString() == "money_update_label_main") {
+        EXPECT_LT(widget["rect"][1].AsFloat() + widget["rect"][3].AsFloat(), size.y / 2.0f);
+      }
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/scene/schema.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 
 namespace rb {
@@ -23,7 +24,9 @@ void UpdateIndicator::Describe(Schema<UpdateIndicator>& type) {
       .Optional("metroZombie_txt", &UpdateIndicator::metroZombie_txt)
       .Optional("ammoWeapon", &UpdateIndicator::ammoWeapon)
       .Optional("ammoUnit", &UpdateIndicator::ammoUnit)
-      .Field("ammoLooks", &UpdateIndicator::ammoLooks);
+      .Field("ammoLooks", &UpdateIndicator::ammoLooks)
+      .Optional("panels", &UpdateIndicator::panels)
+      .Optional("besidePanels", &UpdateIndicator::besidePanels);
   type.Operation("ShowAmmoUpdate", &UpdateIndicator::ShowAmmoUpdate)
       .Operation("ShowHealthUpdate", &UpdateIndicator::ShowHealthUpdate)
       .Operation("ShowMoneyUpdate", &UpdateIndicator::ShowMoneyUpdate)
@@ -41,6 +44,12 @@ void UpdateIndicator::Show(Object* popup, std::initializer_list<Object*> inItsWa
     CancelCalls(hiding(*other));  // so that, shown again, it has its whole second
   }
   if (!popup) return;
+  if (const auto beside = besidePanels.find(popup->name()); beside != besidePanels.end()) {
+    Rect& rect = *popup->Get<Rect>();
+    const Vec2 home = homes_.try_emplace(popup->name(), rect.anchoredPosition()).first->second;
+    const bool panelOpen = std::ranges::any_of(panels, [](const Ref<Object>& panel) { return panel && panel->active(); });
+    rect.SetAnchoredPosition(panelOpen ? beside->second : home);
+  }
   popup->Show();
   // A call, not a sequence: the end of a match stops the hub's sequences, and hiding the interface (the map, the metro)
   // would end one hosted on the popup, which would then stay shown once the interface came back.

@@ -2,7 +2,9 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
+#include "platform/math/math.h"
 #include "platform/scene/component.h"
 #include "platform/ui/sprite.h"
 
@@ -39,6 +41,10 @@ class UpdateIndicator : public Component {
   Ref<Text> ammo_txt, health_txt, money_txt, food_txt, metroZombie_txt;
   Ref<Image> ammoWeapon, ammoUnit;
   std::map<std::string, AmmoLook> ammoLooks;  // by the weapon's name
+  // While one of these panels is open, a gain goes where it leaves the panel's words readable.
+  std::vector<Ref<Object>> panels;
+  std::map<std::string, Vec2> besidePanels;  // by the popup's name
+  std::map<std::string, Vec2> homes_;
 };
 
 }  // namespace rb
