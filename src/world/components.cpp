@@ -111,6 +111,7 @@ void RegisterWorld(Registry& registry) {
   registry.Add<triggerTutorialSurvivor>("triggerTutorialSurvivor");
   registry.Add<tutAnimWeaponEvent>("tutAnimWeaponEvent");
   registry.Add<tutorial_zombie_popup>("tutorial_zombie_popup");
+  registry.Add<WordsAfterSkip>("WordsAfterSkip");
   registry.Add<planeIntro>("planeIntro");
   registry.Add<CameraShake>("CameraShake");
   registry.Add<positionManager>("positionManager");

@@ -26,6 +26,9 @@ class StoryIntro : public GameTest {
     firebase_init_hdz::isFirebaseInit = true;
   }
   static bool Shown(std::string_view name) { return Named(name).active(); }
+  static std::string Words(std::string_view panel, std::string_view label) {
+    return Named(panel).FindDescendant(label)->Get<Text>()->text();
+  }
   static std::string HintText(std::string_view hint) {
     return Named(hint).FindDescendant("Label")->Get<Text>()->text();
   }
@@ -279,6 +282,7 @@ TEST_F(StoryIntro, TheTutorialSkipLeavesNoHintBehindAndStillWantsTheCar) {
   EXPECT_TRUE(Shown("TutorialBlocker3") && Shown("ArrowsCar") && Shown("button_weaponselect"));
   EXPECT_THAT(Events("analytics"), Contains("tutorial_skipped"));
   EXPECT_EQ(Prefs::GetInt("COUNT_MAP"), 1) << "the first map piece was put under his feet too";
+  EXPECT_EQ(Words("mapPiecesPanel", "Title"), "THE TORN MAP") << "nobody has named its maker to him";
   Do("tap op:Exit_Map_Pieces_Panel");
 
   Do("goto TutorialCarDoor 20");
@@ -286,6 +290,21 @@ TEST_F(StoryIntro, TheTutorialSkipLeavesNoHintBehindAndStillWantsTheCar) {
   Run(1);
   EXPECT_TRUE(Prefs::Has("Tutorial_Passed"));
   EXPECT_FALSE(Shown("dialog_firstcoin"));
+}
+
+// Sal tells of himself and his map in the tutorial; whoever skipped it learns of him from his note in the safe house.
+TEST_F(StoryIntro, WhoeverSkippedTheTutorialIsToldOfSalByHisNote) {
+  for (const bool skipped : {false, true}) {
+    SCOPED_TRACE(skipped ? "skipped" : "taken");
+    StartFresh(skipped ? R"({"City_Gameplay": "ci", "Plane_Crash_Done": "x", "Tutorial_Passed": "x", "Tutorial_Skipped": "s"})"
+                       : R"({"City_Gameplay": "ci", "Plane_Crash_Done": "x", "Tutorial_Passed": "x"})");
+    Do("call HubPanels.Open_Map_Pieces_Panel");
+    EXPECT_EQ(Words("mapPiecesPanel", "Title"), skipped ? "THE TORN MAP" : "SAL'S MAP");
+    Do("call HubPanels.Exit_Map_Pieces_Panel");
+    Do("call HubDialogs.Dialog_Safehouse");
+    EXPECT_EQ(Words("dialog_safehouse", "Text").find("a van driver called Sal") != std::string::npos, skipped);
+    EXPECT_THAT(Words("dialog_safehouse", "Text"), HasSubstr("Hunt for <color=coin>Sal's map</color>"));
+  }
 }
 
 // The car button shows once the lane is skipped, and its DRIVE seats him in Sal's buggy without walking up to it.

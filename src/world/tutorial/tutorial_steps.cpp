@@ -11,6 +11,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/text.h"
 #include "services/analytics/city_analytics.h"
 #include "world/sound/music_manager.h"
 #include "world/tutorial/tutorial_manager.h"
@@ -157,5 +158,12 @@ void tutorial_zombie_popup::OnEnable() {
     if (!Prefs::Has("Tutorial_Skipped")) mapManager::Instance->dialogs->Dialog_FirstCoin();
   });
 }
+
+void WordsAfterSkip::Describe(Schema<WordsAfterSkip>& type) { type.Field("skipped", &WordsAfterSkip::skipped); }
+
+void WordsAfterSkip::OnCreate() { told_ = object().Get<Text>()->text(); }
+
+// Asked at each showing, since the skip comes while the scene lives.
+void WordsAfterSkip::OnEnable() { object().Get<Text>()->SetText(Prefs::Has("Tutorial_Skipped") ? skipped : told_); }
 
 }  // namespace rb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
@@ -90,6 +91,20 @@ class tutorial_zombie_popup : public Component {
 
  private:
   void OnEnable() override;
+};
+
+// On a label whose words take for granted what the tutorial tells: a player who skipped it reads `skipped` instead.
+class WordsAfterSkip : public Component {
+ public:
+  static void Describe(Schema<WordsAfterSkip>& type);
+
+  std::string skipped;
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override;
+
+  std::string told_;
 };
 
 }  // namespace rb
