@@ -263,21 +263,35 @@ TEST_F(MenuPanelsTest, ADeviceShortOfMemoryOffersNoHighQualityAndSaysSo) {
   }
 }
 
+// Both buttons say so before they are tapped, and only while a tap would ask for the video.
 TEST_F(MenuPanelsTest, DaylightCostsOneVideoUnlessThereIsNone) {
+  const auto marked = [] { return Shown("b_day/Video") && Shown("b_sunset/Video"); };
   StartMenu(R"({"City_Unlocked": "x"})");
+  EXPECT_TRUE(marked());
   Press("Weather_Rain_Button");
   Press("Weather_Day_Button");
   Press("RV_Show_WeatherUnlock");
   WatchVideo();
   EXPECT_TRUE(Prefs::Has("Weather_Rain"));
+  EXPECT_FALSE(Shown("b_day/Video") || Shown("b_sunset/Video"));
   Press("Weather_Day_Button");
   EXPECT_EQ(Prefs::GetString("Weather_Day"), "wd");
   EXPECT_FALSE(Prefs::Has("Weather_Rain"));
 
   Prefs::Delete("WeatherUnlocked");
+  Run(0.1f);
+  EXPECT_TRUE(marked());
   Settings::Override("ads.videoAvailable", false);
+  Run(0.1f);
+  EXPECT_FALSE(Shown("b_day/Video") || Shown("b_sunset/Video")) << "a tap gives it for good";
   Press("Weather_Sunset_Button");
   EXPECT_TRUE(Prefs::Has("Weather_Sunset") && Prefs::Has("WeatherUnlocked"));
+
+  Settings::Override("ads.videoAvailable", true);
+  StartMenu(R"({"City_Unlocked": "x", "V1.05": "x"})");
+  Prefs::Delete("WeatherUnlocked");
+  Run(0.1f);
+  EXPECT_FALSE(Shown("b_day/Video") || Shown("b_sunset/Video")) << "his release had it free";
 }
 
 TEST_F(MenuPanelsTest, RecordsAndTheBadgeComeFromTheSave) {

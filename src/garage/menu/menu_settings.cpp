@@ -57,6 +57,13 @@ void ChooseWeather(const Weather& chosen) {
 }
 
 void UnlockWeather() { Prefs::SetString("WeatherUnlocked", "weunlck"); }
+// Those releases had every weather free, and their players keep it so.
+bool DaylightWasFree() { return PlayedAnyRelease({"V1.11", "V1.10", "V1.09", "V1.06", "V1.05", "V1.04", "V1.03"}); }
+// Whether a tap on day or sunset would ask for a video first.
+bool DaylightWantsVideo() {
+  return !DaylightWasFree() && Prefs::Has("RCONF_WEATHER_ENABLER") && AdNetwork::IsRewardedVideoAvailable() &&
+         !Prefs::Has("WeatherUnlocked");
+}
 
 // High quality switched off is the picture the game starts with: the low level only on a device short of memory, or
 // turning the switch on and off again would leave the world at half the sharpness it had before.
@@ -84,6 +91,7 @@ void MenuSettings::Describe(Schema<MenuSettings>& type) {
       .Optional("GDPR_Panel", &MenuSettings::GDPR_Panel)
       .Field("button_daytime", &MenuSettings::button_daytime)
       .Field("button_sunsettime", &MenuSettings::button_sunsettime)
+      .Optional("daylightVideoMarks", &MenuSettings::daylightVideoMarks)
       .Optional("qualityNote", &MenuSettings::qualityNote)
       .Optional("qualityNoteWithoutChoice", &MenuSettings::qualityNoteWithoutChoice)
       .Operation("SettingsMenu", &MenuSettings::SettingsMenu)
@@ -289,12 +297,19 @@ void MenuSettings::Check_Daytime_Buttons() {
 }
 
 bool MenuSettings::AskForDaylight() {
-  if (PlayedAnyRelease({"V1.11", "V1.10", "V1.09", "V1.06", "V1.05", "V1.04", "V1.03"})) return true;
+  if (DaylightWasFree()) return true;
   // With no video to offer, it is given for good.
   if (!Prefs::Has("RCONF_WEATHER_ENABLER") || !AdNetwork::IsRewardedVideoAvailable()) UnlockWeather();
   if (Prefs::Has("WeatherUnlocked")) return true;
   Open_WeatherUnlock_Panel();
   return false;
+}
+
+// A video can come and go at any moment, and the unlock arrives from the video's end.
+void MenuSettings::OnFrame() {
+  if (daylightVideoMarks.empty()) return;
+  const bool wanted = DaylightWantsVideo();
+  for (const Ref<Object>& mark : daylightVideoMarks) mark->SetActive(wanted);
 }
 
 void MenuSettings::Weather_Day_Button() {

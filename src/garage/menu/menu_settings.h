@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/scene/component.h"
 
@@ -71,6 +72,7 @@ class MenuSettings : public Component {
   void ShowConsent();
   // True when the daylight weathers can be had now; otherwise it offers the video.
   bool AskForDaylight();
+  void OnFrame() override;
   void Open_WeatherUnlock_Panel();
 
   // Of each pair one is shown: the present state, which a press turns over.
@@ -83,6 +85,8 @@ class MenuSettings : public Component {
 
   Ref<Object> musicObject, ppPanel, GDPR_Panel;
   Ref<Object> button_daytime, button_sunsettime;
+  // On those two buttons while they would ask for a video, as every video offer says so before it is tapped.
+  std::vector<Ref<Object>> daylightVideoMarks;
   // The quality row's line, which says why it has no button on a device short of memory.
   Ref<Text> qualityNote;
   std::string qualityNoteWithoutChoice;
