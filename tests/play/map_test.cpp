@@ -95,11 +95,12 @@ TEST_F(CityMap, FingersPanAndZoomTheMapAndTwoAtOnePointDoNoHarm) {
 }
 
 // Near the crash site the park's name passes under the first map's hint: it must not show through, nor stay away after.
-TEST_F(CityMap, NoDistrictsNameShowsThroughTheFirstMapsHintAtAnyShapeOfScreen) {
+// The title, the errands, the key, the help and the first map's hint: a name under any of them goes quiet, and only while.
+TEST_F(CityMap, NoDistrictsNameRunsUnderTheMapsOwnWordsAtAnyShapeOfScreen) {
   const auto overlap = [](const Box2& a, const Box2& b) {
     return a.low.x < b.high.x && b.low.x < a.high.x && a.low.y < b.high.y && b.low.y < a.high.y;
   };
-  for (const glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1680, 720)}) {
+  for (const glm::ivec2 size : {glm::ivec2(960, 720), glm::ivec2(1024, 768), glm::ivec2(1680, 720)}) {
     SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
     options.run.screenSize = size;
     StartOnFoot();
@@ -107,21 +108,34 @@ TEST_F(CityMap, NoDistrictsNameShowsThroughTheFirstMapsHintAtAnyShapeOfScreen) {
     Do("place 106 0 242 0");
     OpenMap();
     ASSERT_TRUE(Shown("map_target_tutorial"));
-    const Box2 hint = Placement::Of(Named("map_target_tutorial")).OnScreen();
+    const Object &view = Named("button_map_bckgr"), &legend = Named("map_legend");
+    const std::vector<const Object*> covers = {&*view.Find("Title"), &*legend.Find("Key"), &*legend.Find("Help"),
+                                               &Named("mapQuestList"), &Named("map_target_tutorial")};
     std::vector<std::pair<const Object*, Ref<Text>>> names;
     for (const Object* child : Named("button_map_bckgr").children()) {
       if (child->Get<WorldPin>() && child->Get<Text>()) names.emplace_back(child, child->Get<Text>());
     }
-    int under = 0;
-    for (const auto& [pin, text] : names) {
-      const bool covered = overlap(Placement::Of(*pin).OnScreen(), hint);
-      under += covered;
-      EXPECT_NE(text->enabled(), covered) << pin->name();
-    }
-    EXPECT_GT(under, 0) << "a name should lie under the hint here";
+    const auto expectQuietOnlyUnderWords = [&](int& underHint) {
+      for (const auto& [pin, text] : names) {
+        const Box2 at = Placement::Of(*pin).OnScreen();
+        bool covered = false;
+        for (const Object* cover : covers) {
+          const bool under = cover->active() && overlap(at, Placement::Of(*cover).OnScreen());
+          covered |= under;
+          underHint += under && cover->name() == "map_target_tutorial";
+        }
+        EXPECT_NE(text->enabled(), covered) << pin->name();
+      }
+    };
+    int underHint = 0;
+    expectQuietOnlyUnderWords(underHint);
+    EXPECT_GT(underHint, 0) << "a name should lie under the hint here";
     DoubleTap(size.x / 3, size.y / 2);
     ASSERT_FALSE(Shown("map_target_tutorial"));
-    for (const auto& [pin, text] : names) EXPECT_TRUE(text->enabled()) << pin->name();
+    Run(Driver::kFrame);
+    int none = 0;
+    expectQuietOnlyUnderWords(none);
+    EXPECT_EQ(none, 0);
   }
 }
 

@@ -46,7 +46,8 @@ void HubPanels::Describe(Schema<HubPanels>& type) {
       .Field("mapPieces", &HubPanels::mapPieces)
       .Field("button_map_bckgr", &HubPanels::button_map_bckgr)
       .Field("map_legend", &HubPanels::map_legend)
-      .Field("map_target_tutorial", &HubPanels::map_target_tutorial);
+      .Field("map_target_tutorial", &HubPanels::map_target_tutorial)
+      .Optional("mapWords", &HubPanels::mapWords);
   type.Operation("Open_CarSelect_Panel", &HubPanels::Open_CarSelect_Panel)
       .Operation("Exit_CarSelect_Panel", &HubPanels::Exit_CarSelect_Panel)
       .Operation("Open_CarRepair_Panel", &HubPanels::Open_CarRepair_Panel)
@@ -315,22 +316,25 @@ void HubPanels::OnFrame() {
       MapPointer::Instance->isTargetSet != targetSetWhenMapOpened) {
     map_target_tutorial->Hide();
   }
-  KeepDistrictsClearOfHint();
+  KeepDistrictsClearOfMapWords();
 }
 
-// The districts' names ride on the city below, so wherever the map opens one may pass under the hint and show through
-// it: those go quiet while the hint stands.
-void HubPanels::KeepDistrictsClearOfHint() {
+// The districts' names ride on the city below, so wherever the map stands one may pass under the title, the errands,
+// the key or the hint and show through or stick out from it: those go quiet while they are covered.
+void HubPanels::KeepDistrictsClearOfMapWords() {
   if (!button_map_bckgr || !button_map_bckgr->active()) return;
-  const bool hinting = map_target_tutorial->active();
-  const Box2 hint = hinting ? Placement::Of(*map_target_tutorial).OnScreen() : Box2{};
+  std::vector<Box2> covers;
+  for (const Ref<Object>& words : mapWords) {
+    if (words && words->active()) covers.push_back(Placement::Of(*words).OnScreen());
+  }
   for (const Object* child : button_map_bckgr->children()) {
     if (!child->Get<WorldPin>()) continue;
     const Ref<Text> name = child->Get<Text>();
     if (!name) continue;
     const Box2 at = Placement::Of(*child).OnScreen();
-    const bool covered =
-        hinting && at.low.x < hint.high.x && hint.low.x < at.high.x && at.low.y < hint.high.y && hint.low.y < at.high.y;
+    const bool covered = std::ranges::any_of(covers, [&](const Box2& cover) {
+      return at.low.x < cover.high.x && cover.low.x < at.high.x && at.low.y < cover.high.y && cover.low.y < at.high.y;
+    });
     if (name->enabled() == covered) name->SetEnabled(!covered);
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "core/hub/hub_duty.h"
 #include "core/score/score_manager.h"
@@ -65,7 +66,7 @@ class HubPanels : public HubDuty {
   void SwitchWithClick(Object& panel, bool shown);
   // The first map's hint has done its work once he has set a target.
   void OnFrame() override;
-  void KeepDistrictsClearOfHint();
+  void KeepDistrictsClearOfMapWords();
 
   Ref<Object> carAmmoPanel, repairCarAmmoPanel, weaponAmmoPanel;
   Ref<Object> barterPanel;
@@ -74,6 +75,8 @@ class HubPanels : public HubDuty {
   bool doOnceMapSound = false;
   bool targetSetWhenMapOpened = false;
   Ref<Object> button_map_bckgr, map_legend, map_target_tutorial;
+  // The map view's own words and plates, the first map's hint among them, which no district's name may run under.
+  std::vector<Ref<Object>> mapWords;
 };
 
 }  // namespace rb
