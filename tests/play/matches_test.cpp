@@ -520,6 +520,31 @@ TEST_F(Matches, TheCoOpFlyInLandsOnTheChosenViewOnFoot) {
   }
 }
 
+// The yard's walls hold the player as they hold his allies: he cannot hop out over one, whichever it is.
+TEST_F(Matches, ThePlayerCannotJumpOutOfTheCoOpYard) {
+  StartMatch(true);
+  ASSERT_TRUE(RunUntil([] { return Match().coOpWall && Dialogs().dialog_wave->active(); }, 4));
+  Run(9);
+  const Object& yard = *Match().coOpWall;
+  Object& player = Named("Player");
+  for (const char* wall : {"WallNorth", "WallEast"}) {
+    SCOPED_TRACE(wall);
+    const Vec3 at = yard.FindDescendant(wall)->position();
+    const Vec3 inward = Normalized(Flat(yard.position() - at));
+    player.SetPosition(at + inward * 1.2f);
+    player.SetRotation(LookRotation(-inward));
+    Run(0.5f);
+    Do("key W down");
+    Run(0.3f);
+    Do("key Space down");
+    Run(0.1f);
+    Do("key Space up");
+    Run(1.5f);
+    Do("key W up");
+    EXPECT_LT(glm::dot(player.position() - at, -inward), 0) << "he stands beyond the wall";
+  }
+}
+
 TEST_F(Matches, CoOpWavesGrowAndAGiveUpReturnsToTheFirst) {
   StartMatch(true);
   ASSERT_TRUE(Dialogs().dialog_searchingForUsers->active());
