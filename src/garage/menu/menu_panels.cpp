@@ -43,6 +43,8 @@ void MenuPanels::Describe(Schema<MenuPanels>& type) {
       .Field("vipPanel", &MenuPanels::vipPanel)
       .Field("skinsPanel", &MenuPanels::skinsPanel)
       .Optional("badge_vip", &MenuPanels::badge_vip)
+      .Optional("vipEarned", &MenuPanels::vipEarned)
+      .Optional("vipNotEarned", &MenuPanels::vipNotEarned)
       .Field("cameraSkins", &MenuPanels::cameraSkins)
       .Field("hof_bycar", &MenuPanels::hof_bycar)
       .Field("hof_bygun", &MenuPanels::hof_bygun)
@@ -165,6 +167,8 @@ void MenuPanels::Check_VIP_Status() {
   const bool earned = Prefs::GetInt("COUNT_DEATHS_ALL") >= kKillsForVip ||
                       Prefs::GetInt("DailyRewardDay") >= kRewardDaysForVip || Prefs::Has("Scientist_Killed");
   if (earned && badge_vip) badge_vip->Show();
+  if (vipEarned) vipEarned->SetActive(earned);
+  if (vipNotEarned) vipNotEarned->SetActive(!earned);
 }
 
 void MenuPanels::Open_VIP_Panel() {

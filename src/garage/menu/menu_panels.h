@@ -64,6 +64,8 @@ class MenuPanels : public Component {
 
   Ref<Object> CreditsObj, Credits_background, quitPanel, ratePanel, hofPanel, vipPanel, skinsPanel;
   Ref<Object> badge_vip, cameraSkins;
+  // The VIP panel's word on whether the player has the badge.
+  Ref<Object> vipEarned, vipNotEarned;
   Ref<Text> hof_bycar, hof_bygun, hof_bytotal, hof_bydemolition, hof_multiplayer_kills, hof_multiplayer_wave;
   Ref<rotateCar> _rotateCar;
   Ref<rotateSkins> _rotateSkins;
