@@ -297,6 +297,9 @@ TEST_F(MenuPanelsTest, DaylightCostsOneVideoUnlessThereIsNone) {
 TEST_F(MenuPanelsTest, RecordsAndTheBadgeComeFromTheSave) {
   StartMenu(R"({"COUNT_DEATHS_ALL": 149, "COUNT_DEATHS_CAR": 12, "bestDestroyedCars": 17.9})");
   EXPECT_FALSE(Shown("badge_vip"));
+  Press("Open_VIP_Panel");
+  EXPECT_TRUE(Shown("vip_not_earned") && !Shown("vip_earned"));
+  Press("Exit_VIP_Panel");
   Press("Open_HOF_Panel");
   EXPECT_EQ(TextOf("hof_bygun"), "137");
   EXPECT_EQ(TextOf("hof_bydemolition"), "17");
@@ -309,6 +312,26 @@ TEST_F(MenuPanelsTest, RecordsAndTheBadgeComeFromTheSave) {
   EXPECT_EQ(TextOf("hof_bydemolition"), "-4") << "toward zero";
   StartMenu(R"({"COUNT_DEATHS_ALL": 150})");
   EXPECT_TRUE(Shown("badge_vip"));
+  Press("Open_VIP_Panel");
+  EXPECT_TRUE(Shown("vip_earned") && !Shown("vip_not_earned")) << "the panel says so too";
+}
+
+// The coin counter stays on show, dimmed, behind the panels that take the start panel's place.
+TEST_F(MenuPanelsTest, APanelsCloseStandsClearOfTheCoinCounterAtAnyShapeOfScreen) {
+  const std::vector<std::pair<std::string, std::string>> panels{{"Open_HOF_Panel", "Exit_HOF_Panel"},
+                                                                {"Open_VIP_Panel", "Exit_VIP_Panel"},
+                                                                {"Open_Rate_Panel", "Exit_Rate_Panel"},
+                                                                {"ShowDailyRewardPanel", "CloseDailyRewardPanel"}};
+  for (const glm::ivec2 size : {glm::ivec2(960, 720), glm::ivec2(1280, 720), glm::ivec2(1680, 720)}) {
+    options.run.screenSize = size;
+    StartMenu();
+    for (const auto& [open, exit] : panels) {
+      SCOPED_TRACE(fmt::format("{}x{} {}", size.x, size.y, open));
+      Press(open);
+      EXPECT_FALSE(Overlap("Close", "Coins"));
+      Press(exit);
+    }
+  }
 }
 
 TEST_F(MenuPanelsTest, LeftAloneTheGateCyclesAndTheCharacterDrops) {
