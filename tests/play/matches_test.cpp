@@ -669,6 +669,13 @@ TEST_F(Matches, ALostConnectionEndsTheBotsButNotTheMatch) {
   EXPECT_TRUE(Match().isMultiplayerSessionInProgress);
   ASSERT_TRUE(RunUntil([] { return Dialogs().dialog_multiplayerEndRanking->active(); }, 10));
   EXPECT_EQ(MultiplayerStats::LoadStats().gamesStats.size(), 1u);
+  // The end screen waits out of sight beneath the dialog: one dialog on screen, not two.
+  const auto titled = [&](std::string_view title) {
+    return std::ranges::any_of(Do("ui")["widgets"].items(),
+                               [&](const Json& widget) { return widget["text"].AsString() == title; });
+  };
+  EXPECT_TRUE(titled("CONNECTION LOST"));
+  EXPECT_FALSE(titled("MATCH OVER"));
   Settings::Override("network.reachable", true);
 }
 

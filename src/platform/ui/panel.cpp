@@ -32,6 +32,7 @@ void EaseIn(Brush& brush, float seconds, float startScale) {
 void Panel::Describe(Schema<Panel>& type) {
   type.Field("modal", &Panel::modal)
       .Field("blocksBack", &Panel::blocksBack)
+      .Field("hidesBelow", &Panel::hidesBelow)
       .Field("shade", &Panel::shade)
       .Field("startScale", &Panel::startScale);
 }

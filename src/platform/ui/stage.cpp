@@ -6,12 +6,27 @@
 #include "platform/ui/brush.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/glyph_atlas.h"
+#include "platform/ui/panel.h"
 
 namespace rb {
 namespace {
 
+// A panel that a later sibling's panel hides is drawn and touched as if it were closed.
+bool HiddenByLaterPanel(const Object& child) {
+  const Ref<Object> parent = child.parent();
+  if (!parent || !child.Get<Panel>()) return false;
+  const std::vector<Object*>& siblings = parent->children();
+  for (auto later = std::ranges::find(siblings, &child); later != siblings.end(); ++later) {
+    const Panel* panel = (*later)->Get<Panel>();
+    if (*later != &child && (*later)->activeSelf() && panel && panel->hidesBelow) return true;
+  }
+  return false;
+}
+
 // A canvas below another is a root of its own.
-bool IsShownPart(const Object& child) { return child.activeSelf() && !child.Get<Canvas>(); }
+bool IsShownPart(const Object& child) {
+  return child.activeSelf() && !child.Get<Canvas>() && !HiddenByLaterPanel(child);
+}
 
 bool Clips(const Object& object) {
   bool clips = false;
