@@ -502,6 +502,11 @@ TEST_F(Matches, ThePlayerFindsHisOwnLineAndPlaceBeforeHisFirstKill) {
   EXPECT_TRUE(Named("dialog_multiplayerEndRanking/Card/Content/You/Badges/Winner").active());
   EXPECT_EQ(TextOf(ranking + "Place"), "5");
   EXPECT_EQ(TextOf(ranking + "Name"), "");
+  Board().ClearScorePanel();  // a match in which nobody scored has no winner
+  Board().FillMultiplayerEndScreen();
+  EXPECT_EQ(TextOf("dialog_multiplayerEndRanking/Card/Content/You/Place"), "NO WINNER");
+  EXPECT_TRUE(Named("dialog_multiplayerEndRanking/Card/Content/You/Badges/Other").active());
+  EXPECT_FALSE(Named("dialog_multiplayerEndRanking/Card/Content/You/Badges/Winner").active());
 }
 
 // The camera flown in at a wave's start lands where the follow camera takes over, in each view on foot.

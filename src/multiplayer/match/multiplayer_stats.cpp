@@ -312,10 +312,12 @@ void MultiplayerStats::FillMultiplayerCoOpEndScreen() {
             topCoOpRankPlayerBadges);
 }
 
-void MultiplayerStats::ShowPlace(int place, Text* label, Object* badges) {
-  if (label) label->SetText(Ordinal(place) + " PLACE");
+void MultiplayerStats::ShowPlace(int place, Text* label, Object* badges) const {
+  // Nobody is first where nobody has scored.
+  const bool anyScored = TeamScore() > 0;
+  if (label) label->SetText(anyScored ? Ordinal(place) + " PLACE" : "NO WINNER");
   if (!badges || badges->childCount() == 0) return;
-  const int badge = std::min(place, badges->childCount()) - 1;
+  const int badge = anyScored ? std::min(place, badges->childCount()) - 1 : badges->childCount() - 1;
   for (int i = 0; i < badges->childCount(); ++i) badges->child(i)->SetActive(i == badge);
 }
 

@@ -91,8 +91,9 @@ class MultiplayerStats : public Component {
   int FillRanking(const std::vector<Ref<Text>>& names, const std::vector<Ref<Text>>& scores,
                   const std::vector<Ref<Text>>& places) const;
   static const std::string& PlayerName();
-  // "2ND PLACE", and the one badge of the row that stands for it; the last badge stands for every place beyond.
-  static void ShowPlace(int place, Text* label, Object* badges);
+  // "2ND PLACE", and the one badge of the row that stands for it; the last badge stands for every place beyond, and
+  // for a match in which nobody scored.
+  void ShowPlace(int place, Text* label, Object* badges) const;
 
   Ref<Object> multiplayerScorePanel;
   Ref<Object> scoresPanel;
