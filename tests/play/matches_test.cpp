@@ -303,7 +303,6 @@ TEST_F(Matches, TheBoardShowsTheTopAndThePlayerBelowItAndDistantPlayersScore) {
   }
 }
 
-// A name the scene sets stays on the search from its start to its end, in either mode, and is never drawn over.
 // Had a bot drawn the player's name, they would share a line on the board, and he its kills and their coins.
 TEST_F(Matches, ABotNeverBearsThePlayersName) {
   StartMatch(false);
@@ -327,6 +326,7 @@ TEST_F(Matches, ABotNeverBearsThePlayersName) {
   }
 }
 
+// A name the scene sets stays on the search from its start to its end, in either mode, and is never drawn over.
 TEST_F(Matches, APresetPlayerNameShowsThroughTheWholeSearch) {
   for (const bool coOp : {false, true}) {
     SCOPED_TRACE(coOp ? "Co-op" : "Deathmatch");
