@@ -86,7 +86,7 @@ std::string UnescapeUrl(std::string_view text) {
   for (size_t i = 0; i < text.size(); ++i) {
     unsigned value = 0;
     const char* digits = text.data() + i + 1;
-    const bool escape = text[i] == '%' && i + 2 < text.size() && std::isxdigit(digits[0]) &&
+    const bool escape = text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(digits[0])) &&
                         std::from_chars(digits, digits + 2, value, 16).ptr == digits + 2;
     result += escape ? static_cast<char>(value) : text[i];
     if (escape) i += 2;
