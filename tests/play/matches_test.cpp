@@ -121,10 +121,10 @@ TEST_F(Matches, ADeathmatchRunsToItsEndAndRecentStrongMatchesHardenTheNext) {
   EXPECT_FALSE(Named("multiplayerPlayAgainArrow").active());
 }
 
-// The clock shows minutes and seconds of the remote length; a length of none, or below none, ends the match as the
-// search ends.
+// The clock shows the remote length in minutes and seconds, an hour as 60 minutes; a length of none, or below none,
+// ends the match as the search ends.
 TEST_F(Matches, TheClockShowsTheMatchLengthAndANilLengthEndsAtOnce) {
-  for (const auto& [length, shown] : {std::pair{"180", "03:00"}, {"3600", "00:00"}, {"0", "00:00"}, {"-30", "00:00"}}) {
+  for (const auto& [length, shown] : {std::pair{"180", "03:00"}, {"3600", "60:00"}, {"0", "00:00"}, {"-30", "00:00"}}) {
     SCOPED_TRACE(length);
     StartMatch(false, fmt::format(R"("RCONF_MULTIPLAYER_GAME_DURATION": "{}")", length));
     EXPECT_EQ(TextOf("MatchClock/Time"), shown);

@@ -326,7 +326,7 @@ void MultiplayerController::ResetTimeCounter() {
 void MultiplayerController::ShowClock() {
   // A length below zero from the remote values ends the match at once; it shows as no time left.
   const int whole = std::max(static_cast<int>(timeLeft), 0);
-  multiplayerTimer->SetText(fmt::format("{:02}:{:02}", whole / 60 % 60, whole % 60));
+  multiplayerTimer->SetText(fmt::format("{:02}:{:02}", whole / 60, whole % 60));
 }
 
 Sequence MultiplayerController::DeathmatchSearch() {
