@@ -605,7 +605,8 @@ TEST_F(Bots, TheAllyMarkerClearsTheName) {
 
 TEST_F(Bots, AFigureWithNoBodyToDressKeepsItsVoice) {
   StartEmpty();
-  const Ref<Object> figure = Spawn(R"({"components": {"RandomSkinOnStart": {"skins": [{"mesh": "skins/6", "isFemale": true}],
+  const Ref<Object> figure =
+      Spawn(R"({"components": {"RandomSkinOnStart": {"skins": [{"mesh": "skins/6", "isFemale": true}],
     "maleHurtClips": [], "maleDeathClips": [], "femaleHurtClips": ["people/female_hurt_1"], "femaleDeathClips": []}}})");
   ASSERT_TRUE(figure);
   EXPECT_FALSE(figure->Get<RandomSkinOnStart>()->isFemale);

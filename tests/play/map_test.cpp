@@ -95,7 +95,8 @@ TEST_F(CityMap, FingersPanAndZoomTheMapAndTwoAtOnePointDoNoHarm) {
 }
 
 // Near the crash site the park's name passes under the first map's hint: it must not show through, nor stay away after.
-// The title, the errands, the key, the help and the first map's hint: a name under any of them goes quiet, and only while.
+// The title, the errands, the key, the help and the first map's hint: a name under any of them goes quiet, and only
+// while.
 TEST_F(CityMap, NoDistrictsNameRunsUnderTheMapsOwnWordsAtAnyShapeOfScreen) {
   const auto overlap = [](const Box2& a, const Box2& b) {
     return a.low.x < b.high.x && b.low.x < a.high.x && a.low.y < b.high.y && b.low.y < a.high.y;

@@ -493,7 +493,8 @@ TEST_F(OnFoot, BackedAgainstAWallTheCameraLooksPastHisHead) {
     Run(1);
     const Vec3 seen = head();
     // Out of sight below the picture, or far enough off to be seen whole.
-    EXPECT_TRUE(seen.y < 0 || seen.z > 1.5f) << "wall " << gap << " behind: head at " << seen.y << ", " << seen.z << " off";
+    EXPECT_TRUE(seen.y < 0 || seen.z > 1.5f)
+        << "wall " << gap << " behind: head at " << seen.y << ", " << seen.z << " off";
   }
 }
 

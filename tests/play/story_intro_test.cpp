@@ -164,8 +164,8 @@ TEST_F(StoryIntro, TheRainMeetsTheCabinsRoof) {
 }
 
 // The first shot glides up the aisle at head height past the seated passengers and holds at both ends; the second looks
-// at him from across the aisle. A head may pass by at the picture's edge on the way, but none may fill a side of it, and
-// none but his may stand large in a held picture, at any shape of screen.
+// at him from across the aisle. A head may pass by at the picture's edge on the way, but none may fill a side of it,
+// and none but his may stand large in a held picture, at any shape of screen.
 TEST_F(StoryIntro, NoPassengersHeadFillsThePictureInTheCabin) {
   constexpr float kHat = 0.32f;  // half the side of a box that holds a head with its hat or hair
   for (const glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1680, 720)}) {
@@ -175,7 +175,8 @@ TEST_F(StoryIntro, NoPassengersHeadFillsThePictureInTheCabin) {
     std::vector<Ref<Object>> heads;
     for (Object* seated : Named("Cabin").children()) {
       if (!seated->name().starts_with("Passenger_") && seated->name() != "PlayerFigure") continue;
-      Ref<Object> head = Spawn(R"({"active": false, "position": [0, 0.29, 0], "components": {"JointFollower": {"joint": "head"}}})");
+      Ref<Object> head =
+          Spawn(R"({"active": false, "position": [0, 0.29, 0], "components": {"JointFollower": {"joint": "head"}}})");
       head->SetParent(seated, Object::Keep::kLocalPose);
       head->SetActive(true);
       heads.push_back(head);
@@ -209,11 +210,10 @@ TEST_F(StoryIntro, NoPassengersHeadFillsThePictureInTheCabin) {
           box.high = glm::max(box.high, Vec2(at));
         }
         // A head reaching past the lens, and seen, fills the picture.
-        const float width =
-            ahead ? std::min(box.high.x, 1.f) - std::max(box.low.x, 0.f) : seenByTheLens ? 1.f : 0.f;
+        const float width = ahead ? std::min(box.high.x, 1.f) - std::max(box.low.x, 0.f) : seenByTheLens ? 1.f : 0.f;
         if ((!ahead || (box.high.y > 0 && box.low.y < 1)) && width > widest.width) {
-          widest = {width, fmt::format("{} in {} at {:.1f} s", seated.name(), camera.object().name(),
-                                       Time::sinceSceneLoad())};
+          widest = {width,
+                    fmt::format("{} in {} at {:.1f} s", seated.name(), camera.object().name(), Time::sinceSceneLoad())};
         }
       }
     };
@@ -296,8 +296,9 @@ TEST_F(StoryIntro, TheTutorialSkipLeavesNoHintBehindAndStillWantsTheCar) {
 TEST_F(StoryIntro, WhoeverSkippedTheTutorialIsToldOfSalByHisNote) {
   for (const bool skipped : {false, true}) {
     SCOPED_TRACE(skipped ? "skipped" : "taken");
-    StartFresh(skipped ? R"({"City_Gameplay": "ci", "Plane_Crash_Done": "x", "Tutorial_Passed": "x", "Tutorial_Skipped": "s"})"
-                       : R"({"City_Gameplay": "ci", "Plane_Crash_Done": "x", "Tutorial_Passed": "x"})");
+    StartFresh(
+        skipped ? R"({"City_Gameplay": "ci", "Plane_Crash_Done": "x", "Tutorial_Passed": "x", "Tutorial_Skipped": "s"})"
+                : R"({"City_Gameplay": "ci", "Plane_Crash_Done": "x", "Tutorial_Passed": "x"})");
     Do("call HubPanels.Open_Map_Pieces_Panel");
     EXPECT_EQ(Words("mapPiecesPanel", "Title"), skipped ? "THE TORN MAP" : "SAL'S MAP");
     Do("call HubPanels.Exit_Map_Pieces_Panel");

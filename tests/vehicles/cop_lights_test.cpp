@@ -31,7 +31,9 @@ TEST_F(CopLights, OnlyTheSheriffsCarSoundsThePoliceHorn) {
   const struct {
     const char* name;
     bool hasHorn, heard;
-  } cases[] = {{"SHERIFF_CAR", true, true}, {"FIRETRUCK", true, false}, {"AMBULANCE", true, false},
+  } cases[] = {{"SHERIFF_CAR", true, true},
+               {"FIRETRUCK", true, false},
+               {"AMBULANCE", true, false},
                {"SHERIFF_CAR", false, false}};
   for (const auto& car : cases) {
     const Ref<Object> object = Spawn(fmt::format(R"({{"name": "{}", "components": {{"copLights": {{

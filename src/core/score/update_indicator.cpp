@@ -47,7 +47,8 @@ void UpdateIndicator::Show(Object* popup, std::initializer_list<Object*> inItsWa
   if (const auto beside = besidePanels.find(popup->name()); beside != besidePanels.end()) {
     Rect& rect = *popup->Get<Rect>();
     const Vec2 home = homes_.try_emplace(popup->name(), rect.anchoredPosition()).first->second;
-    const bool panelOpen = std::ranges::any_of(panels, [](const Ref<Object>& panel) { return panel && panel->active(); });
+    const bool panelOpen =
+        std::ranges::any_of(panels, [](const Ref<Object>& panel) { return panel && panel->active(); });
     rect.SetAnchoredPosition(panelOpen ? beside->second : home);
   }
   popup->Show();

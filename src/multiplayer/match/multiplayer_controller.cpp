@@ -125,8 +125,8 @@ void MultiplayerController::OnCreate() {
 void MultiplayerController::OnStart() {
   multiplayerGameDuration = MirrorNumber("RCONF_MULTIPLAYER_GAME_DURATION", multiplayerGameDuration);
   // A count below zero would never run down, and lend the car for good.
-  multiplayerCarUnlockedSessionsNumber = std::max(
-      MirrorNumber("RCONF_MULTIPLAYER_CAR_UNLOCKED_SESSIONS_NUMBER", multiplayerCarUnlockedSessionsNumber), 0);
+  multiplayerCarUnlockedSessionsNumber =
+      std::max(MirrorNumber("RCONF_MULTIPLAYER_CAR_UNLOCKED_SESSIONS_NUMBER", multiplayerCarUnlockedSessionsNumber), 0);
   carUnlockedSessionsNumberText->SetText(
       fmt::format("{}{}", multiplayerCarUnlockedSessionsNumber,
                   multiplayerCarUnlockedSessionsNumber == 1 ? " SESSION!" : " SESSIONS!"));

@@ -18,7 +18,7 @@ class Panel : public Widget {
 
   bool modal = true;  // nothing behind it can be pressed
   bool blocksBack = false;
-  bool hidesBelow = false;  // the panels before it under the same parent stay open but out of sight
+  bool hidesBelow = false;       // the panels before it under the same parent stay open but out of sight
   Color shade = colors::kClear;  // laid over the whole screen behind it
   float startScale = 0.88f;
 
